@@ -1,0 +1,29 @@
+// The console operations: the screen model's operations on the console's model, and
+// showing the model on the terminal.
+#include "console/console.h"
+
+Console open_console(Terminal& terminal) {
+  return Console{.screen = Screen{}, .terminal = terminal};
+}
+
+void print_text(Console& console, std::string_view utf8) {
+  print_text(console.screen, utf8);
+}
+void end_line(Console& console) {
+  end_line(console.screen);
+}
+void tab_to_column(Console& console, int column) {
+  tab_to_column(console.screen, column);
+}
+void set_scroll_region(Console& console, int top, int bottom) {
+  set_scroll_region(console.screen, top, bottom);
+}
+void reset_scroll_region(Console& console) {
+  reset_scroll_region(console.screen);
+}
+void clear_screen(Console& console) {
+  clear_screen(console.screen);
+}
+void present(Console& console) {
+  console.terminal.present(console.screen);
+}

@@ -1,0 +1,34 @@
+// What the console needs from the outside world: show the model, take keys, ring the
+// bell, and a monotonic clock with a sleep. CursesTerminal is the real one,
+// ScriptedTerminal (tests) the scripted one.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+struct Screen;
+
+// Ctrl+C (the PC's Ctrl+Break): thrown out of any wait or sleep; run_program catches it.
+struct BreakRequested {};
+// The keyboard is gone (no more keys will ever come): thrown out of a blocking key wait.
+struct EndOfInput {};
+
+// Keys are texts: one character for a key that produces one (Enter "\r", Esc "\x1b",
+// Backspace "\b"), or two characters, '\0' and the scan code, for a key that does not
+// (F1 = 59 .. F10 = 68, Home 71, Up 72, PgUp 73, Left 75, Right 77, End 79, Down 80,
+// PgDn 81, Ins 82, Del 83, F11 133, F12 134; any other such key is "\0\0").
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+  // Shows the model now. Replays screen.scrolls first, then clears them.
+  virtual void present(Screen& screen) = 0;
+  // Blocks until a key is waiting and takes it. Throws BreakRequested or EndOfInput.
+  virtual std::string wait_key() = 0;
+  // Takes the oldest waiting key, or returns "" at once. Throws BreakRequested.
+  virtual std::string poll_key() = 0;
+  virtual void bell() = 0;
+  // Monotonic time, never set back (not the clock of the day).
+  virtual std::chrono::nanoseconds now() = 0;
+  // Sleeps (never spins) for at least the duration. Throws BreakRequested.
+  virtual void sleep_for(std::chrono::nanoseconds duration) = 0;
+};

@@ -1,0 +1,7 @@
+// Menu choice 5: the page of sign rules and general conventions.
+#pragma once
+
+#include "console/console.h"
+#include "console/program_state.h"
+
+void help_screen(Console& console, ProgramState& state);

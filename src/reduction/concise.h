@@ -1,0 +1,68 @@
+// The numeric kernel of the concise sight reduction tables: the inverse functions, the
+// guard on their arguments, the opening of the reduction table, the rounding steps, the
+// auxiliary corrections and the sign rule of Z2. Angles are degrees (doubles) unless a
+// name says radians; every function is pure and reports nothing.
+#pragma once
+
+#include <string_view>
+
+// Guards that keep arguments of the inverse functions strictly inside +-1.
+inline constexpr double GUARD_TABLE = 0.999999999999;  // table openings, LOP end point
+inline constexpr double GUARD_CHECK = 0.9999999999;    // the direct check
+
+// Edges for nudge_off_edges.
+inline constexpr double TABLE_PAGE_TINY = 1e-08;
+inline constexpr double TABLE_PAGE_NEAR_90 = 89.999999999;
+inline constexpr double SIGHT_TINY = 1e-12;
+inline constexpr double SIGHT_NEAR_90 = 89.99999999999;
+
+// A (or H), B (or P), Z1 (or Z2) in degrees, signed as the formulas give them.
+struct ConciseTriple {
+  double a = 0;
+  double b = 0;
+  double z1 = 0;
+};
+
+// x strictly inside (-1, 1); result in radians: atan(x / sqrt(-x*x + 1)).
+double arcsine(double x);
+// x strictly inside (-1, 1); result in radians: PI/2 - arcsine(x).
+double arccosine(double x);
+// x >= 1 gives guard, else x <= -1 gives -guard, else x.
+double clamp_unit(double x, double guard);
+// y exactly 0 becomes tiny, exactly 90 becomes near90 (degrees).
+double nudge_off_edges(double y, double tiny, double near90);
+// y (degrees) onto 0..90; values outside 0..360 are first reduced modulo 360; NaN stays NaN.
+double fold_to_quadrant(double y);
+// Opening of the reduction table: x = Lat or A, y = LHA or F (degrees); computed A, Z1, B.
+ConciseTriple concise_entry(double x, double y);
+
+double round_to_minute(double v);  // floor(v * 60 + 0.5) / 60
+double round_to_tenth(double v);   // floor(v * 10 + 0.5) / 10
+double round_to_degree(double v);  // trunc(floor(v + 0.5))
+
+// A table argument split into whole degrees and whole minutes from its whole number of
+// minutes m = floor(v * 60 + 0.5): degrees = floor((m + 30) / 60) (the nearest degree,
+// 30' going up), minutes = m mod 60 (0..59). v >= 0, degrees.
+struct TableArgument {
+  double degrees = 0;
+  double minutes = 0;
+};
+TableArgument split_table_argument(double v);
+
+// The auxiliary-table multiplier: 60 - m when m > 30, else m (whole minutes).
+double aux_minutes(double m);
+
+enum class Corr1Rule { positive, negative_f_below_90, negative_f_above_90 };
+struct AuxiliaryCorrections {
+  double corr1 = 0;  // signed whole minutes
+  double corr2 = 0;  // signed whole minutes
+  Corr1Rule corr1_rule = Corr1Rule::positive;
+  bool corr2_negated = false;  // A' < 30
+};
+// p_deg, z2_deg: whole degrees (unbounded); f_min, a_min: whole minutes; f: |B + Dec| in
+// degrees before rounding. Each product is rounded half up on its 16-digit decimal form.
+AuxiliaryCorrections auxiliary_corrections(double p_deg, double z2_deg, double f_min, double a_min,
+                                           double f);
+
+// |z2|, negated when f > 90, then 180 - that when the sign text is exactly "-".
+double z2_sign_rule(double z2, double f, std::string_view f_sign);

@@ -1,0 +1,17 @@
+// The direct spherical check of Hc, Z and Zn for the assumed position.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct DirectCheckResult {
+  double hc = 0;     // computed altitude, degrees
+  double z = 0;      // azimuth angle from the elevated pole, degrees 0..180
+  double zn = 0;     // true azimuth, degrees 0..360
+  std::string side;  // "E" or "W"
+};
+
+// ap_lat: whole degrees (magnitude used); dec: degrees to the minute (magnitude used);
+// names compared as exact texts; ap_lha: degrees 0..360.
+DirectCheckResult direct_check(double ap_lat, std::string_view lat_name, double dec,
+                               std::string_view dec_name, double ap_lha);

@@ -1,0 +1,7 @@
+// Menu choice 4: Z2 by formula, by interpolation and from whole degrees.
+#pragma once
+
+#include "console/console.h"
+#include "console/program_state.h"
+
+void z2_interpolation_screen(Console& console, ProgramState& state);

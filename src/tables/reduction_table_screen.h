@@ -1,0 +1,7 @@
+// Menu choice 1: a page of the concise reduction table for a latitude and the next.
+#pragma once
+
+#include "console/console.h"
+#include "console/program_state.h"
+
+void reduction_table_screen(Console& console, ProgramState& state);

@@ -1,0 +1,17 @@
+// Screen helpers of the tests: fixtures of whole 80 x 30 screens and a row-by-row
+// comparison that shows the rows that differ.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/screen.h"
+
+// The 30 rows of a fixture file in tests/fixtures (two "#" lines, then the rows).
+std::vector<std::string> fixture_rows(const std::string& name);
+
+// Passes when the rows are equal; otherwise lists every row that differs.
+::testing::AssertionResult rows_equal(const std::vector<std::string>& expected,
+                                      const std::vector<std::string>& actual);
