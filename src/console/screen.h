@@ -35,7 +35,11 @@ struct Screen {
   std::vector<RegionScroll> scrolls;
   bool scrolls_dropped = false;
 
-  static std::array<std::array<char32_t, SCREEN_COLS>, SCREEN_ROWS> blank_cells();
+  static std::array<std::array<char32_t, SCREEN_COLS>, SCREEN_ROWS> blank_cells() {
+    std::array<std::array<char32_t, SCREEN_COLS>, SCREEN_ROWS> cells{};
+    for (auto& r : cells) r.fill(U' ');
+    return cells;
+  }
 };
 
 // Writes UTF-8 text at the cursor, one cell per code point, wrapping before a character

@@ -15,11 +15,11 @@ void ScriptedTerminal::type_at(Nanos at, std::string keys) {
 }
 
 void ScriptedTerminal::break_at_next_block() {
-  bursts_.push_back(Burst{.is_break = true});
+  bursts_.push_back(Burst{.is_break = true, .keys = {}});
 }
 
 void ScriptedTerminal::break_at(Nanos at) {
-  Burst burst{.timed = true, .at = at, .is_break = true};
+  Burst burst{.timed = true, .at = at, .is_break = true, .keys = {}};
   auto pos = std::upper_bound(timed_.begin(), timed_.end(), at,
                               [](Nanos t, const Burst& b) { return t < b.at; });
   timed_.insert(pos, std::move(burst));

@@ -1,0 +1,71 @@
+// The 16-digit decimal form of a double, from its exact decimal expansion.
+#include "reduction/decimal_digits.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Enough significant digits for the exact expansion of any double (at most 767).
+constexpr int EXACT_PRECISION = 780;
+
+}  // namespace
+
+DecimalDigits decimal_digits(double value) {
+  DecimalDigits form;
+  if (value == 0 || !std::isfinite(value)) {
+    form.digits.assign(1, '0');
+    return form;
+  }
+  form.negative = value < 0;
+  // d.ddd...e±x, exact: std::to_chars with a precision this large only pads with zeros.
+  char buffer[EXACT_PRECISION + 32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                              std::chars_format::scientific, EXACT_PRECISION);
+  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  std::size_t e_pos = text.find('e');
+  int exp10 = std::atoi(std::string(text.substr(e_pos + 1)).c_str());
+  std::string all;
+  all.reserve(18);
+  for (char c : text.substr(0, e_pos)) {
+    if (c != '.') all.push_back(c);
+    if (all.size() == 17) break;
+  }
+  std::string kept = all.substr(0, 16);
+  // Half up at the 16th digit: a 17th digit of 5 or more raises it, carrying through nines.
+  if (all.size() > 16 && all[16] >= '5') {
+    int i = 15;
+    while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
+      kept[static_cast<std::size_t>(i)] = '0';
+      --i;
+    }
+    if (i < 0) {
+      kept.insert(kept.begin(), '1');
+      kept.pop_back();
+      ++exp10;
+    } else {
+      ++kept[static_cast<std::size_t>(i)];
+    }
+  }
+  while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
+  form.digits = kept;
+  // kept holds d1.d2...dk times 10^exp10; as an integer that is 10^(exp10 - (k - 1)).
+  form.exponent = exp10 - static_cast<int>(kept.size()) + 1;
+  return form;
+}
+
+double round_half_up_decimal(double value) {
+  if (!std::isfinite(value)) return value;
+  DecimalDigits form = decimal_digits(value);
+  int point = form.point();
+  if (point < 0) return 0;  // below 0.05: rounds to zero
+  if (point == 0) return form.digits[0] >= '5' ? 1 : 0;
+  if (point >= static_cast<int>(form.digits.size())) return std::floor(value);  // whole already
+  // The whole part as written, plus one when the first dropped digit is 5 or more.
+  std::string whole = form.digits.substr(0, static_cast<std::size_t>(point));
+  double result = 0;
+  std::from_chars(whole.data(), whole.data() + whole.size(), result);
+  if (form.digits[static_cast<std::size_t>(point)] >= '5') result += 1;
+  return form.negative ? -result : result;
+}
