@@ -1,8 +1,10 @@
 // The position block. Longitudes are signed, so a west longitude shows "-" as well as
 // its name; the AP longitude always carries the DR longitude's name. Hour angles are
-// measured westward and always carry " W".
+// measured westward and always carry " W". The declination shows its magnitude beside its
+// name, also once the reduction has given it the sign of contrary names.
 #include "sight/position_block.h"
 
+#include <cmath>
 #include <string>
 
 #include "console/number_display.h"
@@ -28,7 +30,7 @@ void print_position_block(Console& console, const SightRecord& sight, const Sigh
              "AP LATITUDE  = " + angle_tenths_3_text(work.ap_lat) + " " + sight.dr_lat_name,
              "DR LATITUDE  = " + angle_tenths_3_text(work.dr_lat) + " " + sight.dr_lat_name);
   block_line(console, "GHA          = " + angle_tenths_3_text(work.gha) + " W",
-             "DECLINATION  = " + angle_tenths_3_text(work.dec) + " " + sight.dec_name);
+             "DECLINATION  = " + angle_tenths_3_text(std::abs(work.dec)) + " " + sight.dec_name);
   block_line(console,
              "AP LONGITUDE = " + angle_tenths_3_text(work.ap_lon) + " " + sight.dr_lon_name,
              "DR LONGITUDE = " + angle_tenths_3_text(work.dr_lon) + " " + sight.dr_lon_name);

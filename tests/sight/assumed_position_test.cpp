@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,10 @@ struct LhaCase {
   Position position;
   double gha, dr_lon, dr_lha, ap_lon, ap_lha;
 };
+
+void PrintTo(const LhaCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class AssumedLongitude : public ::testing::TestWithParam<LhaCase> {};
 
@@ -118,6 +124,10 @@ struct MagnitudeCase {
   double dr_lat, ap_lat, dec_entered, dec, ho;
 };
 
+void PrintTo(const MagnitudeCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class EnteredMagnitudes : public ::testing::TestWithParam<MagnitudeCase> {};
 
 TEST_P(EnteredMagnitudes, SignsComeOnlyFromNamesAndTheHoSign) {
@@ -169,6 +179,10 @@ TEST(AssumedPosition, OverflowingGhaPassesThroughAsNonFinite) {
 struct CircleCase {
   double lha, in_circle;
 };
+
+void PrintTo(const CircleCase& c, std::ostream* os) {
+  *os << c.lha;
+}
 
 class HourAngleInCircle : public ::testing::TestWithParam<CircleCase> {};
 

@@ -2,6 +2,8 @@
 // reaching the record, and the single lower-case name letters.
 #include "sight/sight_entry.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "sight/sight_reduction_screen.h"
@@ -93,6 +95,10 @@ struct NameCase {
   std::string letters;
   std::string stored;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << '"' << c.typed << '"';
+}
 
 class SingleLetterName : public ::testing::TestWithParam<NameCase> {};
 

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "sight_screen_run.h"
@@ -40,6 +42,10 @@ struct RowsCase {
   SightRecord sight;
   std::map<int, std::string> rows;  // row number (1..30) -> text
 };
+
+void PrintTo(const RowsCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class SightRows : public ::testing::TestWithParam<RowsCase> {};
 
@@ -246,7 +252,7 @@ TEST(SightReductionScreen, LongerNamePushesTheRightHalfDownAndTheFirstRowScrolls
 // GHA 1D307 overflows to infinity when taken to the minute; everything after it is
 // infinite or NaN and shows as the number display's non-finite text.
 void type_overflowing_gha(ScriptedTerminal& term) {
-  press_enter(term, 12);
+  press_enter(term, 9);
   term.type("1D307\r");
   press_enter(term, 4);
 }
@@ -260,6 +266,8 @@ TEST(SightReductionScreen, OverflowingGhaPrintsAndStillWaitsForY) {
   EXPECT_EQ(shown.rows[1].rfind("GHA          = ", 0), 0u);
   EXPECT_NE(shown.rows[1].find("INF"), std::string::npos) << shown.rows[1];
   EXPECT_NE(shown.rows[3].find("NAN"), std::string::npos) << shown.rows[3];
+  EXPECT_EQ(shown.rows[26].rfind("LOP EP Lat = ", 0), 0u);
+  EXPECT_EQ(shown.rows[27].rfind("Verify: Hc = ", 0), 0u);
   EXPECT_EQ(shown.rows[29], "PRESS 'Y' TO CONTINUE");
 
   ScriptedTerminal answered;

@@ -3,6 +3,8 @@
 // defaults left for the Z2 screen.
 #include "sight/worked_reduction.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "sight/assumed_position.h"
@@ -114,6 +116,10 @@ struct EntryCase {
   const char* f_sign;
   Z2Entry expected;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class Z2EntryOf : public ::testing::TestWithParam<EntryCase> {};
 

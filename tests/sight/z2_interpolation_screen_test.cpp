@@ -2,6 +2,8 @@
 // A of 90 read as 89, and the defaults a sight reduction leaves.
 #include "sight/z2_interpolation_screen.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "sight/sight_reduction_screen.h"
@@ -60,9 +62,13 @@ struct WorkedCase {
   std::string echo, exact, interpolated, whole;
 };
 
-class Z2Worked : public ::testing::TestWithParam<WorkedCase> {};
+void PrintTo(const WorkedCase& c, std::ostream* os) {
+  *os << c.echo;
+}
 
-TEST_P(Z2Worked, ThreeMethods) {
+class Z2ScreenWorkedEntries : public ::testing::TestWithParam<WorkedCase> {};
+
+TEST_P(Z2ScreenWorkedEntries, ThreeMethods) {
   ProgramState state;
   ScreenRun run = z2_with_lines(state, GetParam().lines);
   EXPECT_TRUE(rows_equal(
@@ -71,7 +77,7 @@ TEST_P(Z2Worked, ThreeMethods) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Z2Worked,
+    Cases, Z2ScreenWorkedEntries,
     ::testing::Values(WorkedCase{{"49", "34", "27", "42", "+"},
                                  "ENTRY: A/Lat = 49°34',  F/LHA =  27°42' (+)",
                                  " 68.2",
