@@ -1,5 +1,5 @@
 // Menu choice 3 as the navigator sees it: whole printouts of the worked sights, and the
-// rows where each sign rule, rounding and mend shows, with Enter at every prompt on a
+// rows where each sign rule, rounding and guard shows, with Enter at every prompt on a
 // record set beforehand.
 #include "sight/sight_reduction_screen.h"
 
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
              {28, "Verify: Hc =  17°32.1', Z = S 139.9° E, Zn =  40.1°"}}}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Mends, SightRows,
+    Guards, SightRows,
     ::testing::Values(
         RowsCase{"GHA 134°31' with 45°00' W gives LHA 90 exactly: no B note",
                  example_with([](SightRecord& s) {
