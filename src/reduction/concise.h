@@ -35,6 +35,8 @@ double nudge_off_edges(double y, double tiny, double near90);
 double fold_to_quadrant(double y);
 // Opening of the reduction table: x = Lat or A, y = LHA or F (degrees); computed A, Z1, B.
 ConciseTriple concise_entry(double x, double y);
+// Its first two steps only (A, then Z1), for the Z2 methods that need no B; b stays 0.
+ConciseTriple concise_entry_a_z1(double x, double y);
 
 double round_to_minute(double v);  // floor(v * 60 + 0.5) / 60
 double round_to_tenth(double v);   // floor(v * 10 + 0.5) / 10

@@ -61,7 +61,9 @@ double round_half_up_decimal(double value) {
   int point = form.point();
   if (point < 0) return 0;  // below 0.05: rounds to zero
   if (point == 0) return form.digits[0] >= '5' ? 1 : 0;
-  if (point >= static_cast<int>(form.digits.size())) return std::floor(value);  // whole already
+  // Whole in its 16 digits: 14.999999999999998 reads 15. The value then lies within half a
+  // unit of the 16th digit of that whole number, so it is the nearest one, half away from 0.
+  if (point >= static_cast<int>(form.digits.size())) return std::round(value);
   // The whole part as written, plus one when the first dropped digit is 5 or more.
   std::string whole = form.digits.substr(0, static_cast<std::size_t>(point));
   double result = 0;
