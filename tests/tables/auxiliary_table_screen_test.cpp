@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -176,6 +177,14 @@ TEST(AuxiliaryTableScreen, EveryRowIsShownAndPausedFor) {
     EXPECT_GE(std::chrono::duration<double>(pause).count(), ROW_PAUSE_S);
   }
   EXPECT_EQ(run.term.sleeps_with_model_unshown, 0);
+  // Each pause starts with the row's line ended: P n on row 4 + n, then (from P 21 on)
+  // scrolled up to row 24, the cursor under it.
+  ASSERT_EQ(run.term.cursor_at_sleep.size(), 80u);
+  for (int p = 1; p <= 80; ++p) {
+    EXPECT_EQ(run.term.cursor_at_sleep[static_cast<std::size_t>(p - 1)],
+              std::make_pair(std::min(5 + p, 25), 1))
+        << "P " << p;
+  }
 }
 
 TEST(AuxiliaryTableScreen, EnterReturnsABlankWholeScreen) {

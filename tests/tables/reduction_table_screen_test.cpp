@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -11,8 +12,6 @@
 #include "tables/table_page_run.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // A page for the typed latitude line; esc_after is the LHA whose pause takes an Esc
 // (none when negative). The run ends at the wait for Enter.
@@ -189,6 +188,14 @@ TEST(ReductionTableScreen, EveryRowIsShownAndPausedFor) {
     EXPECT_GE(std::chrono::duration<double>(pause).count(), ROW_PAUSE_S);
   }
   EXPECT_EQ(run.term.sleeps_with_model_unshown, 0);
+  // Each pause starts with the row's line ended: the row for LHA n on row 4 + n, then
+  // (from LHA 21 on) scrolled up to row 24, the cursor under it.
+  ASSERT_EQ(run.term.cursor_at_sleep.size(), 91u);
+  for (int lha = 0; lha <= 90; ++lha) {
+    EXPECT_EQ(run.term.cursor_at_sleep[static_cast<std::size_t>(lha)],
+              std::make_pair(std::min(5 + lha, 25), 1))
+        << "LHA " << lha;
+  }
 }
 
 TEST(ReductionTableScreen, EnterReturnsABlankWholeScreen) {
@@ -203,6 +210,18 @@ TEST(ReductionTableScreen, EnterReturnsABlankWholeScreen) {
   EXPECT_EQ(run.console.screen.bottom, SCREEN_ROWS);
   EXPECT_EQ(run.console.screen.row, 1);
   EXPECT_EQ(run.console.screen.col, 1);
+}
+
+// Ctrl+C during a pause ends the page at once: the break leaves the screen unhandled, for
+// the program to end on.
+TEST(ReductionTableScreen, BreakDuringAPauseEndsThePage) {
+  PageRun run;
+  run.term.type("15\r");
+  run.term.break_at(during_pause_after(5));
+  EXPECT_THROW(reduction_table_screen(run.console, run.state), BreakRequested);
+  EXPECT_EQ(run.term.sleeps.size(), 6u);
+  EXPECT_EQ(run.row(9).substr(0, 3), "  5");
+  EXPECT_EQ(run.row(10), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -20,17 +21,19 @@ inline std::chrono::nanoseconds during_pause_after(int index) {
 }
 
 // A scripted terminal that notes, at every sleep, whether the model it last showed is the
-// console's model as it stands.
+// console's model as it stands, and where the shown cursor stood (row, column).
 class PacingTerminal : public ScriptedTerminal {
  public:
   const Screen* model = nullptr;
   int sleeps_with_model_unshown = 0;
+  std::vector<std::pair<int, int>> cursor_at_sleep;
 
   void sleep_for(Nanos duration) override {
     if (model != nullptr &&
         (model->cells != shown.cells || model->row != shown.row || model->col != shown.col)) {
       ++sleeps_with_model_unshown;
     }
+    cursor_at_sleep.emplace_back(shown.row, shown.col);
     ScriptedTerminal::sleep_for(duration);
   }
 };
