@@ -68,7 +68,8 @@ const MenuCase MENU_CASES[] = {
     // Choices 1 to 4 run their screens; until those screens exist they return at once.
     {"EnterAloneRunsChoiceThree", {"\r"}, 1, 3, " [ 3 ]"},
     {"FourXRunsChoiceFour", {"4x\r"}, 1, 4, " [ 4 ]"},
-    {"OnePointFiveRoundsToTwo", {"1.5\r"}, 1, 1.5, " [ 1.5 ]"},
+    // Choice 2 is the auxiliary table: minutes 0, the page runs, Enter returns to the menu.
+    {"OnePointFiveRoundsToTwo", {"1.5\r", "0\r", "\r"}, 1, 1.5, " [ 1.5 ]"},
     {"TwoPointSixIsShownUnrounded", {"2.6\r"}, 1, 2.6, " [ 2.6 ]"},
     {"SixExits", {"6\r"}, 0, 6, ""},
     {"SixPointFiveRoundsToEvenSixAndExits", {"6.5\r"}, 0, 6.5, ""},
