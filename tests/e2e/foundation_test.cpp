@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "e2e/support/pty_program.h"
+#include "e2e/support/termios_equal.h"
 #include "support/screen_text.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "e2e/support/pty_program.h"
+#include "e2e/support/termios_equal.h"
 #include "support/screen_text.h"
 
 namespace {

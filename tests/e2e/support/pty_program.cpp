@@ -28,6 +28,7 @@ struct JobReport {
   pid_t pid;
   int status;
   long long cpu_ns;
+  long max_rss_kb;
 };
 
 long long rusage_cpu_ns(const struct rusage& usage) {
@@ -113,7 +114,7 @@ struct ChildSetup {
   }
   setpgid(job, job);
   tcsetpgrp(0, job);
-  JobReport started{JobReport::STARTED, job, 0, 0};
+  JobReport started{JobReport::STARTED, job, 0, 0, 0};
   write_all(report, &started, sizeof started);
   for (;;) {
     int status = 0;
@@ -125,7 +126,7 @@ struct ChildSetup {
     }
     if (WIFSTOPPED(status)) {
       tcsetpgrp(0, getpgrp());  // the shell takes the terminal back while the job is stopped
-      JobReport stopped{JobReport::STOPPED, job, status, 0};
+      JobReport stopped{JobReport::STOPPED, job, status, 0, 0};
       write_all(report, &stopped, sizeof stopped);
       char go = 0;
       if (read(command, &go, 1) != 1) _exit(1);
@@ -133,7 +134,7 @@ struct ChildSetup {
       kill(-job, SIGCONT);
       continue;
     }
-    JobReport ended{JobReport::ENDED, job, status, rusage_cpu_ns(usage)};
+    JobReport ended{JobReport::ENDED, job, status, rusage_cpu_ns(usage), usage.ru_maxrss};
     write_all(report, &ended, sizeof ended);
     _exit(0);
   }
@@ -268,6 +269,7 @@ void PtyProgram::reap() {
   if (wait4(pid_, &status, WNOHANG, &usage) != pid_) return;
   exit_ = exit_status_of(status);
   final_cpu_ = std::chrono::nanoseconds(rusage_cpu_ns(usage));
+  peak_rss_kb_ = usage.ru_maxrss;
   close(watch_);
   watch_ = -1;
   read_output();  // what it wrote last is still in the terminal's buffer
@@ -287,6 +289,7 @@ void PtyProgram::read_job_report() {
   } else if (report.kind == JobReport::ENDED) {
     exit_ = exit_status_of(report.status);
     final_cpu_ = std::chrono::nanoseconds(report.cpu_ns);
+    peak_rss_kb_ = report.max_rss_kb;
     waitpid(shell_pid_, nullptr, 0);
     shell_pid_ = -1;
     close(watch_);
@@ -398,7 +401,12 @@ std::optional<ExitStatus> PtyProgram::wait_exit(std::chrono::milliseconds timeou
 
 std::chrono::nanoseconds PtyProgram::cpu_time() const {
   if (exit_) return final_cpu_;
-  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  const std::string proc = "/proc/" + std::to_string(pid_);
+  // The scheduler's own count, in nanoseconds, where the kernel keeps it.
+  std::ifstream schedstat(proc + "/schedstat");
+  long long on_cpu_ns = 0;
+  if (schedstat >> on_cpu_ns) return std::chrono::nanoseconds(on_cpu_ns);
+  std::ifstream stat(proc + "/stat");
   std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
   std::size_t end_of_name = text.rfind(')');
   if (end_of_name == std::string::npos) return final_cpu_;
@@ -431,26 +439,4 @@ termios PtyProgram::termios_now() const {
 
 void PtyProgram::set_termios(const termios& modes) const {
   tcsetattr(slave_, TCSANOW, &modes);
-}
-
-::testing::AssertionResult termios_equal(const termios& expected, const termios& actual) {
-  std::ostringstream diff;
-  auto flag = [&](const char* name, tcflag_t e, tcflag_t a) {
-    if (e != a)
-      diff << name << ": expected 0x" << std::hex << e << ", got 0x" << a << std::dec << "\n";
-  };
-  flag("c_iflag", expected.c_iflag, actual.c_iflag);
-  flag("c_oflag", expected.c_oflag, actual.c_oflag);
-  flag("c_cflag", expected.c_cflag, actual.c_cflag);
-  flag("c_lflag", expected.c_lflag, actual.c_lflag);
-  for (std::size_t i = 0; i < NCCS; ++i) {
-    if (expected.c_cc[i] != actual.c_cc[i]) {
-      diff << "c_cc[" << i << "]: expected " << int{expected.c_cc[i]} << ", got "
-           << int{actual.c_cc[i]} << "\n";
-    }
-  }
-  if (cfgetispeed(&expected) != cfgetispeed(&actual)) diff << "input speed differs\n";
-  if (cfgetospeed(&expected) != cfgetospeed(&actual)) diff << "output speed differs\n";
-  if (diff.str().empty()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << diff.str();
 }

@@ -2,7 +2,8 @@
 // window size, a terminal type and a locale; feeds all it writes into an emulated
 // screen; sends keys, resizes and signals; waits (in the kernel, with a timeout) for a
 // text, a stop or the exit; and reads back the terminal's modes, the exit status, the
-// child's CPU time and the bytes it sent.
+// child's CPU time, its peak memory and the bytes it sent. Free of any test framework,
+// so that the terminal benchmark drives the program with it too.
 #pragma once
 
 #include <sys/types.h>
@@ -11,11 +12,10 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "e2e/support/emulated_screen.h"
 
@@ -94,6 +94,8 @@ class PtyProgram {
   const std::optional<ExitStatus>& exit_status() const { return exit_; }
   // User + system CPU time of the program so far (or in all, once it has ended).
   std::chrono::nanoseconds cpu_time() const;
+  // The program's peak resident memory in kilobytes (wait4's ru_maxrss), once it has ended.
+  long peak_rss_kb() const { return peak_rss_kb_; }
   // Job control (job_control only): how often the program has stopped, and `fg`.
   int stop_count() const { return stops_; }
   bool wait_stopped(int count, std::chrono::milliseconds timeout = WAIT);
@@ -123,10 +125,7 @@ class PtyProgram {
   pid_t shell_pid_ = -1;  // the job shell, with job_control
   std::optional<ExitStatus> exit_;
   std::chrono::nanoseconds final_cpu_{0};
+  long peak_rss_kb_ = 0;
   int stops_ = 0;
   termios start_modes_{};
 };
-
-// Compares the modes a shell relies on: input, output, control and local flags, the
-// control characters and the speeds; the failure names each field that differs.
-::testing::AssertionResult termios_equal(const termios& expected, const termios& actual);
