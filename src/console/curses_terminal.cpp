@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr short MODEL_PAIR = 1;  // light grey (colour 7) on black
-
 // What the signal handlers note for the next wait; each handler also writes one byte to
 // the wake-up pipe, so a wait that has just begun in the kernel returns at once.
 std::atomic<int> g_break{0};      // Ctrl+C
@@ -39,7 +37,6 @@ std::atomic<int> g_continued{0};  // SIGCONT
 static_assert(std::atomic<int>::is_always_lock_free, "signal handlers need lock-free flags");
 int g_wake[2] = {-1, -1};
 SCREEN* g_curses = nullptr;
-bool g_colours = false;
 
 constexpr int HANDLED_SIGNALS[] = {SIGINT,   SIGTERM, SIGHUP,  SIGQUIT,
                                    SIGWINCH, SIGTSTP, SIGCONT, SIGPIPE};
@@ -184,12 +181,13 @@ CursesTerminal::CursesTerminal() {
   nodelay(stdscr, TRUE);  // keys are read only after poll() said one is there
   idlok(stdscr, TRUE);    // lets a region scroll go out as a native scroll
   scrollok(stdscr, FALSE);
-  g_colours = has_colors();
-  if (g_colours) {
+  if (has_colors()) {
     start_color();
-    init_pair(MODEL_PAIR, COLOR_WHITE, COLOR_BLACK);
-    wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(MODEL_PAIR)) | ' ');
-    wattrset(stdscr, static_cast<int>(COLOR_PAIR(MODEL_PAIR)));
+    // Light grey (colour 7) on black as ncurses' pair 0, the colours of "normal" cells:
+    // ncurses sets them at every full redraw and after any attribute reset of its own,
+    // and, because the model's cells are normal, ends no refresh with a reset to the
+    // terminal's colours that the next refresh would have to undo (24 bytes a table row).
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   }
   redraw_all();
 }
@@ -211,7 +209,7 @@ void CursesTerminal::draw_cell(int row, int col, char32_t ch) {
   } else if (utf8_) {
     wchar_t text[2] = {degree ? L'\u00B0' : L'\u2190', L'\0'};
     cchar_t cell;
-    setcchar(&cell, text, A_NORMAL, g_colours ? MODEL_PAIR : 0, nullptr);
+    setcchar(&cell, text, A_NORMAL, 0, nullptr);
     wadd_wch(stdscr, &cell);
   } else {
     waddch(stdscr, degree ? ACS_DEGREE : ACS_LARROW);
