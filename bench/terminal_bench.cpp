@@ -4,7 +4,7 @@
 // each figure a median over several runs and set beside its limit. Prints a Markdown
 // report on standard output.
 //
-// Usage: terminal_bench [--quick] [--startups=N] [--echo-keys=N] [--sessions=N]
+// Usage: terminal_bench [--quick] [--startups=N] [--echo-keys=N] [--sessions=N] [--program=PATH]
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -66,9 +66,14 @@ void require(bool condition, const PtyProgram& program, const std::string& what)
   throw std::runtime_error("timed out waiting for " + what + "\n" + program.screen_text());
 }
 
+// The binary measured: the one built beside this benchmark unless --program names another
+// (an earlier build, to compare).
+std::string g_program = QUILLOR_BINARY;
+
 PtyOptions quillor_options() {
   PtyOptions options;
   options.term = TERM_TYPE;
+  options.program = g_program;
   return options;
 }
 
@@ -150,8 +155,9 @@ struct PageRun {
   double wall_s = 0;
   double cpu_s = 0;
   double bytes_per_row = 0;
-  double row_text_bytes = 0;  // a row's own text, trailing blanks dropped
-  double total_bytes = 0;     // from the Enter to the prompt, header included
+  double row_text_bytes = 0;        // a row's own text, trailing blanks dropped
+  double total_bytes = 0;           // from the Enter to the prompt, header included
+  std::vector<double> intervals_s;  // from one row on the screen to the next
 };
 
 std::string formatted(const char* format, int a, int b = 0) {
@@ -206,6 +212,9 @@ PageRun run_page(PtyProgram& program, const PageSpec& page) {
   double rows = static_cast<double>(seen.size());
   run.bytes_per_row = static_cast<double>(seen.back().bytes - seen.front().bytes) / (rows - 1);
   run.row_text_bytes = text_bytes / rows;
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    run.intervals_s.push_back(seen[i].at_s - seen[i - 1].at_s);
+  }
   program.send("\r");
   return run;
 }
@@ -224,6 +233,7 @@ const PageSpec AUXILIARY_PAGE{
 struct SightRun {
   double printout_s = 0;  // from the last Enter to row 30 on the screen
   double bytes = 0;       // written for the printout, until the terminal is quiet
+  double text_bytes = 0;  // the printout's own text: its 30 rows, trailing blanks dropped
 };
 
 SightRun run_sight(PtyProgram& program) {
@@ -251,6 +261,7 @@ SightRun run_sight(PtyProgram& program) {
     run.printout_s = seconds_since(start);
     program.settle();
     run.bytes = static_cast<double>(program.bytes_received() - bytes_before);
+    for (const std::string& row : program.rows()) run.text_bytes += static_cast<double>(row.size());
   }
   program.send("y");
   return run;
@@ -338,12 +349,17 @@ void add_page_rows(std::vector<Row>& rows, const PageSpec& spec, const std::vect
   std::vector<double> per_row = each(runs, [](const PageRun& r) { return r.bytes_per_row; });
   std::vector<double> text = each(runs, [](const PageRun& r) { return r.row_text_bytes; });
   std::vector<double> total = each(runs, [](const PageRun& r) { return r.total_bytes; });
+  std::vector<double> intervals;
+  for (const PageRun& r : runs)
+    intervals.insert(intervals.end(), r.intervals_s.begin(), r.intervals_s.end());
   const std::string page = spec.name;
   const double row_limit = median(text) + static_cast<double>(scroll_bytes);
 
   rows.push_back({page + ": wall time, Enter to the prompt (s)", spread(wall, 1, 3),
                   fixed(row_count, 0) + " rows x 0.2 s = " + fixed(wall_limit, 1) + " s",
                   median(wall) / wall_limit, "<= 1.01", median(wall) <= wall_limit * 1.01});
+  rows.push_back({page + ": one row on the screen to the next (ms)", spread(intervals, 1000, 2),
+                  "the pause, 200 ms", median(intervals) / ROW_PAUSE_S, "-", true});
   rows.push_back({page + ": CPU time of the process (ms)", spread(cpu, 1000, 1),
                   "1 % of the wall time = " + fixed(median(wall) * 10, 1) + " ms",
                   median(cpu_share) / 0.01, "< 1", median(cpu_share) < 0.01});
@@ -375,7 +391,9 @@ int run(const RunCounts& counts, bool quick) {
             << "Terminal: " << TERM_TYPE << ", 80 x 30, C.UTF-8, emulated by libvterm.  \n"
             << "Runs: " << counts.startups << " start-ups of each program, " << counts.echo_keys
             << " echoed keys, " << counts.sessions << " whole runs (both table pages, the sight)"
-            << (quick ? " (quick mode)" : "") << ".\n\n";
+            << (quick ? " (quick mode)" : "") << ".\n";
+  if (g_program != QUILLOR_BINARY) std::cout << "Program measured: " << g_program << ".\n";
+  std::cout << "\n";
 
   std::vector<Row> rows;
   std::vector<double> q_start = each(quillor, [](const StartupRun& r) { return r.startup_s; });
@@ -411,8 +429,11 @@ int run(const RunCounts& counts, bool quick) {
       each(sessions, [](const SessionRun& r) { return r.sight.bytes; });
   rows.push_back({"sight printout: last Enter to row 30 on the screen (ms)",
                   spread(sight_s, 1000, 2), "-", std::nullopt, "-", true});
-  rows.push_back(
-      {"sight printout: bytes written", spread(sight_bytes, 1, 0), "-", std::nullopt, "-", true});
+  std::vector<double> sight_text =
+      each(sessions, [](const SessionRun& r) { return r.sight.text_bytes; });
+  rows.push_back({"sight printout: bytes written", spread(sight_bytes, 1, 0),
+                  "its own text " + fixed(median(sight_text), 0) + " bytes",
+                  median(sight_bytes) / median(sight_text), "-", true});
 
   std::vector<double> q_rss = each(sessions, [](const SessionRun& r) { return r.peak_rss_kb; });
   rows.push_back({"peak resident memory of a whole run (kB)", spread(q_rss, 1, 0),
@@ -443,11 +464,14 @@ int main(int argc, char** argv) {
       counts.echo_keys = k;
     } else if (int r = count_of(argv[i], "--sessions"); r >= 0) {
       counts.sessions = r;
+    } else if (std::strncmp(argv[i], "--program=", 10) == 0) {
+      g_program = argv[i] + 10;
     } else {
       std::cerr << "usage: " << argv[0]
-                << " [--quick] [--startups=N] [--echo-keys=N] [--sessions=N]\n"
+                << " [--quick] [--startups=N] [--echo-keys=N] [--sessions=N] [--program=PATH]\n"
                    "  --quick: 5 start-ups, 51 keys, 1 whole run (both table pages and the "
-                   "sight, 37 s);\n  --sessions=0 leaves the table pages and the sight out\n";
+                   "sight, 37 s);\n  --sessions=0 leaves the table pages and the sight out;\n"
+                   "  --program: the QUILLOR binary to measure (default: the one built here)\n";
       return 2;
     }
   }

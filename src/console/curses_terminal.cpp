@@ -34,7 +34,10 @@ std::atomic<int> g_ending{0};     // SIGTERM, SIGHUP or SIGQUIT: the signal numb
 std::atomic<int> g_resized{0};    // SIGWINCH
 std::atomic<int> g_suspend{0};    // SIGTSTP (Ctrl+Z)
 std::atomic<int> g_continued{0};  // SIGCONT
+// How many signals have been noted, so that the wake-up pipe is read only after one.
+std::atomic<unsigned> g_wakes{0};
 static_assert(std::atomic<int>::is_always_lock_free, "signal handlers need lock-free flags");
+static_assert(std::atomic<unsigned>::is_always_lock_free, "signal handlers need lock-free flags");
 int g_wake[2] = {-1, -1};
 SCREEN* g_curses = nullptr;
 
@@ -61,6 +64,7 @@ extern "C" void note_signal(int signal) {
       g_ending = signal;
       break;
   }
+  g_wakes.fetch_add(1);
   char byte = 0;
   ssize_t written = write(g_wake[1], &byte, 1);  // a full pipe already wakes the wait
   (void)written;
@@ -96,7 +100,12 @@ void give_back_terminal() {
   close(g_wake[1]);
 }
 
-void drain_wake_pipe() {
+// Empties the wake-up pipe once a signal has been noted since it was last emptied (seen:
+// the count then). A signal that comes while it is emptied is counted for the next time.
+void drain_wake_pipe(unsigned& seen) {
+  unsigned wakes = g_wakes.load();
+  if (wakes == seen) return;
+  seen = wakes;
   char buffer[64];
   while (read(g_wake[0], buffer, sizeof buffer) > 0) {
   }
@@ -189,7 +198,14 @@ CursesTerminal::CursesTerminal() {
     // terminal's colours that the next refresh would have to undo (24 bytes a table row).
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   }
+  typeahead(-1);  // keys are read here, not looked for by ncurses at every refresh
+  // Until the screen has once been given back and taken again, ncurses flushes its output
+  // at every cursor move, so a refresh went out as one write per changed row (a packet
+  // each over a remote link). Given back before anything is drawn, it is taken again by
+  // the first refresh, and from then on a refresh is one write.
+  endwin();
   redraw_all();
+  keypad(stdscr, TRUE);  // the keypad sends its keys again, which endwin undid
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -262,6 +278,11 @@ void CursesTerminal::replay_scrolls(const Screen& screen) {
 
 void CursesTerminal::present(Screen& screen) {
   service_events();
+  // Nothing to show: no refresh, no output.
+  if (screen.scrolls.empty() && !screen.scrolls_dropped && screen.row == model_row_ &&
+      screen.col == model_col_ && screen.cells == model_) {
+    return;
+  }
   model_ = screen.cells;
   model_row_ = screen.row;
   model_col_ = screen.col;
@@ -303,7 +324,7 @@ void CursesTerminal::suspend() {
 }
 
 void CursesTerminal::service_events() {
-  drain_wake_pipe();
+  drain_wake_pipe(wakes_seen_);
   if (g_suspend.exchange(0) != 0) suspend();
   bool continued = g_continued.exchange(0) != 0;
   if (continued) {

@@ -56,4 +56,5 @@ class CursesTerminal : public Terminal {
   int model_col_ = 1;
   Cells shadow_ = Screen::blank_cells();  // what the terminal shows now
   std::deque<std::string> keys_;
+  unsigned wakes_seen_ = 0;  // signals noted when the wake-up pipe was last emptied
 };
