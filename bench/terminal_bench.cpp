@@ -389,8 +389,8 @@ int run(const RunCounts& counts, bool quick) {
   std::cout << "Machine: " << std::thread::hardware_concurrency() << " cores, " << cpu_model()
             << ", Linux " << machine.release << ".  \n"
             << "Terminal: " << TERM_TYPE << ", 80 x 30, C.UTF-8, emulated by libvterm.  \n"
-            << "Runs: " << counts.startups << " start-ups of each program, " << counts.echo_keys
-            << " echoed keys, " << counts.sessions << " whole runs (both table pages, the sight)"
+            << "Runs: start-ups of each program " << counts.startups << ", echoed keys "
+            << counts.echo_keys << ", whole runs (both table pages, the sight) " << counts.sessions
             << (quick ? " (quick mode)" : "") << ".\n";
   if (g_program != QUILLOR_BINARY) std::cout << "Program measured: " << g_program << ".\n";
   std::cout << "\n";
