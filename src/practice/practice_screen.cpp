@@ -20,8 +20,6 @@
 namespace {
 
 constexpr int HEADER_ROW = 1;
-constexpr int KEYS_ROW = 6;
-constexpr int WORK_TOP = 7;
 constexpr int NAME_COLUMN = 5;
 constexpr int FORM_COLUMN = 15;
 constexpr int ANSWER_PROMPT_COLUMN = 32;
@@ -59,15 +57,17 @@ bool choose_own_sight(Console& console) {
   }
 }
 
-// The fixed rows above the region: the name of the sight, its position block, the keys.
+// The fixed rows above the region: the name of the sight, its position block (rows 2-5;
+// more when a long name moves a right half down), the keys; the region starts below them.
 void print_fixed_rows(Console& console, const SightRecord& sight, const std::string& header) {
   set_scroll_region(console, HEADER_ROW + 1, SCREEN_ROWS);
-  print_position_block(console, sight, derive_assumed_position(sight));  // rows 2-5
+  print_position_block(console, sight, derive_assumed_position(sight));
+  const int keys_row = console.screen.row;
   set_scroll_region(console, HEADER_ROW, SCREEN_ROWS);
   print_text(console, header);
-  set_scroll_region(console, KEYS_ROW, SCREEN_ROWS);
+  set_scroll_region(console, keys_row, SCREEN_ROWS);
   print_text(console, "WORK EACH STEP IN THE ORDER OF THE PRINTOUT; ESC ENDS THE PRACTICE.");
-  set_scroll_region(console, WORK_TOP, SCREEN_ROWS);
+  set_scroll_region(console, keys_row + 1, SCREEN_ROWS);
 }
 
 void print_prompt(Console& console, int number, Step step) {

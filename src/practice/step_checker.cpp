@@ -118,12 +118,13 @@ Verdict signed_value(double answer, double expected, std::string shown,
   return marked(answer == expected, std::move(shown), sign_slip ? sign_rule : value_rule);
 }
 
-// A table value that may be given as read (its magnitude) or already signed for Z.
-Verdict table_value(double answer, double magnitude, double signed_value,
-                    const std::string& sign_rule, const std::string& table_rule) {
-  bool right = answer == magnitude || answer == signed_value;
-  bool sign_slip = answer == -magnitude;
-  return marked(right, tenths_text(magnitude / 10), sign_slip ? sign_rule : table_rule);
+// A table value (degrees, the magnitude the table reads) that may be given as read or
+// already signed for Z; answer in tenths.
+Verdict table_value(double answer, double table, double signed_for_z, const std::string& sign_rule,
+                    const std::string& table_rule) {
+  bool right = answer == tenths_of(table) || answer == tenths_of(signed_for_z);
+  bool sign_slip = answer == -tenths_of(table);
+  return marked(right, tenths_text(table), sign_slip ? sign_rule : table_rule);
 }
 
 Verdict intercept_verdict(const Answer& answer, const Worked& worked) {
@@ -164,7 +165,7 @@ Verdict judge(const SightRecord& sight, Step step, const Answer& answer) {
     case Step::a_min:
       return marked(u == w.a_min, minutes_text(w.a_min), A_MINUTES);
     case Step::z1:
-      return table_value(u, tenths_of(std::abs(w.z1)), tenths_of(w.z1), Z1_SIGN, FIRST_OPENING);
+      return table_value(u, std::abs(w.z1), w.z1, Z1_SIGN, FIRST_OPENING);
     case Step::b:
       return signed_value(u, minutes_of(w.b), angle_signed_2_text(w.b), B_SIGN, FIRST_OPENING);
     case Step::dec:
@@ -184,7 +185,7 @@ Verdict judge(const SightRecord& sight, Step step, const Answer& answer) {
     case Step::p_deg:
       return marked(u == w.p_deg, degrees_text(w.p_deg), WHOLE_DEGREE);
     case Step::z2:
-      return table_value(u, tenths_of(w.z2), tenths_of(w.z2_signed), Z2_F_ABOVE_90, SECOND_OPENING);
+      return table_value(u, w.z2, w.z2_signed, Z2_F_ABOVE_90, SECOND_OPENING);
     case Step::corr1:
       return signed_value(u, w.corr1, minutes_text(w.corr1),
                           w.f > 90 ? CORR1_F_ABOVE_90 : CORR1_F_BELOW_90, CORR1_TABLE);

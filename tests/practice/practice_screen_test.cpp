@@ -102,6 +102,19 @@ TEST(PracticeScreen, OwnSightIsTypedWithTheEntriesOfChoiceThree) {
   EXPECT_EQ(row(r, 3), "ENTER DR LATITUDE (DEG)  [ 15 ] ?");
 }
 
+TEST(PracticeScreen, ALongNameMovesTheStepsBelowTheTallerBlock) {
+  ScriptedTerminal term;
+  type_lines(term, {"2", "", "", "NORTHERLY"});
+  for (int i = 0; i < SIGHT_ENTRIES - 3; ++i) term.type("\r");
+  PracticeRun r = run(term);
+  EXPECT_EQ(row(r, 2), "AP LATITUDE  =   15°00.0' NORTHERLY");
+  EXPECT_EQ(row(r, 3), "                                  DR LATITUDE  =   15°00.0' NORTHERLY");
+  EXPECT_EQ(row(r, 6), "AP LHA       =  308°00.0' W       Ho           =   17°00.0'");
+  EXPECT_EQ(row(r, 7), "WORK EACH STEP IN THE ORDER OF THE PRINTOUT; ESC ENDS THE PRACTICE.");
+  EXPECT_EQ(row(r, 8), " 1  A         (DEG MIN)        ?");
+  EXPECT_EQ(r.shown.top, 8);
+}
+
 TEST(PracticeScreen, AllRightThenTheWorkedPrintoutOnY) {
   ScriptedTerminal term;
   choose_example(term);
