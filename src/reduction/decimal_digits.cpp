@@ -3,12 +3,13 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
 
 namespace {
 
 // Enough significant digits for the exact expansion of any double (at most 767).
 constexpr int EXACT_PRECISION = 780;
+constexpr double TWO_TO_52 = 4503599627370496.0;
 
 }  // namespace
 
@@ -25,7 +26,10 @@ DecimalDigits decimal_digits(double value) {
                               std::chars_format::scientific, EXACT_PRECISION);
   std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   std::size_t e_pos = text.find('e');
-  int exp10 = std::atoi(std::string(text.substr(e_pos + 1)).c_str());
+  std::string_view exp_text = text.substr(e_pos + 1);
+  if (exp_text.front() == '+') exp_text.remove_prefix(1);
+  int exp10 = 0;
+  std::from_chars(exp_text.data(), exp_text.data() + exp_text.size(), exp10);
   std::string all;
   all.reserve(18);
   for (char c : text.substr(0, e_pos)) {
@@ -56,18 +60,19 @@ DecimalDigits decimal_digits(double value) {
 }
 
 double round_half_up_decimal(double value) {
-  if (!std::isfinite(value)) return value;
+  // From 2^52 up every double is a whole number already (so are infinities; NaN stays NaN).
+  if (!(std::fabs(value) < TWO_TO_52)) return value;
   DecimalDigits form = decimal_digits(value);
-  int point = form.point();
-  if (point < 0) return 0;  // below 0.05: rounds to zero
-  if (point == 0) return form.digits[0] >= '5' ? 1 : 0;
-  // Whole in its 16 digits: 14.999999999999998 reads 15. The value then lies within half a
-  // unit of the 16th digit of that whole number, so it is the nearest one, half away from 0.
-  if (point >= static_cast<int>(form.digits.size())) return std::round(value);
-  // The whole part as written, plus one when the first dropped digit is 5 or more.
-  std::string whole = form.digits.substr(0, static_cast<std::size_t>(point));
-  double result = 0;
+  int point = form.point();  // at most 16 here
+  if (point < 0) return 0;   // below 0.1: rounds to zero
+  // The whole part as the digit form writes it (zeros added where the digits end), plus one
+  // when the first dropped digit is 5 or more. Taking the whole part from the digits, not
+  // from the double, matters near 1e15: 1e15 + 0.5 has the digits 1000000000000001.
+  const auto kept = static_cast<std::size_t>(point);
+  std::string whole = form.digits.substr(0, kept);
+  if (whole.size() < kept) whole.append(kept - whole.size(), '0');
+  double result = 0;  // an integer below 2^53, read exactly
   std::from_chars(whole.data(), whole.data() + whole.size(), result);
-  if (form.digits[static_cast<std::size_t>(point)] >= '5') result += 1;
+  if (kept < form.digits.size() && form.digits[kept] >= '5') result += 1;
   return form.negative ? -result : result;
 }

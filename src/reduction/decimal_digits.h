@@ -17,6 +17,8 @@ struct DecimalDigits {
 // value: any finite double. Zero (either sign) gives digits "0", exponent 0, not negative.
 DecimalDigits decimal_digits(double value);
 
-// The nearest whole number to a non-negative finite value, a true half going up, decided
-// on the value's 16-digit decimal form (10.499999999999998 counts as 10.5 and gives 11).
+// The nearest whole number to a finite value, a true half going up, decided on the
+// value's 16-digit decimal form (10.499999999999998 counts as 10.5 and gives 11). A
+// negative value rounds its magnitude (-2.5 gives -3); infinities and NaN come back as
+// they are.
 double round_half_up_decimal(double value);
