@@ -180,7 +180,15 @@ int main(int argc, char** argv) {
         readme.substr(0, begin) + pictures + readme.substr(end + END_MARK.size());
     if (check) {
       if (updated == readme) return 0;
-      std::cerr << path << ": the screens differ from the program's; run tools/screenshots\n";
+      std::istringstream now(readme);
+      std::istringstream shown(updated);
+      std::string was;
+      std::string is;
+      int line = 1;
+      while (std::getline(now, was) && std::getline(shown, is) && was == is) ++line;
+      std::cerr << path << ":" << line << ": the screens differ from the program's\n"
+                << "  README:  " << was << "\n  program: " << is << "\n"
+                << "run tools/screenshots to take them again\n";
       return 1;
     }
     std::ofstream(path, std::ios::binary) << updated;

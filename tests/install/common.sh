@@ -34,8 +34,8 @@ check_arguments() {
   grep -q '^Usage: quillor' <<<"$help" || fail "$quillor --help does not print its usage"
   grep -q 'man quillor' <<<"$help" || fail "$quillor --help does not say where the manual is"
   status=0
-  "$quillor" --bogus </dev/null >"$tmp/out" 2>"$tmp/err" || status=$?
+  "$quillor" --bogus </dev/null >"$tmp/arg-out.txt" 2>"$tmp/arg-err.txt" || status=$?
   [ "$status" -eq 2 ] || fail "$quillor --bogus exits with $status, not 2"
-  [ ! -s "$tmp/out" ] || fail "$quillor --bogus writes to standard output"
-  [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "$quillor --bogus does not write one line on stderr"
+  [ ! -s "$tmp/arg-out.txt" ] || fail "$quillor --bogus writes to standard output"
+  [ "$(wc -l <"$tmp/arg-err.txt")" -eq 1 ] || fail "$quillor --bogus does not write one line on stderr"
 }

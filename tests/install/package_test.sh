@@ -8,11 +8,11 @@ build=$1
 version=$2
 need dpkg-deb
 
-(cd "$build" && cpack -G DEB -B "$tmp/out") >"$tmp/cpack.log" 2>&1 || {
+(cd "$build" && cpack -G DEB -B "$tmp/deb") >"$tmp/cpack.log" 2>&1 || {
   cat "$tmp/cpack.log" >&2
   fail "cpack -G DEB failed"
 }
-debs=("$tmp"/out/*.deb)
+debs=("$tmp"/deb/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
 deb=${debs[0]}
 
