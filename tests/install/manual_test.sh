@@ -28,8 +28,9 @@ grep -q "^\.TH QUILLOR 1 .*\"QUILLOR $version\"" "$page" ||
 # The 30 rows of the fixture against the 30 rows the manual shows from "AP LATITUDE" on,
 # both without trailing blanks.
 tail -n +3 "$src/tests/fixtures/sight-example.txt" | sed 's/[[:space:]]*$//' >"$tmp/expected.txt"
-sed -n '/^AP LATITUDE/,$p' "$tmp/page-C.UTF-8.txt" | head -n 30 | sed 's/[[:space:]]*$//' \
-  >"$tmp/example.txt"
+# (awk reads the whole page: a reader that stops early would break the pipe under pipefail)
+awk '/^AP LATITUDE/ { on = 1 } on && shown < 30 { print; ++shown }' "$tmp/page-C.UTF-8.txt" |
+  sed 's/[[:space:]]*$//' >"$tmp/example.txt"
 diff -u "$tmp/expected.txt" "$tmp/example.txt" >&2 ||
   fail "the manual's worked example differs from the program's screen (tests/fixtures/sight-example.txt)"
 echo "manual page renders cleanly; its example matches the program's screen"
