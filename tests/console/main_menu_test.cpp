@@ -65,11 +65,23 @@ struct MenuCase {
 };
 
 const MenuCase MENU_CASES[] = {
-    // Choices 1 to 4 run their screens; until those screens exist they return at once.
-    {"EnterAloneRunsChoiceThree", {"\r"}, 1, 3, " [ 3 ]"},
-    {"FourXRunsChoiceFour", {"4x\r"}, 1, 4, " [ 4 ]"},
-    {"OnePointFiveRoundsToTwo", {"1.5\r"}, 1, 1.5, " [ 1.5 ]"},
-    {"TwoPointSixIsShownUnrounded", {"2.6\r"}, 1, 2.6, " [ 2.6 ]"},
+    // Choice 3 is the sight reduction: Enter at its fourteen entries, then Y.
+    {"EnterAloneRunsChoiceThree",
+     {"\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r",
+      "y"},
+     1,
+     3,
+     " [ 3 ]"},
+    // Choice 4 is the Z2 screen: Enter at its five entries and at its closing prompt.
+    {"FourXRunsChoiceFour", {"4x\r", "\r", "\r", "\r", "\r", "\r", "\r"}, 1, 4, " [ 4 ]"},
+    // Choice 2 is the auxiliary table: minutes 0, the page runs, Enter returns to the menu.
+    {"OnePointFiveRoundsToTwo", {"1.5\r", "0\r", "\r"}, 1, 1.5, " [ 1.5 ]"},
+    {"TwoPointSixIsShownUnrounded",
+     {"2.6\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r",
+      "y"},
+     1,
+     2.6,
+     " [ 2.6 ]"},
     {"SixExits", {"6\r"}, 0, 6, ""},
     {"SixPointFiveRoundsToEvenSixAndExits", {"6.5\r"}, 0, 6.5, ""},
     {"FivePointFiveRoundsToSixAndExits", {"5.5\r"}, 0, 5.5, ""},
@@ -80,7 +92,12 @@ const MenuCase MENU_CASES[] = {
     {"HugeNegativeRedraws", {"-1e300\r"}, 1, -1e300, " [-1D+300 ]"},
     {"NotANumberBecomesZero", {"abc\r"}, 1, 0, " [ 0 ]"},
     {"RefusedLineAsksAgainBeforeTheMenuSeesIt", {"1,5\r", "7\r"}, 1, 7, " [ 7 ]"},
-    {"TooLargeIsRefusedAndTheChoiceKept", {"1e400\r", "\r"}, 1, 3, " [ 3 ]"},
+    {"TooLargeIsRefusedAndTheChoiceKept",
+     {"1e400\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r",
+      "\r", "y"},
+     1,
+     3,
+     " [ 3 ]"},
     {"TheDefaultCarriesFromPassToPass", {"7\r", "\r", "\r"}, 1, 7, " [ 7 ]"},
 };
 
