@@ -13,6 +13,7 @@
 #include "console/curses_terminal.h"
 #include "console/main_menu.h"
 #include "console/program_state.h"
+#include "practice/practice_screen.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ namespace {
 
 int main(int argc, char** argv) {
   // --help and --version are answered before the terminal checks, so they work piped.
+  CommandLine command;
   if (std::optional<int> answered =
-          answer_command_line(argc, argv, QUILLOR_VERSION, std::cout, std::cerr)) {
+          answer_command_line(argc, argv, QUILLOR_VERSION, std::cout, std::cerr, &command)) {
     return *answered;
   }
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
@@ -45,8 +47,12 @@ int main(int argc, char** argv) {
   try {
     CursesTerminal terminal;
     Console console = open_console(terminal);
-    ProgramState state;
-    status = run_program(console, state);
+    if (command.action == CommandAction::practice) {
+      status = run_practice(console, PracticeOptions{command.seed});
+    } else {
+      ProgramState state;
+      status = run_program(console, state);
+    }
   } catch (const SignalRequested& request) {
     signal = request.signal;
   } catch (const BreakRequested&) {

@@ -13,7 +13,11 @@ struct ParseCase {
   std::vector<std::string_view> args;
   CommandAction action;
   std::string error;  // expected usage line, empty unless usage_error
+  std::optional<std::uint64_t> seed = std::nullopt;
 };
+
+const std::string SEED_RANGE =
+    "quillor: --seed takes a whole number from 0 to 18446744073709551615 (try quillor --help)";
 
 const ParseCase PARSE_CASES[] = {
     {{}, CommandAction::run, ""},
@@ -25,33 +29,54 @@ const ParseCase PARSE_CASES[] = {
     {{"--help", "--help"}, CommandAction::print_help, ""},
     {{"--bogus"},
      CommandAction::usage_error,
-     "quillor: unknown argument '--bogus' (usage: quillor [--help | --version])"},
+     "quillor: unknown argument '--bogus' (try quillor --help)"},
     // An unknown argument is reported even when a known one stands beside it.
     {{"--help", "x"},
      CommandAction::usage_error,
-     "quillor: unknown argument 'x' (usage: quillor [--help | --version])"},
+     "quillor: unknown argument 'x' (try quillor --help)"},
     {{"--version", "-v"},
      CommandAction::usage_error,
-     "quillor: unknown argument '-v' (usage: quillor [--help | --version])"},
+     "quillor: unknown argument '-v' (try quillor --help)"},
     // No abbreviations, no attached values, no case folding, no empty argument.
-    {{"--he"},
-     CommandAction::usage_error,
-     "quillor: unknown argument '--he' (usage: quillor [--help | --version])"},
+    {{"--he"}, CommandAction::usage_error, "quillor: unknown argument '--he' (try quillor --help)"},
     {{"--help=all"},
      CommandAction::usage_error,
-     "quillor: unknown argument '--help=all' (usage: quillor [--help | --version])"},
+     "quillor: unknown argument '--help=all' (try quillor --help)"},
     {{"--HELP"},
      CommandAction::usage_error,
-     "quillor: unknown argument '--HELP' (usage: quillor [--help | --version])"},
-    {{""},
+     "quillor: unknown argument '--HELP' (try quillor --help)"},
+    {{""}, CommandAction::usage_error, "quillor: unknown argument '' (try quillor --help)"},
+    {{"--"}, CommandAction::usage_error, "quillor: unknown argument '--' (try quillor --help)"},
+    {{"3"}, CommandAction::usage_error, "quillor: unknown argument '3' (try quillor --help)"},
+    // The practice, with or without its seed, in either order.
+    {{"--practice"}, CommandAction::practice, ""},
+    {{"--practice", "--seed", "1"}, CommandAction::practice, "", 1},
+    {{"--seed", "42", "--practice"}, CommandAction::practice, "", 42},
+    {{"--practice", "--seed", "0"}, CommandAction::practice, "", 0},
+    {{"--practice", "--seed", "18446744073709551615"},
+     CommandAction::practice,
+     "",
+     18446744073709551615ULL},
+    {{"--practice", "--seed", "7", "--seed", "8"}, CommandAction::practice, "", 8},
+    // Help and version answer first; the seed is still read.
+    {{"--practice", "--help"}, CommandAction::print_help, ""},
+    {{"--version", "--practice", "--seed", "3"}, CommandAction::print_version, "", 3},
+    {{"--practice", "--seed"}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed", "18446744073709551616"}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed", "-1"}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed", "+1"}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed", "1x"}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed", " 1"}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed", ""}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed=1"},
      CommandAction::usage_error,
-     "quillor: unknown argument '' (usage: quillor [--help | --version])"},
-    {{"--"},
+     "quillor: unknown argument '--seed=1' (try quillor --help)"},
+    {{"--seed", "1"},
      CommandAction::usage_error,
-     "quillor: unknown argument '--' (usage: quillor [--help | --version])"},
-    {{"3"},
+     "quillor: --seed goes with --practice (try quillor --help)"},
+    {{"--practise"},
      CommandAction::usage_error,
-     "quillor: unknown argument '3' (usage: quillor [--help | --version])"},
+     "quillor: unknown argument '--practise' (try quillor --help)"},
 };
 
 class ParseCommandLine : public ::testing::TestWithParam<ParseCase> {};
@@ -61,6 +86,7 @@ TEST_P(ParseCommandLine, GivesTheActionAndTheErrorLine) {
   const CommandLine got = parse_command_line(c.args);
   EXPECT_EQ(got.action, c.action);
   EXPECT_EQ(got.error, c.error);
+  EXPECT_EQ(got.seed, c.seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ParseCommandLine, ::testing::ValuesIn(PARSE_CASES));
@@ -81,7 +107,7 @@ const AnswerCase ANSWER_CASES[] = {
     {{"quillor", "--verbose"},
      2,
      "",
-     "quillor: unknown argument '--verbose' (usage: quillor [--help | --version])\n"},
+     "quillor: unknown argument '--verbose' (try quillor --help)\n"},
 };
 
 class AnswerCommandLine : public ::testing::TestWithParam<AnswerCase> {};
@@ -99,6 +125,19 @@ TEST_P(AnswerCommandLine, WritesTheAnswerAndGivesTheStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Argv, AnswerCommandLine, ::testing::ValuesIn(ANSWER_CASES));
 
+// The practice runs like the menu: nothing written, no status; the caller learns the seed.
+TEST(AnswerCommandLine, PracticeIsRunWithItsSeed) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const char* argv[] = {"quillor", "--practice", "--seed", "12"};
+  CommandLine parsed;
+  EXPECT_EQ(answer_command_line(4, argv, "2.4.0", out, err, &parsed), std::nullopt);
+  EXPECT_EQ(parsed.action, CommandAction::practice);
+  EXPECT_EQ(parsed.seed, 12u);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "");
+}
+
 TEST(AnswerCommandLine, UnwritableOutputIsStatus1WithAMessage) {
   for (const char* arg : {"--help", "--version"}) {
     std::ostringstream out;
@@ -113,9 +152,11 @@ TEST(AnswerCommandLine, UnwritableOutputIsStatus1WithAMessage) {
 // The help names the usage, every key a user needs and where the manual is.
 TEST(HelpText, NamesUsageKeysAndManual) {
   const std::string help = help_text();
-  EXPECT_EQ(help.rfind("Usage: quillor [--help | --version]\n", 0), 0u);
+  EXPECT_EQ(help.rfind("Usage: quillor [--help | --version | --practice [--seed N]]\n", 0), 0u);
   for (const char* line :
-       {"  Enter    alone, keeps the value shown in brackets", "  Esc      stops a table page\n",
+       {"  Enter    alone, keeps the value shown in brackets",
+        "  Esc      stops a table page; ends a practice early\n", "  --practice   work a sight",
+        "  --seed N     with --practice: sight number N, the same on every machine\n",
         "  Y        leaves the worked sight reduction\n", "  Ctrl+C   quits at any moment\n",
         "The manual: man quillor\n"}) {
     EXPECT_NE(help.find(line), std::string::npos) << line;

@@ -38,18 +38,22 @@ TEST_P(CommandLineOnATerminal, AnswersWithoutTouchingTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineOnATerminal,
-    ::testing::Values(
-        Arguments{"Help",
-                  {"--help"},
-                  0,
-                  "Usage: quillor [--help | --version]",
-                  "The manual: man quillor"},
-        Arguments{"Version", {"--version"}, 0, "quillor 2.4.0", "quillor 2.4.0"},
-        Arguments{"Unknown",
-                  {"--practise"},
-                  2,
-                  "quillor: unknown argument '--practise' (usage: quillor [--help | --version])",
-                  "quillor: unknown argument '--practise' (usage: quillor [--help | --version])"}),
+    ::testing::Values(Arguments{"Help",
+                                {"--help"},
+                                0,
+                                "Usage: quillor [--help | --version | --practice [--seed N]]",
+                                "The manual: man quillor"},
+                      Arguments{"Version", {"--version"}, 0, "quillor 2.4.0", "quillor 2.4.0"},
+                      Arguments{"Unknown",
+                                {"--practise"},
+                                2,
+                                "quillor: unknown argument '--practise' (try quillor --help)",
+                                "quillor: unknown argument '--practise' (try quillor --help)"},
+                      Arguments{"SeedWithoutPractice",
+                                {"--seed", "1"},
+                                2,
+                                "quillor: --seed goes with --practice (try quillor --help)",
+                                "quillor: --seed goes with --practice (try quillor --help)"}),
     [](const ::testing::TestParamInfo<Arguments>& arguments) {
       return std::string(arguments.param.name);
     });

@@ -40,7 +40,10 @@ void work_seed_one(PtyProgram& program) {
         << program.screen_text();
     program.send(SEED_ONE_ANSWERS[i] + "\r");
   }
-  ASSERT_TRUE(program.wait_for_text("RESULT: 18 OF 18 STEPS RIGHT", 26)) << program.screen_text();
+  // The closing prompt comes last, once the keys typed ahead have been dropped.
+  ASSERT_TRUE(program.wait_for_text("PRESS 'Y' FOR THE WORKED REDUCTION, ANY OTHER KEY TO END", 28))
+      << program.screen_text();
+  EXPECT_EQ(program.row(26), "RESULT: 18 OF 18 STEPS RIGHT");
 }
 
 void expect_terminal_given_back(PtyProgram& program, int status) {
@@ -93,7 +96,9 @@ TEST(Practice, EscEndsEarlyAndCtrlCBreaks) {
   ASSERT_TRUE(program.wait_until([&] { return waits_on_row(program, 9); }))
       << program.screen_text();
   program.send("\x1b");
-  ASSERT_TRUE(program.wait_for_text("RESULT: 0 OF 1 STEPS RIGHT")) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("PRESS 'Y' FOR THE WORKED REDUCTION, ANY OTHER KEY TO END", 14))
+      << program.screen_text();
+  EXPECT_EQ(program.row(12), "RESULT: 0 OF 1 STEPS RIGHT");
   EXPECT_EQ(program.row(7), " 1  A         (DEG MIN)        ? 19 21         WRONG: 19\u00B020'");
   program.send("\x03");
   expect_terminal_given_back(program, 130);
