@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual page: groff and man render it without a warning, in a UTF-8 locale and in
 # plain ASCII, within 80 columns; it names the project's version; and its worked example
-# is the program's real screen for the start-up sight, row for row.
+# and its practice session are the program's real screens, row for row.
 # Usage: manual_test.sh SOURCE_DIR VERSION
 source "$(dirname "$0")/common.sh"
 src=$1
@@ -33,4 +33,11 @@ awk '/^AP LATITUDE/ { on = 1 } on && shown < 30 { print; ++shown }' "$tmp/page-C
   sed 's/[[:space:]]*$//' >"$tmp/example.txt"
 diff -u "$tmp/expected.txt" "$tmp/example.txt" >&2 ||
   fail "the manual's worked example differs from the program's screen (tests/fixtures/sight-example.txt)"
-echo "manual page renders cleanly; its example matches the program's screen"
+# The same for the worked practice session: its 29 rows from "PRACTICE SIGHT" on.
+tail -n +3 "$src/tests/fixtures/practice-seed-1-session.txt" | head -n 29 |
+  sed 's/[[:space:]]*$//' >"$tmp/expected.txt"
+awk '/^PRACTICE SIGHT/ { on = 1 } on && shown < 29 { print; ++shown }' "$tmp/page-C.UTF-8.txt" |
+  sed 's/[[:space:]]*$//' >"$tmp/example.txt"
+diff -u "$tmp/expected.txt" "$tmp/example.txt" >&2 ||
+  fail "the manual's practice session differs from the program's screen (tests/fixtures/practice-seed-1-session.txt)"
+echo "manual page renders cleanly; its example and its practice session match the program's screens"

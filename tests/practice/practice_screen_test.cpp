@@ -70,6 +70,17 @@ TEST(PracticeScreen, TheGeneratedSightHeadsThePractice) {
   EXPECT_EQ(r.shown.bottom, 30);
 }
 
+// The worked session of the manual: the seed-1 sight (worked by hand: B -24°43' for LHA
+// 140, corr1 +6, corr2 -3, Hc 25°28', 3 NM toward, Zn = 180 + Z = 206.3) with B typed
+// without its sign.
+TEST(PracticeScreen, TheManualsSessionOnSeedOne) {
+  ScriptedTerminal term;
+  type_lines(term, {"", "19 20", "19", "20", "54.3", "24 43", "51 49", "27 6", "27", "6", "25 25",
+                    "69", "80.6", "6", "-3", "25 28", "3 T", "26.3", "206.3"});
+  PracticeRun r = run(term, 1);
+  EXPECT_TRUE(rows_equal(fixture_rows("practice-seed-1-session.txt"), r.rows));
+}
+
 TEST(PracticeScreen, AChoiceOtherThanOneOrTwoIsAskedAgain) {
   ScriptedTerminal term;
   type_lines(term, {"3", "0"});
