@@ -19,6 +19,24 @@ SightRecord north_sight() {
   return SightRecord{53, 0, "N", 56, 34, "N", 27, 0, "+", 222, 20, 5, 0, "E"};
 }
 
+// Worked by hand with the concise formulas. Lat 50° N, Dec 60° N, LHA 10°: B +39°34',
+// F 99°34' (F° 100, F' 34), Z1 82.3, Z2 59.3 made (-) for F > 90, so Z = 23.0; corr1
+// +22 (F > 90 and F' 34).
+SightRecord f_above_90() {
+  return SightRecord{50, 0, "N", 60, 0, "N", 78, 0, "+", 10, 0, 0, 0, "E"};
+}
+// Lat 50° N, Dec 10° S, LHA 100°: B -8°17', F = -18°17', the body below the horizon;
+// Hc -14°04'; Z1 -13.0 and Z2 78.4 replaced by 180 - 78.4, so Z = 88.6.
+SightRecord f_negative() {
+  return SightRecord{50, 0, "N", 10, 0, "S", 14, 0, "-", 100, 0, 0, 0, "E"};
+}
+
+// The generated sight of seed 1 (the manual's session): DR 59°03' S, 69°14' E; Dec
+// 51°49' S; GHA 70°31'; LHA 140, Z 26.3, Zn = 180 + Z = 206.3.
+SightRecord seed_one() {
+  return SightRecord{59, 3, "S", 51, 49, "S", 25, 31, "+", 70, 31, 69, 14, "E"};
+}
+
 struct RightCase {
   const char* what;
   SightRecord (*sight)();
@@ -83,6 +101,20 @@ INSTANTIATE_TEST_SUITE_P(
         RightCase{"53N", north_sight, Step::intercept, "53toward", "53 NM Toward, Ho>Hc"},
         RightCase{"53N", north_sight, Step::z, "26.9", "26.9°"},
         RightCase{"53N", north_sight, Step::zn, "26.9", "26.9°"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    FAbove90AndBelowTheHorizon, RightAnswer,
+    ::testing::Values(RightCase{"F > 90", f_above_90, Step::f, "99 34", "99°34'  (+) sign of F"},
+                      RightCase{"F > 90", f_above_90, Step::f_deg, "100", "100°"},
+                      RightCase{"F > 90", f_above_90, Step::corr1, "22", "22'"},
+                      RightCase{"F > 90", f_above_90, Step::z2, "59.3", "59.3°"},
+                      RightCase{"F > 90", f_above_90, Step::z2, "-59.3", "59.3°"},  // signed for Z
+                      RightCase{"F > 90", f_above_90, Step::z, "23", "23.0°"},
+                      RightCase{"F < 0", f_negative, Step::f, "-18 17", "18°17'  (-) sign of F"},
+                      RightCase{"F < 0", f_negative, Step::hc, "-14 04", "-14°04'"},
+                      RightCase{"F < 0", f_negative, Step::z2, "101.6",
+                                "78.4°"},  // 180 - Z2, for Z
+                      RightCase{"F < 0", f_negative, Step::z, "88.6", "88.6°"}));
 
 // Equal at the printout's precision, whatever way the line writes it.
 INSTANTIATE_TEST_SUITE_P(
@@ -152,6 +184,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 "33 NM Away, Ho<Hc", "Toward, Ho>Hc; Away, Ho<Hc"},
                       WrongCase{"Hc given the minus sign", example, Step::hc, "-17 33", "+17°33'",
                                 "Hc is same sign as F"}));
+
+// The rules of F above 90 and below 0, and the Zn rules for an LHA below 180.
+INSTANTIATE_TEST_SUITE_P(
+    SlipsOfTheOtherCases, WrongAnswer,
+    ::testing::Values(WrongCase{"Hc without the minus of F", f_negative, Step::hc, "14 04",
+                                "-14°04'", "Hc is same sign as F"},
+                      WrongCase{"corr1 negated for F > 90 and F' 34", f_above_90, Step::corr1,
+                                "-22", "22'", "corr1 is (-) for F > 90° and F' < 30'"},
+                      WrongCase{"Z2 not negated for F > 90", f_above_90, Step::z, "141.6", "23.0°",
+                                "Z2 is (-) for F > 90°"},
+                      WrongCase{
+                          "Z2 not replaced for a negative F", f_negative, Step::z, "65.4", "88.6°",
+                          "If F is (-) replace Z2 with 180°-Z2 when adding Z1 and Z2 for Azimuth"},
+                      WrongCase{"F without its sign", f_negative, Step::f, "18 17",
+                                "18°17'  (-) sign of F", "F=B+Dec"},
+                      WrongCase{"Zn taken as Z, north, LHA 10", f_above_90, Step::zn, "23",
+                                "337.0°", "N. Lat: for LHA < 180°... Zn = 360° - Z"},
+                      WrongCase{"Zn as 180 - Z, south, LHA 140", seed_one, Step::zn, "153.7",
+                                "206.3°", "S. Lat: for LHA < 180°... Zn = 180° + Z"}));
 
 INSTANTIATE_TEST_SUITE_P(
     WrongReadings, WrongAnswer,
