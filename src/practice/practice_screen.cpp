@@ -149,8 +149,7 @@ void print_summary(Console& console, const Tally& tally) {
   print_text(console, "PRESS 'Y' FOR THE WORKED REDUCTION, ANY OTHER KEY TO END ");
 }
 
-}  // namespace
-
+// The practice itself, for the seed's sight or the student's own; returns at the end.
 void practice_screen(Console& console, std::uint64_t seed) {
   reset_scroll_region(console);
   clear_screen(console);
@@ -178,6 +177,8 @@ void practice_screen(Console& console, std::uint64_t seed) {
     close_sight_reduction(console);
   }
 }
+
+}  // namespace
 
 int run_practice(Console& console, const PracticeOptions& options) {
   std::uint64_t seed = options.seed ? *options.seed : fresh_seed();

@@ -14,6 +14,3 @@ struct PracticeOptions {
 // on Y, the worked printout. Returns the exit status: 0 at the end, 130 after Ctrl+C
 // ("*Break*" shown at the cursor), 1 when the keyboard input ended.
 int run_practice(Console& console, const PracticeOptions& options);
-
-// The practice itself, for the seed's sight or the student's own; returns at the end.
-void practice_screen(Console& console, std::uint64_t seed);
