@@ -4,6 +4,10 @@
 #include "console/console.h"
 #include "console/program_state.h"
 
+// The screen a menu entry runs: the entry rounded to the nearest whole number (a half
+// to the even one), 1 to 6, or 0 when the menu is simply drawn again.
+double menu_action(double menu_choice);
+
 // The menu loop; returns when the navigator chooses 6.
 void main_menu(Console& console, ProgramState& state);
 

@@ -66,9 +66,13 @@ struct SightWork {
   double corr1 = 0;
   double corr2 = 0;
   double hc = 0;
-  double hc_minus_ho = 0;
+  double intercept_minutes = 0;  // whole minutes of Hc less Ho as entered, signed
+  double hc_minus_ho = 0;        // intercept_minutes / 60
   double z2_signed = 0;
   double z = 0;
   double zn = 0;
   std::string zn_rule;
+  // Z2 for the same A, F and sign by the other two methods, printed beside the table Z2.
+  double z2_formula = 0;
+  double z2_interpolated = 0;
 };

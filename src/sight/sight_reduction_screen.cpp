@@ -1,7 +1,41 @@
-// Placeholder until the screen is built: returns to the menu at once.
+// Menu choice 3: the sight is entered, worked through the concise tables and printed on
+// one screen of 30 rows; the screen stays until the navigator presses Y.
 #include "sight/sight_reduction_screen.h"
 
-void sight_reduction_screen(Console& console, ProgramState&) {
+#include "console/entry.h"
+#include "sight/assumed_position.h"
+#include "sight/lop_end_point.h"
+#include "sight/position_block.h"
+#include "sight/sight_entry.h"
+#include "sight/worked_reduction.h"
+
+namespace {
+
+// Blocks for each key (no echo) and drops everything, function and cursor keys included,
+// until Y or y; waiting in the kernel, not polling, while the navigator reads.
+void wait_for_y(Console& console) {
+  for (;;) {
+    std::string key = wait_key(console);
+    if (key == "Y" || key == "y") return;
+  }
+}
+
+}  // namespace
+
+void sight_reduction_screen(Console& console, ProgramState& state) {
+  enter_sight(console, state.sight);
+  SightWork work = derive_assumed_position(state.sight);
+  ReductionNotes notes = work_reduction(state.sight, work);
+  state.z2 = z2_entry_of(work);
+
+  print_position_block(console, state.sight, work);
+  print_worked_reduction(console, work, notes);
+  print_lop_end_point(console, lop_end_point(state.sight, work));
+  print_check_line(console, state.sight, check_of(state.sight, work));
+  end_line(console);
+  print_text(console, "PRESS 'Y' TO CONTINUE");
+  wait_for_y(console);
+
   reset_scroll_region(console);
   clear_screen(console);
 }

@@ -1,0 +1,91 @@
+// Start-up banner, the main menu with its bracketed default and dispatch, and the three
+// ways a run ends: choice 6, Ctrl+C and the end of keyboard input.
+#include "console/main_menu.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "console/entry.h"
+#include "help/help_screen.h"
+#include "sight/sight_reduction_screen.h"
+#include "sight/z2_interpolation_screen.h"
+#include "tables/auxiliary_table_screen.h"
+#include "tables/reduction_table_screen.h"
+
+namespace {
+
+constexpr std::string_view BANNER[] = {
+    "",
+    "QUILLOR v2.4",
+    "Release of 22 December 2026",
+    "Free software for navigators and their teachers",
+};
+
+constexpr std::string_view CHOICES[] = {
+    " 1 = REDUCTION TABLE",
+    " 2 = AUXILIARY TABLE",
+    " 3 = LOP SIGHT REDUCTION",
+    " 4 = INPTERPOLATE Z2 ANGLE",
+    " 5 = HELP",
+    " 6 = EXIT",
+};
+
+constexpr double EXIT_CHOICE = 6;
+
+void print_lines(Console& console, const auto& lines) {
+  for (std::string_view line : lines) {
+    print_text(console, line);
+    end_line(console);
+  }
+}
+
+}  // namespace
+
+double menu_action(double menu_choice) {
+  // nearbyint in the default rounding mode: a half goes to the even neighbour, and no
+  // value, however large, is cast to an integer.
+  double rounded = std::nearbyint(menu_choice);
+  return rounded >= 1 && rounded <= EXIT_CHOICE ? rounded : 0;
+}
+
+void main_menu(Console& console, ProgramState& state) {
+  while (true) {
+    end_line(console);
+    print_lines(console, CHOICES);
+    end_line(console);
+    print_text(console, "ENTER CHOICE ");
+    enter_number(console, state.menu_choice);
+    clear_screen(console);
+    double action = menu_action(state.menu_choice);
+    if (action == 1) {
+      reduction_table_screen(console, state);
+    } else if (action == 2) {
+      auxiliary_table_screen(console, state);
+    } else if (action == 3) {
+      sight_reduction_screen(console, state);
+    } else if (action == 4) {
+      z2_interpolation_screen(console, state);
+    } else if (action == 5) {
+      help_screen(console, state);
+    } else if (action == EXIT_CHOICE) {
+      return;
+    }
+  }
+}
+
+int run_program(Console& console, ProgramState& state) {
+  try {
+    reset_scroll_region(console);
+    clear_screen(console);
+    print_lines(console, BANNER);
+    main_menu(console, state);
+    present(console);  // the blank screen of the menu's clear, as the run leaves it
+    return 0;
+  } catch (const BreakRequested&) {
+    print_text(console, "*Break*");
+    present(console);
+    return 130;
+  } catch (const EndOfInput&) {
+    return 1;
+  }
+}

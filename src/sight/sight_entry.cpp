@@ -1,0 +1,53 @@
+// The sight entry dialogue: latitude, declination, Ho, GHA and longitude, in that order.
+#include "sight/sight_entry.h"
+
+#include "console/entry.h"
+
+namespace {
+
+void enter_value(Console& console, std::string_view prompt, double& value) {
+  print_text(console, prompt);
+  enter_number(console, value);
+}
+
+void enter_name(Console& console, std::string_view prompt, std::string& name,
+                std::string_view letters) {
+  print_text(console, prompt);
+  enter_text(console, name);
+  upper_case_single_letter(name, letters);
+}
+
+}  // namespace
+
+void upper_case_single_letter(std::string& name, std::string_view letters) {
+  if (name.size() != 1) return;
+  if (letters.find(name[0]) == std::string_view::npos) return;
+  name[0] = static_cast<char>(name[0] - 'a' + 'A');
+}
+
+void enter_sight(Console& console, SightRecord& sight) {
+  end_line(console);
+  enter_value(console, "ENTER DR LATITUDE (DEG) ", sight.dr_lat_deg);
+  enter_value(console, "ENTER DR LATITUDE (MIN) ", sight.dr_lat_min);
+  enter_name(console, "ENTER DR LATITUDE SIGN (N/S) ", sight.dr_lat_name, "ns");
+  end_line(console);
+  enter_value(console, "ENTER DECLINATION (DEG) ", sight.dec_deg);
+  enter_value(console, "ENTER DECLINATION (MIN) ", sight.dec_min);
+  enter_name(console, "ENTER DECLINATION SIGN (N/S) ", sight.dec_name, "ns");
+  end_line(console);
+  enter_value(console, "ENTER Ho (DEG) ", sight.ho_deg);
+  enter_value(console, "ENTER Ho (MIN) ", sight.ho_min);
+  // The Ho sign keeps its text as typed: only "-" makes Ho negative.
+  print_text(console, "ENTER Ho SIGN (+/-) ");
+  enter_text(console, sight.ho_sign);
+  end_line(console);
+  // With a DR longitude of 0 the LHA equals the GHA, so an LHA goes in at the GHA prompts.
+  print_text(console, " (IF DR LONGITUDE IS 0, THEN LHA CAN BE ENTERED)");
+  end_line(console);
+  enter_value(console, "ENTER GHA (DEG) ", sight.gha_deg);
+  enter_value(console, "ENTER GHA (MIN) ", sight.gha_min);
+  end_line(console);
+  enter_value(console, "ENTER DR LONGITUDE (DEG) ", sight.dr_lon_deg);
+  enter_value(console, "ENTER DR LONGITUDE (MIN) ", sight.dr_lon_min);
+  enter_name(console, "ENTER DR LONGITUDE SIGN (W/E) ", sight.dr_lon_name, "we");
+}

@@ -1,0 +1,17 @@
+// The entry dialogue of a sight: the fourteen values of SightRecord, each offered with
+// its current value, and the mapping of a single lower-case name letter to upper case.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "sight/sight_record.h"
+
+// Runs the twenty entry lines from the cursor (the screen just cleared) and updates the
+// record in place; an empty line keeps a value.
+void enter_sight(Console& console, SightRecord& sight);
+
+// A name that is exactly one of the lower-case letters becomes that letter in upper case
+// ("n" -> "N" for letters "ns"); any other text stays as typed.
+void upper_case_single_letter(std::string& name, std::string_view letters);

@@ -1,0 +1,20 @@
+// The row loop of the table pages and the way a page hands the screen back to the menu.
+#include "tables/table_page.h"
+
+#include "console/entry.h"
+
+void run_table_rows(Console& console, double first, double last,
+                    const std::function<void(Console&, double)>& print_row) {
+  for (double value = first; value <= last; value += 1) {
+    print_row(console, value);
+    end_line(console);
+    pace_row(console);
+    if (poll_key(console) == ESC_KEY) break;
+  }
+}
+
+void finish_table_page(Console& console) {
+  press_enter_to_continue(console);
+  reset_scroll_region(console);
+  clear_screen(console);
+}

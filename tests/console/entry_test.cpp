@@ -1,0 +1,514 @@
+// Keyboard entry: the number grammar and its conversion, whole lines as numbers, text
+// items, and the entry routines as the navigator sees them on the screen.
+#include "console/entry.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "support/screen_text.h"
+#include "support/scripted_terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+// ---- number_from_text -------------------------------------------------------------
+
+struct NumberCase {
+  const char* text;
+  double value;
+};
+
+const NumberCase NUMBER_CASES[] = {
+    {"12abc", 12},
+    {"abc", 0},
+    {"", 0},
+    {"1 2", 12},
+    {"-.5", -0.5},
+    {"1.5e2", 150},
+    {"2d-1", 0.2},
+    {"1D+2", 100},
+    {" + 3 . 2 5 ", 3.25},
+    {"\t1\n2\r3", 123},
+    {"- 1 e - 2", -0.01},
+    {"1E", 1},  // an exponent letter without digits is not part of the number
+    {"1e+", 1},
+    {"1 . e 5", 1e5},
+    {"1.2.3", 1.2},
+    {"1,5", 1},
+    {"5.", 5},
+    {".", 0},
+    {"-", 0},
+    {"+-5", 0},
+    {".e5", 0},
+    {"0x10", 0},  // no hexadecimal, no inf or nan words
+    {"inf", 0},
+    {"nan", 0},
+    {"0.1", 0.1},  // the nearest double, as the compiler reads the literal
+    {"0.1000000000000000055511151231257827", 0.1},
+    {"123456789012345678901234567890", 123456789012345678901234567890.0},
+    {"0.000000000000000000000000000001234", 1.234e-30},
+    {"1.7976931348623157e308", 1.7976931348623157e308},
+    {"4.9e-324", 4.9e-324},  // the smallest subnormal
+    {"1e400", INF},
+    {"-1e400", -INF},
+    {"1e99999999999", INF},  // a huge exponent is too large, never wrapped round
+    {"1e999999999999999999999999", INF},
+    {"0.00001e309", 1e304},
+    {"100000e-310", 1e-305},
+    {"1e-400", 0},  // too small: zero
+    {"-1e-400", 0},
+    {"1e-99999999999", 0},
+    {"0e99999999999", 0},
+    {"0.0000e999", 0},
+};
+
+class NumberFromText : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberFromText, Value) {
+  EXPECT_EQ(number_from_text(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grammar, NumberFromText, ::testing::ValuesIn(NUMBER_CASES));
+
+// ---- read_number_line -------------------------------------------------------------
+
+struct LineCase {
+  const char* line;
+  NumberLineStatus status;
+  double value;
+};
+
+constexpr auto OK = NumberLineStatus::accepted;
+constexpr auto NO = NumberLineStatus::refused;
+constexpr auto OVER = NumberLineStatus::overflow;
+
+const LineCase LINE_CASES[] = {
+    {"", OK, 0},          {"   ", OK, 0},      {"1 2", OK, 12},
+    {" -7.5 ", OK, -7.5}, {"1e5 ", OK, 1e5},   {"2 d - 1", OK, 0.2},
+    {"5.", OK, 5},        {"1e-400", OK, 0},   {"12x", NO, 0},
+    {"abc", NO, 0},       {"1E", NO, 0},       {".", NO, 0},
+    {"-", NO, 0},         {"+", NO, 0},        {"1,5", NO, 0},
+    {"1.5.3", NO, 0},     {"\"5\"", NO, 0},    {"0x10", NO, 0},
+    {"1e400", OVER, 0},   {"-1e400", OVER, 0}, {"1e99999999999", OVER, 0},
+};
+
+class ReadNumberLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ReadNumberLine, StatusAndValue) {
+  NumberLine got = read_number_line(GetParam().line);
+  EXPECT_EQ(got.status, GetParam().status) << GetParam().line;
+  if (got.status == NumberLineStatus::accepted) {
+    EXPECT_EQ(got.value, GetParam().value);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ReadNumberLine, ::testing::ValuesIn(LINE_CASES));
+
+// ---- text_item --------------------------------------------------------------------
+
+struct ItemCase {
+  const char* line;
+  std::optional<std::string> item;
+};
+
+const ItemCase ITEM_CASES[] = {
+    {"", ""},
+    {"   ", ""},
+    {" n ", "n"},
+    {"\t x", "x"},
+    {"a b  ", "a b"},
+    {"\"1,5\"", "1,5"},
+    {"  \" a  \"  ", " a  "},  // quoted: blanks inside kept, blanks after allowed
+    {"\"ab c  ", "ab c  "},    // no closing quote: to the end of the line, blanks kept
+    {"\"\"", ""},
+    {"1,5", std::nullopt},
+    {"\"N\"x", std::nullopt},
+    {"\"N\" ,", std::nullopt},
+    {"a\"b\"", "a\"b\""},  // a quote inside an unquoted item is an ordinary character
+};
+
+class TextItem : public ::testing::TestWithParam<ItemCase> {};
+
+TEST_P(TextItem, Item) {
+  EXPECT_EQ(text_item(GetParam().line), GetParam().item) << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, TextItem, ::testing::ValuesIn(ITEM_CASES));
+
+// ---- the entry routines on the screen -----------------------------------------------
+
+// Keys with '\0' in them (two-character keys), from a literal.
+template <std::size_t N>
+std::string keys(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
+
+// Rows given by number; every other row blank.
+std::vector<std::string> rows_with(const std::map<int, std::string>& given) {
+  std::vector<std::string> rows(SCREEN_ROWS);
+  for (const auto& [row, text] : given) rows[static_cast<std::size_t>(row - 1)] = text;
+  return rows;
+}
+
+enum class Routine { ask, enter };
+
+struct NumberEntryCase {
+  const char* name;
+  Routine routine;
+  double start;
+  std::vector<std::string> bursts;  // each burst is what the navigator types at one block
+  double value;                     // afterwards
+  std::vector<std::string> rows;    // the screen afterwards
+};
+
+// The caller prints "ENTER CHOICE " before enter_number; ask_number prints its prompt.
+const std::string ASK = "ENTER Lat/A (DEG) ";
+const std::string CHOICE = "ENTER CHOICE ";
+const std::string PROMPT_76(76, 'P');
+
+const NumberEntryCase NUMBER_ENTRY_CASES[] = {
+    {"EnterAloneKeepsTheValue",
+     Routine::enter,
+     3,
+     {"\r"},
+     3,
+     rows_with({{1, "ENTER CHOICE  [ 3 ] ?"}})},
+    {"EnterShowsANegativeDefault",
+     Routine::enter,
+     -5,
+     {"\r"},
+     -5,
+     rows_with({{1, "ENTER CHOICE  [-5 ] ?"}})},
+    {"EnterCommaRefusedThenSeven",
+     Routine::enter,
+     3,
+     {"1,5\r", "7\r"},
+     7,
+     rows_with({{1, "ENTER CHOICE  [ 3 ] ? 1,5"}, {3, "Redo from start"}, {4, "? 7"}})},
+    {"EnterQuotedCommaGivesOne",
+     Routine::enter,
+     3,
+     {"\"1,5\"\r"},
+     1,
+     rows_with({{1, "ENTER CHOICE  [ 3 ] ? \"1,5\""}})},
+    {"EnterReadsLeniently",
+     Routine::enter,
+     3,
+     {"4x\r"},
+     4,
+     rows_with({{1, "ENTER CHOICE  [ 3 ] ? 4x"}})},
+    {"EnterOverflowKeepsTheOldValue",
+     Routine::enter,
+     3,
+     {"1e400\r", "\r"},
+     3,
+     rows_with(
+         {{1, "ENTER CHOICE  [ 3 ] ? 1e400"}, {3, "Overflow"}, {4, "Redo from start"}, {5, "?"}})},
+    {"EnterOverflowThenANumber",
+     Routine::enter,
+     3,
+     {"-1e999\r", "2.5\r"},
+     2.5,
+     rows_with({{1, "ENTER CHOICE  [ 3 ] ? -1e999"},
+                {3, "Overflow"},
+                {4, "Redo from start"},
+                {5, "? 2.5"}})},
+    {"AskEmptyGivesZero", Routine::ask, 9, {"\r"}, 0, rows_with({{1, "ENTER Lat/A (DEG) ?"}})},
+    {"AskBlanksJoinDigits",
+     Routine::ask,
+     9,
+     {"1 2\r"},
+     12,
+     rows_with({{1, "ENTER Lat/A (DEG) ? 1 2"}})},
+    {"AskRefusesTrailingLetters",
+     Routine::ask,
+     9,
+     {"12x\r", "abc\r", "1E\r", "5\r"},
+     5,
+     rows_with({{1, "ENTER Lat/A (DEG) ? 12x"},
+                {3, "Redo from start"},
+                {4, "ENTER Lat/A (DEG) ? abc"},
+                {6, "Redo from start"},
+                {7, "ENTER Lat/A (DEG) ? 1E"},
+                {9, "Redo from start"},
+                {10, "ENTER Lat/A (DEG) ? 5"}})},
+    {"AskOverflowAsksAgain",
+     Routine::ask,
+     9,
+     {"1e400\r", "30\r"},
+     30,
+     rows_with({{1, "ENTER Lat/A (DEG) ? 1e400"},
+                {3, "Overflow"},
+                {4, "Redo from start"},
+                {5, "ENTER Lat/A (DEG) ? 30"}})},
+    {"AskUnderflowIsZero",
+     Routine::ask,
+     9,
+     {"1e-400\r"},
+     0,
+     rows_with({{1, "ENTER Lat/A (DEG) ? 1e-400"}})},
+    {"BackspaceTakesBackTheLastCharacters",
+     Routine::ask,
+     9,
+     {"123\b\b4\r"},
+     14,
+     rows_with({{1, "ENTER Lat/A (DEG) ? 14"}})},
+    {"BackspaceOnAnEmptyLineLeavesThePrompt",
+     Routine::ask,
+     9,
+     {"\b\b7\r"},
+     7,
+     rows_with({{1, "ENTER Lat/A (DEG) ? 7"}})},
+    {"OnlyPrintableAsciiEntersTheLine",
+     Routine::ask,
+     9,
+     {keys("1\0H\0;\0\0\x1b\t\x01\xc3\xa9"
+           "2\r")},
+     12,
+     rows_with({{1, "ENTER Lat/A (DEG) ? 12"}})},
+};
+
+class NumberEntry : public ::testing::TestWithParam<NumberEntryCase> {};
+
+TEST_P(NumberEntry, RowsAndValue) {
+  const NumberEntryCase& c = GetParam();
+  ScriptedTerminal term;
+  for (const std::string& burst : c.bursts) term.type(burst);
+  Console console = open_console(term);
+  double value = c.start;
+  if (c.routine == Routine::ask) {
+    ask_number(console, ASK, value);
+  } else {
+    print_text(console, CHOICE);
+    enter_number(console, value);
+  }
+  EXPECT_EQ(value, c.value);
+  EXPECT_TRUE(rows_equal(c.rows, screen_rows(console.screen)));
+  EXPECT_EQ(console.screen.col, 1);  // the entry ended its line
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, NumberEntry, ::testing::ValuesIn(NUMBER_ENTRY_CASES),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(NumberEntryDefault, FractionShowsWithoutLeadingZero) {
+  ScriptedTerminal term;
+  Console console = open_console(term);
+  double value = 0.5;
+  print_text(console, CHOICE);
+  EXPECT_THROW(enter_number(console, value), EndOfInput);
+  // The prompt was on the terminal before the wait.
+  EXPECT_EQ(row_text(term.shown, 1), "ENTER CHOICE  [ .5 ] ?");
+}
+
+TEST(LineEntry, BackspaceGoesBackAcrossAWrappedRow) {
+  ScriptedTerminal term;
+  term.type("123\b\b5\r");  // "3" wrapped onto row 2; two Backspaces take back "3" and "2"
+  Console console = open_console(term);
+  double value = 0;
+  ask_number(console, PROMPT_76, value);  // "? " fills columns 77 and 78
+  EXPECT_EQ(value, 15);
+  EXPECT_TRUE(rows_equal(rows_with({{1, PROMPT_76 + "? 15"}}), screen_rows(console.screen)));
+  EXPECT_EQ(console.screen.row, 2);
+}
+
+TEST(LineEntry, TypingPastColumnEightyContinuesOnTheNextRow) {
+  ScriptedTerminal term;
+  term.type("12345\r");
+  Console console = open_console(term);
+  double value = 0;
+  ask_number(console, PROMPT_76, value);
+  EXPECT_EQ(value, 12345);
+  EXPECT_TRUE(
+      rows_equal(rows_with({{1, PROMPT_76 + "? 12"}, {2, "345"}}), screen_rows(console.screen)));
+  EXPECT_EQ(console.screen.row, 3);
+}
+
+TEST(LineEntry, TheTwoHundredFiftySixthCharacterRingsTheBell) {
+  ScriptedTerminal term;
+  term.type(std::string(255, 'a') + "bc\r");
+  Console console = open_console(term);
+  std::string line = read_line(console);
+  EXPECT_EQ(line, std::string(255, 'a'));
+  EXPECT_EQ(term.bells, 2);
+  // 255 echoed characters: rows 1 to 3 full, 15 on row 4, nothing more.
+  EXPECT_EQ(row_text(console.screen, 4), std::string(15, 'a'));
+  EXPECT_EQ(console.screen.row, 5);
+}
+
+TEST(LineEntry, BackspaceMakesRoomAgainInAFullLine) {
+  ScriptedTerminal term;
+  term.type(std::string(255, 'a') + "\bb\r");
+  Console console = open_console(term);
+  EXPECT_EQ(read_line(console), std::string(254, 'a') + "b");
+  EXPECT_EQ(term.bells, 0);
+}
+
+// Keys typed while the program worked: the line "5" and a "9" typed ahead of the next
+// prompt arrive in one burst.
+TEST(TypedAhead, DroppedByEnterNumberKeptByAskNumber) {
+  for (Routine second : {Routine::enter, Routine::ask}) {
+    ScriptedTerminal term;
+    term.type("5\r9");
+    term.type("\r");
+    Console console = open_console(term);
+    double first = 0;
+    ask_number(console, ASK, first);
+    EXPECT_EQ(first, 5);
+    double value = 3;
+    if (second == Routine::enter) {
+      enter_number(console, value);
+      EXPECT_EQ(value, 3);
+      EXPECT_EQ(row_text(console.screen, 2), " [ 3 ] ?");
+    } else {
+      ask_number(console, ASK, value);
+      EXPECT_EQ(value, 9);
+      EXPECT_EQ(row_text(console.screen, 2), "ENTER Lat/A (DEG) ? 9");
+    }
+  }
+}
+
+struct TextEntryCase {
+  const char* name;
+  std::vector<std::string> bursts;
+  std::string text;  // afterwards
+  std::vector<std::string> rows;
+};
+
+const std::string SIGN = "ENTER DR LATITUDE SIGN (N/S) ";
+
+const TextEntryCase TEXT_ENTRY_CASES[] = {
+    {"EnterAloneKeepsTheText", {"\r"}, "S", rows_with({{1, SIGN + " [ S ] ?"}})},
+    {"BlanksAroundAreDroppedCaseKept", {" n \r"}, "n", rows_with({{1, SIGN + " [ S ] ?  n"}})},
+    {"AfterAClosingQuoteOnlyBlanks",
+     {"\"N\"x\r", "\"N\" \r"},
+     "N",
+     rows_with({{1, SIGN + " [ S ] ? \"N\"x"}, {3, "Redo from start"}, {4, "? \"N\""}})},
+};
+
+class TextEntry : public ::testing::TestWithParam<TextEntryCase> {};
+
+TEST_P(TextEntry, RowsAndText) {
+  const TextEntryCase& c = GetParam();
+  ScriptedTerminal term;
+  for (const std::string& burst : c.bursts) term.type(burst);
+  Console console = open_console(term);
+  std::string text = "S";
+  print_text(console, SIGN);
+  enter_text(console, text);
+  EXPECT_EQ(text, c.text);
+  EXPECT_TRUE(rows_equal(c.rows, screen_rows(console.screen)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, TextEntry, ::testing::ValuesIn(TEXT_ENTRY_CASES),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(PressEnter, AnyTextIsIgnoredAndARefusedLineRepeatsThePrompt) {
+  ScriptedTerminal term;
+  term.type("\"x\"y\r");
+  term.type("whatever\r");
+  Console console = open_console(term);
+  press_enter_to_continue(console);
+  EXPECT_TRUE(rows_equal(rows_with({{1, "PRESS ENTER TO CONTINUE ? \"x\"y"},
+                                    {3, "Redo from start"},
+                                    {4, "PRESS ENTER TO CONTINUE ? whatever"}}),
+                         screen_rows(console.screen)));
+  EXPECT_EQ(console.screen.row, 5);
+  EXPECT_EQ(console.screen.col, 1);
+}
+
+TEST(PressEnter, DropsKeysTypedAhead) {
+  ScriptedTerminal term;
+  term.type("1\rzz");  // "zz" typed during the work after the first line
+  term.type("\r");
+  Console console = open_console(term);
+  EXPECT_EQ(read_line(console), "1");
+  press_enter_to_continue(console);
+  EXPECT_EQ(row_text(console.screen, 2), "PRESS ENTER TO CONTINUE ?");
+}
+
+// ---- keys and the row pause ----------------------------------------------------------
+
+TEST(Keys, PollReturnsWaitingKeysThenNothing) {
+  ScriptedTerminal term;
+  term.type(keys("a\0H"));
+  Console console = open_console(term);
+  EXPECT_EQ(poll_key(console), "");
+  EXPECT_EQ(wait_key(console), "a");
+  EXPECT_EQ(poll_key(console), std::string("\0H", 2));
+  EXPECT_EQ(poll_key(console), "");
+}
+
+TEST(Keys, DiscardDropsOnlyWhatIsWaiting) {
+  ScriptedTerminal term;
+  term.type("ab");
+  term.type("c");
+  Console console = open_console(term);
+  EXPECT_EQ(wait_key(console), "a");
+  discard_pending_keys(console);
+  EXPECT_EQ(wait_key(console), "c");
+}
+
+TEST(Keys, WaitShowsTheModelFirst) {
+  ScriptedTerminal term;
+  Console console = open_console(term);
+  print_text(console, "shown");
+  EXPECT_THROW(wait_key(console), EndOfInput);
+  EXPECT_EQ(row_text(term.shown, 1), "shown");
+}
+
+TEST(Keys, BreakEndsALineEntry) {
+  ScriptedTerminal term;
+  term.type("12");
+  term.break_at_next_block();
+  Console console = open_console(term);
+  double value = 3;
+  EXPECT_THROW(ask_number(console, ASK, value), BreakRequested);
+  EXPECT_EQ(value, 3);
+}
+
+constexpr auto SINGLE_PRECISION_FIFTH = std::chrono::duration<double>(0.20000000298023224);
+
+TEST(PaceRow, ShowsTheRowThenSleepsAtLeastTheSinglePrecisionFifth) {
+  ScriptedTerminal term;
+  Console console = open_console(term);
+  print_text(console, "row");
+  pace_row(console);
+  EXPECT_EQ(row_text(term.shown, 1), "row");
+  ASSERT_EQ(term.sleeps.size(), 1u);
+  EXPECT_GE(std::chrono::duration<double>(term.clock), SINGLE_PRECISION_FIFTH);
+  EXPECT_LT(term.clock, 200'000'010ns);
+}
+
+// A sleep cut short (a signal) is taken up again for the rest of the pause.
+class EarlyWakingTerminal : public ScriptedTerminal {
+ public:
+  void sleep_for(Nanos duration) override {
+    sleeps.push_back(duration);
+    clock += duration > 1ms ? duration / 3 : duration;
+  }
+};
+
+TEST(PaceRow, SleepsAgainWhenWokenEarly) {
+  EarlyWakingTerminal term;
+  Console console = open_console(term);
+  term.clock = 5s;  // any start: the pause is measured from it
+  pace_row(console);
+  EXPECT_GT(term.sleeps.size(), 1u);
+  EXPECT_GE(std::chrono::duration<double>(term.clock - 5s), SINGLE_PRECISION_FIFTH);
+  EXPECT_LT(term.clock - 5s, 200'000'010ns);
+}
+
+TEST(PaceRow, BreakDuringThePauseEndsIt) {
+  ScriptedTerminal term;
+  term.break_at(100ms);
+  Console console = open_console(term);
+  EXPECT_THROW(pace_row(console), BreakRequested);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The sight entry dialogue: its twenty lines with the bracketed defaults, typed values
+// reaching the record, and the single lower-case name letters.
+#include "sight/sight_entry.h"
+
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "sight/sight_reduction_screen.h"
+#include "sight_screen_run.h"
+#include "support/screen_text.h"
+
+namespace {
+
+// The entry screen of the start-up example, the script ending at the last prompt.
+const std::vector<std::string> EXAMPLE_ENTRY_ROWS = {
+    "",
+    "ENTER DR LATITUDE (DEG)  [ 15 ] ?",
+    "ENTER DR LATITUDE (MIN)  [ 0 ] ?",
+    "ENTER DR LATITUDE SIGN (N/S)  [ S ] ?",
+    "",
+    "ENTER DECLINATION (DEG)  [ 38 ] ?",
+    "ENTER DECLINATION (MIN)  [ 47 ] ?",
+    "ENTER DECLINATION SIGN (N/S)  [ N ] ?",
+    "",
+    "ENTER Ho (DEG)  [ 17 ] ?",
+    "ENTER Ho (MIN)  [ 0 ] ?",
+    "ENTER Ho SIGN (+/-)  [ + ] ?",
+    "",
+    " (IF DR LONGITUDE IS 0, THEN LHA CAN BE ENTERED)",
+    "ENTER GHA (DEG)  [ 99 ] ?",
+    "ENTER GHA (MIN)  [ 54 ] ?",
+    "",
+    "ENTER DR LONGITUDE (DEG)  [ 152 ] ?",
+    "ENTER DR LONGITUDE (MIN)  [ 0 ] ?",
+    "ENTER DR LONGITUDE SIGN (W/E)  [ W ] ?",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    ""};
+
+TEST(SightEntry, TwentyLinesWithTheExampleAsDefaults) {
+  ScriptedTerminal term;
+  ProgramState state;
+  press_enter(term, 13);
+  ScreenRun run = run_screen(term, state, sight_reduction_screen);
+  ASSERT_FALSE(run.returned);
+  EXPECT_TRUE(rows_equal(EXAMPLE_ENTRY_ROWS, run.rows));
+}
+
+TEST(SightEntry, TypedSightGivesItsWholePrintout) {
+  ScriptedTerminal term;
+  ProgramState state;
+  type_lines(term, {"53", "0", "n", "56", "34", "n", "27", "0", "+", "222", "20", "5", "0", "e"});
+  ScreenRun run = run_screen(term, state, sight_reduction_screen);
+  EXPECT_TRUE(rows_equal(fixture_rows("sight-53N-5E.txt"), run.rows));
+  EXPECT_EQ(state.sight.dr_lat_name, "N");
+  EXPECT_EQ(state.sight.dec_name, "N");
+  EXPECT_EQ(state.sight.dr_lon_name, "E");
+}
+
+TEST(SightEntry, NextRunOffersTheLastSight) {
+  ScriptedTerminal term;
+  ProgramState state;
+  type_lines(term, {"53", "0", "n", "56", "34", "n", "27", "0", "+", "222", "20", "5", "0", "e"});
+  term.type("y");
+  ScreenRun first = run_screen(term, state, sight_reduction_screen);
+  ASSERT_TRUE(first.returned);
+  press_enter(term, 13);
+  ScreenRun second = run_screen(term, state, sight_reduction_screen);
+  EXPECT_EQ(second.rows[1], "ENTER DR LATITUDE (DEG)  [ 53 ] ?");
+  EXPECT_EQ(second.rows[3], "ENTER DR LATITUDE SIGN (N/S)  [ N ] ?");
+  EXPECT_EQ(second.rows[14], "ENTER GHA (DEG)  [ 222 ] ?");
+  EXPECT_EQ(second.rows[19], "ENTER DR LONGITUDE SIGN (W/E)  [ E ] ?");
+}
+
+TEST(SightEntry, HoSignIsNotMapped) {
+  ScriptedTerminal term;
+  ProgramState state;
+  press_enter(term, 8);
+  term.type("p\r");
+  press_enter(term, 5);
+  run_screen(term, state, sight_reduction_screen);
+  EXPECT_EQ(state.sight.ho_sign, "p");
+}
+
+struct NameCase {
+  std::string typed;
+  std::string letters;
+  std::string stored;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << '"' << c.typed << '"';
+}
+
+class SingleLetterName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(SingleLetterName, OnlyOneLowerCaseLetterOfItsKindChanges) {
+  std::string name = GetParam().typed;
+  upper_case_single_letter(name, GetParam().letters);
+  EXPECT_EQ(name, GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SingleLetterName,
+                         ::testing::Values(NameCase{"n", "ns", "N"}, NameCase{"s", "ns", "S"},
+                                           NameCase{"w", "we", "W"}, NameCase{"e", "we", "E"},
+                                           NameCase{"N", "ns", "N"},
+                                           NameCase{"north", "ns", "north"},
+                                           NameCase{"w", "ns", "w"},  // not a latitude name
+                                           NameCase{"n", "we", "n"},  // not a longitude name
+                                           NameCase{"x", "ns", "x"}, NameCase{"", "ns", ""}));
+
+}  // namespace
