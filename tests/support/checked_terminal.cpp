@@ -71,6 +71,7 @@ void CheckedTerminal::present(Screen& screen) {
   if (!breach.empty()) fail(breach);
   ScriptedTerminal::present(screen);
   shown_since_key_ = true;
+  if (on_present) on_present(screen);
 }
 
 std::string CheckedTerminal::wait_key() {
@@ -102,8 +103,10 @@ void CheckedTerminal::sleep_for(Nanos duration) {
   ScriptedTerminal::sleep_for(duration);
 }
 
-CheckedRun run_checked_program(std::span<const std::uint8_t> key_stream) {
+CheckedRun run_checked_program(std::span<const std::uint8_t> key_stream,
+                               const std::function<void(const Screen&)>& on_present) {
   CheckedTerminal terminal;
+  terminal.on_present = on_present;
   script_key_stream(terminal, key_stream);
   Console console = open_console(terminal);
   ProgramState state;

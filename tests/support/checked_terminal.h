@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -28,6 +29,9 @@ class CheckedTerminal : public ScriptedTerminal {
   std::string wait_key() override;
   std::string poll_key() override;
   void sleep_for(Nanos duration) override;
+
+  // Called with the model at every present, after the checks (for tests that look on).
+  std::function<void(const Screen&)> on_present;
 
   std::string violation;      // the first broken invariant; empty while all hold
   std::size_t keys_read = 0;  // keys the program took, by waiting or polling
@@ -52,4 +56,5 @@ struct CheckedRun {
 // The whole program (start-up to its end) on a CheckedTerminal fed with the key stream
 // (support/key_stream.h); then the checks of its end: the status is 0, 1 or 130, choice
 // 6 was the last menu entry for 0, and "*Break*" is on the screen for 130.
-CheckedRun run_checked_program(std::span<const std::uint8_t> key_stream);
+CheckedRun run_checked_program(std::span<const std::uint8_t> key_stream,
+                               const std::function<void(const Screen&)>& on_present = {});
