@@ -1,2 +1,60 @@
-// Placeholder until the terminal layer lands.
-int main() { return 1; }
+// QUILLOR's entry point: checks that it runs on a terminal, runs the program on the
+// real terminal, gives the terminal back and ends with the run's status (or signal).
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+
+#include "console/console.h"
+#include "console/curses_terminal.h"
+#include "console/main_menu.h"
+#include "console/program_state.h"
+
+namespace {
+
+// Ends the process by the signal itself, with its default action, so that the shell sees
+// the usual status (143, 129, 131).
+[[noreturn]] void end_by_signal(int signal) {
+  std::signal(signal, SIG_DFL);
+  sigset_t only{};
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  std::raise(signal);
+  std::_Exit(128 + signal);  // only if the signal did not end the process
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    std::fprintf(stderr, "usage: %s\n", argv[0]);
+    return 2;
+  }
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    std::fputs("quillor: standard input and output must be a terminal\n", stderr);
+    return 1;
+  }
+  int status = 1;
+  int signal = 0;
+  try {
+    CursesTerminal terminal;
+    Console console = open_console(terminal);
+    ProgramState state;
+    status = run_program(console, state);
+  } catch (const SignalRequested& request) {
+    signal = request.signal;
+  } catch (const BreakRequested&) {
+    status = 130;
+  } catch (const EndOfInput&) {
+    status = 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "quillor: %s\n", error.what());
+    status = 1;
+  }
+  // The terminal is back as it was found: what follows goes to the normal screen.
+  if (signal != 0) end_by_signal(signal);
+  if (status == 130) std::fputs("*Break*\n", stdout);
+  return status;
+}

@@ -12,6 +12,11 @@ struct Screen;
 struct BreakRequested {};
 // The keyboard is gone (no more keys will ever come): thrown out of a blocking key wait.
 struct EndOfInput {};
+// SIGTERM, SIGHUP (also the terminal hanging up) or SIGQUIT arrived: thrown out of any
+// wait or sleep; main restores the terminal and ends by the same signal.
+struct SignalRequested {
+  int signal;
+};
 
 // Keys are texts: one character for a key that produces one (Enter "\r", Esc "\x1b",
 // Backspace "\b"), or two characters, '\0' and the scan code, for a key that does not
