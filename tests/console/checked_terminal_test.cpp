@@ -110,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SeedCase{"auxiliary-table-20", 0}, SeedCase{"z2-screen", 0},
                     SeedCase{"help", 0}, SeedCase{"break-at-menu", 130},
                     SeedCase{"break-in-pacing", 130}, SeedCase{"break-at-y", 130},
-                    SeedCase{"bad-lines", 0}, SeedCase{"long-line", 0}, SeedCase{"words", 0}),
+                    SeedCase{"bad-lines", 0}, SeedCase{"long-line", 0}, SeedCase{"words", 0},
+                    // "*Break*" printed at column 80 wraps onto the next row
+                    SeedCase{"break-wrapped", 130}),
     [](const testing::TestParamInfo<SeedCase>& seed) {
       std::string name = seed.param.name;
       for (char& c : name) {

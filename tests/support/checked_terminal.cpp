@@ -2,6 +2,7 @@
 #include "support/checked_terminal.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/main_menu.h"
@@ -14,11 +15,12 @@ bool printable(char32_t cell) {
   return (cell >= U' ' && cell <= U'~') || cell == DEGREE_GLYPH || cell == ARROW_GLYPH;
 }
 
-bool model_shows(const Screen& screen, const std::string& text) {
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
-    if (row_text(screen, row).find(text) != std::string::npos) return true;
-  }
-  return false;
+// The text in the model's cells read row after row, so that a text printed across the
+// end of a row (wrapped to the next one) is found too.
+bool model_shows(const Screen& screen, std::u32string_view text) {
+  std::u32string cells;
+  for (const auto& row : screen.cells) cells.append(row.begin(), row.end());
+  return cells.find(text) != std::u32string::npos;
 }
 
 }  // namespace
@@ -126,7 +128,7 @@ CheckedRun run_checked_program(std::span<const std::uint8_t> key_stream,
     run.violation = "exit status " + std::to_string(run.status);
   } else if (run.status == 0 && std::nearbyint(state.menu_choice) != 6) {
     run.violation = "ended with 0 although the last choice was not 6";
-  } else if (run.status == 130 && !model_shows(console.screen, "*Break*")) {
+  } else if (run.status == 130 && !model_shows(console.screen, U"*Break*")) {
     run.violation = "ended by Ctrl+C without \"*Break*\" on the screen";
   }
   return run;
