@@ -5,7 +5,6 @@
 // terminal back with its modes exactly as they were.
 #include <algorithm>
 #include <csignal>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,9 +72,11 @@ const char* const SIGHT_PROMPTS[] = {
 
 // The row of one hour angle on the reduction-table page for latitude 15.
 std::string lha_row(int lha) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%3d %3d |", lha, 180 - lha);
-  return text;
+  const auto padded = [](int n) {
+    std::string text = std::to_string(n);
+    return std::string(3 - text.size(), ' ') + text;
+  };
+  return padded(lha) + " " + padded(180 - lha) + " |";
 }
 
 // Choice 1 for latitude 15, up to the row of the given hour angle: the page is pacing.
