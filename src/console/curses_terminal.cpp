@@ -148,7 +148,15 @@ CursesTerminal::CursesTerminal() {
   install_handlers();
   use_tioctl(TRUE);  // the size comes from the terminal even when LINES/COLUMNS are set
   g_curses = newterm(nullptr, stdout, stdin);
-  if (g_curses == nullptr) {
+  // A terminal that cannot place the cursor (TERM=dumb) would show the model as one long
+  // line: refuse it like an unknown type, before anything is drawn.
+  const char* cursor_address = g_curses == nullptr ? nullptr : tigetstr("cup");
+  if (cursor_address == nullptr || cursor_address == reinterpret_cast<char*>(-1)) {
+    if (g_curses != nullptr) {
+      endwin();
+      delscreen(g_curses);
+      g_curses = nullptr;
+    }
     restore_handlers();
     close(g_wake[0]);
     close(g_wake[1]);

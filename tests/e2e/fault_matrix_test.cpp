@@ -295,4 +295,31 @@ TEST(FaultMatrix, OutsideAUtf8LocaleTheWorkedSightUsesLineDrawingGlyphs) {
   EXPECT_NE(program.output().find("\x1b(0"), std::string::npos);
 }
 
+// --------------------------------------------------------------- unusable terminal types
+
+class UnusableTerminal : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UnusableTerminal, SaysSoAndEndsWithOneBeforeDrawing) {
+  PtyProgram program(PtyOptions{.term = GetParam()});
+  std::optional<ExitStatus> status = program.wait_exit();
+  ASSERT_TRUE(status.has_value()) << "still running on TERM=" << GetParam() << "\n"
+                                  << program.screen_text();
+  EXPECT_EQ(status->shell_status(), 1);
+  EXPECT_EQ(program.row(1),
+            std::string("quillor: cannot use the terminal type \"") + GetParam() + "\"");
+  EXPECT_EQ(program.row(2), "");
+  EXPECT_TRUE(termios_equal(program.termios_at_start(), program.termios_now()));
+}
+
+// "dumb" is known but cannot place the cursor: the model would come out as one long line.
+INSTANTIATE_TEST_SUITE_P(FaultMatrix, UnusableTerminal,
+                         ::testing::Values("dumb", "no-such-terminal"),
+                         [](const ::testing::TestParamInfo<const char*>& term) {
+                           std::string name;
+                           for (const char* c = term.param; *c != '\0'; ++c) {
+                             if (*c != '-') name += *c;
+                           }
+                           return name;
+                         });
+
 }  // namespace
