@@ -5,7 +5,10 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <iostream>
+#include <optional>
 
+#include "console/command_line.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
 #include "console/main_menu.h"
@@ -28,9 +31,10 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) {
-    std::fprintf(stderr, "usage: %s\n", argv[0]);
-    return 2;
+  // --help and --version are answered before the terminal checks, so they work piped.
+  if (std::optional<int> answered =
+          answer_command_line(argc, argv, QUILLOR_VERSION, std::cout, std::cerr)) {
+    return *answered;
   }
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     std::fputs("quillor: standard input and output must be a terminal\n", stderr);

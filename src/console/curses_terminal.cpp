@@ -87,6 +87,18 @@ void restore_handlers() {
   }
 }
 
+// The modes, the normal screen, the cursor and the signals as they were found.
+void give_back_terminal() {
+  if (g_curses != nullptr) {
+    endwin();
+    delscreen(g_curses);
+    g_curses = nullptr;
+  }
+  restore_handlers();
+  close(g_wake[0]);
+  close(g_wake[1]);
+}
+
 void drain_wake_pipe() {
   char buffer[64];
   while (read(g_wake[0], buffer, sizeof buffer) > 0) {
@@ -130,6 +142,13 @@ std::string decode_key(int ch) {
   return scan_key(0);  // NUL and every other key ncurses knows
 }
 
+// The input has ended: a hang-up ends the run as SIGHUP does, anything else as the end
+// of input.
+[[noreturn]] void input_ended(bool hung_up) {
+  if (hung_up) throw SignalRequested{SIGHUP};
+  throw EndOfInput{};
+}
+
 struct timespec to_timespec(std::chrono::nanoseconds duration) {
   auto seconds = std::chrono::duration_cast<std::chrono::seconds>(duration);
   struct timespec ts {};
@@ -148,18 +167,10 @@ CursesTerminal::CursesTerminal() {
   install_handlers();
   use_tioctl(TRUE);  // the size comes from the terminal even when LINES/COLUMNS are set
   g_curses = newterm(nullptr, stdout, stdin);
-  // A terminal that cannot place the cursor (TERM=dumb) would show the model as one long
-  // line: refuse it like an unknown type, before anything is drawn.
-  const char* cursor_address = g_curses == nullptr ? nullptr : tigetstr("cup");
-  if (cursor_address == nullptr || cursor_address == reinterpret_cast<char*>(-1)) {
-    if (g_curses != nullptr) {
-      endwin();
-      delscreen(g_curses);
-      g_curses = nullptr;
-    }
-    restore_handlers();
-    close(g_wake[0]);
-    close(g_wake[1]);
+  // The model is drawn cell by cell: a terminal that cannot move its cursor cannot show it.
+  char* move_cursor = g_curses != nullptr ? tigetstr("cup") : nullptr;
+  if (move_cursor == nullptr || move_cursor == reinterpret_cast<char*>(-1)) {
+    give_back_terminal();
     const char* term = std::getenv("TERM");
     throw std::runtime_error(std::string("cannot use the terminal type \"") + (term ? term : "") +
                              "\"");
@@ -184,12 +195,7 @@ CursesTerminal::CursesTerminal() {
 }
 
 CursesTerminal::~CursesTerminal() {
-  endwin();  // the modes, the normal screen and the cursor as they were found
-  delscreen(g_curses);
-  g_curses = nullptr;
-  restore_handlers();
-  close(g_wake[0]);
-  close(g_wake[1]);
+  give_back_terminal();
 }
 
 void CursesTerminal::draw_cell(int row, int col, char32_t ch) {
@@ -301,19 +307,19 @@ void CursesTerminal::suspend() {
 void CursesTerminal::service_events() {
   drain_wake_pipe();
   if (g_suspend.exchange(0) != 0) suspend();
-  bool resized = g_resized.exchange(0) != 0;
   bool continued = g_continued.exchange(0) != 0;
+  if (continued) {
+    // Stopped from outside (SIGSTOP): the shell has put its own modes back meanwhile.
+    reset_prog_mode();
+    keypad(stdscr, TRUE);
+  }
+  bool resized = g_resized.exchange(0) != 0;
   if (resized || continued) redraw_all();
 }
 
 void CursesTerminal::throw_if_ending() {
   if (int signal = g_ending.load(); signal != 0) throw SignalRequested{signal};
   if (g_break.exchange(0) != 0) throw BreakRequested{};
-}
-
-[[noreturn]] static void input_ended(bool hung_up) {
-  if (hung_up) throw SignalRequested{SIGHUP};
-  throw EndOfInput{};
 }
 
 void CursesTerminal::read_input() {

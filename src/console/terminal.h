@@ -10,7 +10,7 @@ struct Screen;
 
 // Ctrl+C (the PC's Ctrl+Break): thrown out of any wait or sleep; run_program catches it.
 struct BreakRequested {};
-// The keyboard is gone (no more keys will ever come): thrown out of a blocking key wait.
+// The keyboard is gone (no more keys will ever come): thrown out of a key wait or poll.
 struct EndOfInput {};
 // SIGTERM, SIGHUP (also the terminal hanging up) or SIGQUIT arrived: thrown out of any
 // wait or sleep; main restores the terminal and ends by the same signal.

@@ -124,11 +124,30 @@ TEST(Terminal, CtrlZGivesTheTerminalBackAndFgRedraws) {
   ASSERT_TRUE(program.wait_until([&] { return program.screen().alternate_screen(); }));
   ASSERT_TRUE(program.wait_for_text(MENU_PROMPT, 13)) << program.screen_text();
   EXPECT_EQ(program.row(8), " 3 = LOP SIGHT REDUCTION");
-  program.send("6\r");
+  // The keypad sends its keys again: a cursor key is one key, which the entry ignores.
+  program.press(VTERM_KEY_UP);
+  program.send("6");
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 3 ] ? 6", 13)) << program.screen_text();
+  EXPECT_EQ(program.row(13), "ENTER CHOICE  [ 3 ] ? 6");
+  program.send("\r");
   std::optional<ExitStatus> status = program.wait_exit();
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(status->shell_status(), 0);
   EXPECT_TRUE(termios_equal(program.termios_at_start(), program.termios_now()));
+}
+
+TEST(Terminal, ContinuedAfterAStopFromOutsideTakesItsModesBack) {
+  PtyProgram program(PtyOptions{.job_control = true});
+  ASSERT_TRUE(program.wait_for_text(MENU_PROMPT, 13)) << program.screen_text();
+  program.send_signal(SIGSTOP);
+  ASSERT_TRUE(program.wait_stopped(1));
+  program.set_termios(program.termios_at_start());  // the shell's own modes, as a shell does
+  program.continue_in_foreground();
+  // A key reaches the entry at once (no line buffering) and is shown once (no echo).
+  program.send("5");
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 3 ] ? 5", 13)) << program.screen_text();
+  EXPECT_EQ(program.row(13), "ENTER CHOICE  [ 3 ] ? 5");
+  EXPECT_EQ(program.row(14), "");
 }
 
 TEST(Terminal, OutsideAUtf8LocaleTheDegreeGlyphIsTheLineDrawingOne) {

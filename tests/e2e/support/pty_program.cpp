@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iomanip>
@@ -173,6 +174,10 @@ void PtyProgram::start(const PtyOptions& options) {
   argv_texts.insert(argv_texts.end(), options.args.begin(), options.args.end());
   std::vector<std::string> env_texts{"TERM=" + options.term, "LANG=" + options.lang,
                                      "PATH=/usr/bin:/bin"};
+  // A sanitizer build reports to the test the way the test run asked it to.
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) env_texts.push_back(std::string(name) + "=" + value);
+  }
   env_texts.insert(env_texts.end(), options.env.begin(), options.env.end());
   std::vector<char*> argv = pointers(argv_texts);
   std::vector<char*> envp = pointers(env_texts);
@@ -422,6 +427,10 @@ termios PtyProgram::termios_now() const {
   termios modes{};
   tcgetattr(slave_, &modes);
   return modes;
+}
+
+void PtyProgram::set_termios(const termios& modes) const {
+  tcsetattr(slave_, TCSANOW, &modes);
 }
 
 ::testing::AssertionResult termios_equal(const termios& expected, const termios& actual) {

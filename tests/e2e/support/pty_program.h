@@ -21,6 +21,10 @@
 
 using namespace std::chrono_literals;
 
+// The program's environment holds only TERM, LANG, PATH, the sanitizer options of the
+// test run and `env`. Without job_control the program leads the terminal's session, as
+// a login program does: closing the master sends it SIGHUP, and Ctrl+Z cannot stop it
+// (the kernel does not stop an orphaned process group).
 struct PtyOptions {
   int rows = 30;
   int cols = 80;
@@ -98,6 +102,8 @@ class PtyProgram {
   // --- the terminal's modes
   const termios& termios_at_start() const { return start_modes_; }
   termios termios_now() const;
+  // Sets the modes as a shell does when its job has stopped.
+  void set_termios(const termios& modes) const;
 
  private:
   void start(const PtyOptions& options);
