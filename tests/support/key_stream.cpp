@@ -7,22 +7,58 @@
 const std::vector<int> KEY_STREAM_SCAN_CODES = {59, 60, 61, 62, 63, 64, 65, 66, 67,  68,  71, 72,
                                                 73, 75, 77, 79, 80, 81, 82, 83, 133, 134, 0};
 
-// Words that take a run into every screen and through its entries quickly.
+// Words that take a run into every screen and through its entries quickly, written in
+// the stream's own bytes: "\x01" ends a burst where the next entry drops keys typed ahead.
 const std::vector<std::string> KEY_STREAM_WORDS = {
-    "1\r",       "2\r",      "3\r",      "4\r",
-    "5\r",       "6\r",      "\r",       "Y",
-    "y",         "N",        "n",        "s",
-    "w",         "e",        "S\r",      "E\r",
-    "-\r",       "+\r",      "15\r",     "45.5\r",
-    "0\r",       "90\r",     "360\r",    "-0\r",
-    "1e400\r",   "-1e400\r", "1,5\r",    "\"1,5\"\r",
-    "12x\r",     ".\r",      "1d-300\r", "99999999999999999999\r",
-    "\"n\" \r",  "  \r",     "6.5\r",    "2.5\r",
-    "\x1b",      "1\r15\r",  "2\r20\r",  "3\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r",
-    "4\r\r\r\r", "5\r\r"};
+    "1\r\x01", "2\r\x01", "3\r\x01", "4\r\x01", "5\r\x01", "6\r\x01", "\r\x01", "Y", "y", "N\r\x01",
+    "n\r\x01", "s\r\x01", "w\r\x01", "e\r\x01", "S\r\x01", "E\r\x01", "-\r\x01", "+\r\x01",
+    "15\r\x01", "45.5\r\x01", "0\r\x01", "90\r\x01", "360\r\x01", "-0\r\x01", "1e400\r\x01",
+    "-1e400\r\x01", "1,5\r\x01", "\"1,5\"\r\x01", "12x\r\x01", ".\r\x01", "1d-300\r\x01",
+    "99999999999999999999\r\x01", "\"n\" \r\x01", "  \r\x01", "6.5\r\x01", "2.5\r\x01", "\x1b",
+    // a page run to its end, one stopped by a key typed ahead, one stopped 0.3 s in
+    "1\r\x01"
+    "15\r",
+    "1\r\x01"
+    "15\r\x1b",
+    "2\r\x01"
+    "20\r",
+    "\x02\x05\x1b\x04",
+    // the whole example sight up to its Y wait, the Z2 screen and the help page
+    "3\r\x01"
+    "\r\x01\r\x01\r\x01\r\x01\r\x01\r\x01\r\x01\r\x01\r\x01\r\x01\r\x01\r\x01\r\x01\r\x01",
+    "4\r\x01"
+    "\r\x01\r\x01\r\x01\r\x01\r\x01\r\x01",
+    "5\r\x01"
+    "\r\x01"};
 
-std::size_t script_key_stream(ScriptedTerminal& terminal, std::span<const std::uint8_t> bytes) {
+namespace {
+
+// The stream with every word written out in its bytes. The byte after 0x00 or 0x02 is an
+// argument, never a word.
+std::vector<std::uint8_t> expand_words(std::span<const std::uint8_t> bytes) {
+  std::vector<std::uint8_t> out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const std::uint8_t b = bytes[i];
+    if (b == key_stream::FUNCTION_KEY || b == key_stream::PAUSE) {
+      out.push_back(b);
+      if (i + 1 < bytes.size()) out.push_back(bytes[++i]);
+    } else if (b >= key_stream::FIRST_WORD) {
+      const std::string& word =
+          KEY_STREAM_WORDS[(b - key_stream::FIRST_WORD) % KEY_STREAM_WORDS.size()];
+      out.insert(out.end(), word.begin(), word.end());
+    } else {
+      out.push_back(b);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::size_t script_key_stream(ScriptedTerminal& terminal, std::span<const std::uint8_t> stream) {
   using namespace std::chrono_literals;
+  const std::vector<std::uint8_t> bytes = expand_words(stream);
   std::string burst;
   std::size_t keys = 0;
   bool timed = false;
@@ -72,13 +108,8 @@ std::size_t script_key_stream(ScriptedTerminal& terminal, std::span<const std::u
     } else if (b == key_stream::AT_WAITS) {
       flush();
       timed = false;
-    } else if (b < key_stream::FIRST_WORD) {
-      key(std::string(1, static_cast<char>(b)));
     } else {
-      const std::string& word =
-          KEY_STREAM_WORDS[(b - key_stream::FIRST_WORD) % KEY_STREAM_WORDS.size()];
-      burst += word;
-      keys += word.size();
+      key(std::string(1, static_cast<char>(b)));
     }
   }
   flush();

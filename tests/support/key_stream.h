@@ -21,7 +21,8 @@
 //   0x04        ends the burst; what follows arrives at waits again
 //   0x05..0x1F  (others) that control character as a one-character key
 //   0x80..0xBF  that byte as a one-character key (a stray non-ASCII key)
-//   0xC0..0xFF  a whole word from KEY_STREAM_WORDS (a menu choice, a value, Y, ...)
+//   0xC0..0xFF  a word of KEY_STREAM_WORDS (a menu choice, a value, a whole screen's keys),
+//               itself written in these bytes
 namespace key_stream {
 inline constexpr std::uint8_t FUNCTION_KEY = 0x00;
 inline constexpr std::uint8_t END_BURST = 0x01;
