@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr std::int64_t EIGHTH_CIRCLE = 45 * 60;  // minutes of arc
-constexpr std::int64_t QUARTER_CIRCLE = 90 * 60;
-constexpr std::int64_t HALF_CIRCLE = 180 * 60;
-constexpr std::int64_t FULL_CIRCLE = 360 * 60;
+constexpr std::int64_t EIGHTH_CIRCLE = std::int64_t{45} * 60;  // minutes of arc
+constexpr std::int64_t QUARTER_CIRCLE = std::int64_t{90} * 60;
+constexpr std::int64_t HALF_CIRCLE = std::int64_t{180} * 60;
+constexpr std::int64_t FULL_CIRCLE = std::int64_t{360} * 60;
 constexpr std::int64_t PI_TIMES_2_POW_40 = 3454217652358;  // pi * 2^40, rounded
 
 // 0..2700 minutes as radians in 2^-30 units (at most 0.7854).

@@ -34,10 +34,10 @@ bool draw_coin(Splitmix64& random) {
   return draw_below(random, 2) == 1;
 }
 
-constexpr std::int64_t MAX_LAT_MINUTES = 65 * 60;   // 0°00'..64°59'
-constexpr std::int64_t MAX_DEC_MINUTES = 60 * 60;   // 0°00'..59°59'
-constexpr std::int64_t MAX_GHA_MINUTES = 360 * 60;  // 0°00'..359°59'
-constexpr std::int64_t MAX_LON_MINUTES = 180 * 60;  // 0°00'..179°59'
+constexpr std::int64_t MAX_LAT_MINUTES = std::int64_t{65} * 60;   // 0°00'..64°59'
+constexpr std::int64_t MAX_DEC_MINUTES = std::int64_t{60} * 60;   // 0°00'..59°59'
+constexpr std::int64_t MAX_GHA_MINUTES = std::int64_t{360} * 60;  // 0°00'..359°59'
+constexpr std::int64_t MAX_LON_MINUTES = std::int64_t{180} * 60;  // 0°00'..179°59'
 // The altitude at the DR, in whole minutes below it, kept within 5°30'..79°29'; Ho then
 // lies up to 29' either side, inside 5°01'..79°58'.
 constexpr std::int64_t LOWEST_ALTITUDE = 5 * 60 + 30;
