@@ -91,6 +91,10 @@ struct SeedCase {
   int status;  // the ending the seed was written for
 };
 
+void PrintTo(const SeedCase& c, std::ostream* os) {
+  *os << "seed " << c.name;
+}
+
 class ProgramFuzzSeed : public testing::TestWithParam<SeedCase> {};
 
 TEST_P(ProgramFuzzSeed, RunsCleanToItsEnding) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_text.h"
+
 namespace {
 
 struct ParseCase {
@@ -15,6 +17,10 @@ struct ParseCase {
   std::string error;  // expected usage line, empty unless usage_error
   std::optional<std::uint64_t> seed = std::nullopt;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  print_call(os, "parse_command_line", c.args);
+}
 
 const std::string SEED_RANGE =
     "quillor: --seed takes a whole number from 0 to 18446744073709551615 (try quillor --help)";
@@ -98,6 +104,10 @@ struct AnswerCase {
   std::string out;  // "help" stands for help_text()
   std::string err;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+  print_call(os, "answer_command_line", c.argv);
+}
 
 const AnswerCase ANSWER_CASES[] = {
     {{"quillor"}, std::nullopt, "", ""},

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_text.h"
+
 namespace {
 
 constexpr std::int64_t TOLERANCE = 8;  // units of 2^-30
@@ -15,6 +17,10 @@ struct ExactCase {
   std::int64_t minutes;
   double sine;
 };
+
+void PrintTo(const ExactCase& c, std::ostream* os) {
+  print_call(os, "fixed_sin_minutes", c.minutes);
+}
 
 class ExactSine : public ::testing::TestWithParam<ExactCase> {};
 
