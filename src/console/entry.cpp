@@ -287,6 +287,12 @@ void press_enter_to_continue(Console& console) {
   read_item(console, PROMPT);
 }
 
+void press_enter_then_clear(Console& console) {
+  press_enter_to_continue(console);
+  reset_scroll_region(console);
+  clear_screen(console);
+}
+
 std::string poll_key(Console& console) {
   present(console);
   return console.terminal.poll_key();

@@ -41,6 +41,9 @@ void enter_number(Console& console, double& value);
 void enter_text(Console& console, std::string& text);
 // "PRESS ENTER TO CONTINUE ? ", waits for a line and ignores it.
 void press_enter_to_continue(Console& console);
+// press_enter_to_continue, then the whole screen as the region again, cleared: how a page
+// that ends at an Enter prompt hands the screen back to the menu.
+void press_enter_then_clear(Console& console);
 // The oldest waiting key, or "" at once. Shows the model first.
 std::string poll_key(Console& console);
 // Blocks for one key. Shows the model first.

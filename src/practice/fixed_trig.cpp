@@ -18,26 +18,24 @@ std::int64_t radians_of(std::int64_t minutes) {
 // Taylor series to the x^11 and x^12 terms: on 0..pi/4 the next terms are below 2^-30.
 constexpr int SERIES_TERMS = 6;
 
-std::int64_t sin_series(std::int64_t x) {
+// From the first term, each next term is the last times -x^2 / ((2n + shift)(2n + shift + 1)):
+// shift 0 from x gives the sine, shift -1 from 1 the cosine.
+std::int64_t taylor_sum(std::int64_t first, std::int64_t x, std::int64_t shift) {
   const std::int64_t x2 = fixed_multiply(x, x);
-  std::int64_t term = x;
-  std::int64_t sum = x;
+  std::int64_t term = first;
+  std::int64_t sum = first;
   for (std::int64_t n = 1; n <= SERIES_TERMS; ++n) {
-    term = -fixed_multiply(term, x2) / ((2 * n) * (2 * n + 1));
+    term = -fixed_multiply(term, x2) / ((2 * n + shift) * (2 * n + shift + 1));
     sum += term;
   }
   return sum;
 }
 
+std::int64_t sin_series(std::int64_t x) {
+  return taylor_sum(x, x, 0);
+}
 std::int64_t cos_series(std::int64_t x) {
-  const std::int64_t x2 = fixed_multiply(x, x);
-  std::int64_t term = FIXED_ONE;
-  std::int64_t sum = FIXED_ONE;
-  for (std::int64_t n = 1; n <= SERIES_TERMS; ++n) {
-    term = -fixed_multiply(term, x2) / ((2 * n - 1) * (2 * n));
-    sum += term;
-  }
-  return sum;
+  return taylor_sum(FIXED_ONE, x, -1);
 }
 
 // 0..10800 minutes (the upper half circle).
