@@ -5,11 +5,14 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
+#include "console/command_line.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
 #include "console/main_menu.h"
 #include "console/program_state.h"
+#include "practice/practice_screen.h"
 
 namespace {
 
@@ -28,9 +31,11 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) {
-    std::fprintf(stderr, "usage: %s\n", argv[0]);
-    return 2;
+  // --help and --version are answered before the terminal checks, so they work piped.
+  CommandLine command;
+  if (std::optional<int> answered =
+          answer_command_line(argc, argv, QUILLOR_VERSION, stdout, stderr, &command)) {
+    return *answered;
   }
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     std::fputs("quillor: standard input and output must be a terminal\n", stderr);
@@ -41,8 +46,12 @@ int main(int argc, char** argv) {
   try {
     CursesTerminal terminal;
     Console console = open_console(terminal);
-    ProgramState state;
-    status = run_program(console, state);
+    if (command.action == CommandAction::practice) {
+      status = run_practice(console, PracticeOptions{command.seed});
+    } else {
+      ProgramState state;
+      status = run_program(console, state);
+    }
   } catch (const SignalRequested& request) {
     signal = request.signal;
   } catch (const BreakRequested&) {

@@ -111,6 +111,16 @@ void drain_wake_pipe(unsigned& seen) {
   }
 }
 
+// Rows and cells of the 30 x 80 cell arrays, by 1-based row and column.
+template <typename Cells>
+auto& row_at(Cells& cells, int row) {
+  return cells[static_cast<std::size_t>(row - 1)];
+}
+template <typename Cells>
+auto& cell_at(Cells& cells, int row, int col) {
+  return row_at(cells, row)[static_cast<std::size_t>(col - 1)];
+}
+
 // A two-character key: '\0' and the scan code.
 std::string scan_key(int scan) {
   return std::string{'\0', static_cast<char>(scan)};
@@ -175,7 +185,9 @@ CursesTerminal::CursesTerminal() {
   g_curses = newterm(nullptr, stdout, stdin);
   // The model is drawn cell by cell: a terminal that cannot move its cursor cannot show it.
   char* move_cursor = g_curses != nullptr ? tigetstr("cup") : nullptr;
-  if (move_cursor == nullptr || move_cursor == reinterpret_cast<char*>(-1)) {
+  // tigetstr answers (char*)-1 for a name that is not a string capability.
+  if (move_cursor == nullptr ||
+      move_cursor == reinterpret_cast<char*>(-1)) {  // NOLINT(performance-no-int-to-ptr)
     give_back_terminal();
     const char* term = std::getenv("TERM");
     throw std::runtime_error(std::string("cannot use the terminal type \"") + (term ? term : "") +
@@ -253,7 +265,7 @@ void CursesTerminal::redraw_all() {
   } else {
     for (int row = 1; row <= SCREEN_ROWS; ++row) {
       for (int col = 1; col <= SCREEN_COLS; ++col) {
-        if (model_[row - 1][col - 1] != U' ') draw_cell(row, col, model_[row - 1][col - 1]);
+        if (cell_at(model_, row, col) != U' ') draw_cell(row, col, cell_at(model_, row, col));
       }
     }
     shadow_ = model_;
@@ -269,8 +281,9 @@ void CursesTerminal::replay_scrolls(const Screen& screen) {
   for (const RegionScroll& scroll : screen.scrolls) {
     wsetscrreg(stdscr, scroll.top - 1, scroll.bottom - 1);
     wscrl(stdscr, 1);
-    for (int row = scroll.top; row < scroll.bottom; ++row) shadow_[row - 1] = shadow_[row];
-    shadow_[scroll.bottom - 1].fill(U' ');
+    for (int row = scroll.top; row < scroll.bottom; ++row)
+      row_at(shadow_, row) = row_at(shadow_, row + 1);
+    row_at(shadow_, scroll.bottom).fill(U' ');
   }
   wsetscrreg(stdscr, 0, LINES - 1);
   scrollok(stdscr, FALSE);  // so that the bottom-right cell can be written
@@ -293,10 +306,10 @@ void CursesTerminal::present(Screen& screen) {
       if (!screen.scrolls_dropped) replay_scrolls(screen);
       for (int row = 1; row <= SCREEN_ROWS; ++row) {
         for (int col = 1; col <= SCREEN_COLS; ++col) {
-          char32_t ch = model_[row - 1][col - 1];
-          if (ch != shadow_[row - 1][col - 1]) {
+          char32_t ch = cell_at(model_, row, col);
+          if (ch != cell_at(shadow_, row, col)) {
             draw_cell(row, col, ch);
-            shadow_[row - 1][col - 1] = ch;
+            cell_at(shadow_, row, col) = ch;
           }
         }
       }

@@ -195,11 +195,17 @@ std::optional<std::string> text_item(std::string_view line) {
   return std::string(rest.substr(0, end));
 }
 
-std::string read_line(Console& console) {
+namespace {
+
+// The line editor shared by both line readings: echo of printable ASCII, Backspace, the
+// length limit with the bell. Returns the line when Enter arrives, or nullopt when Esc
+// arrives and stop_at_escape is set; the line is not ended.
+std::optional<std::string> edit_line(Console& console, bool stop_at_escape) {
   std::string line;
   while (true) {
     std::string key = wait_key(console);
-    if (key == "\r") break;
+    if (key == "\r") return line;
+    if (key == "\x1b" && stop_at_escape) return std::nullopt;
     if (key == "\b") {
       if (!line.empty()) {
         line.pop_back();
@@ -213,11 +219,21 @@ std::string read_line(Console& console) {
         console.terminal.bell();
       }
     }
-    // Every other key (Esc, Tab, control characters, cursor and function keys, bytes
-    // outside ASCII) leaves the line as it is.
+    // Every other key (Esc where it does not stop, Tab, control characters, cursor and
+    // function keys, bytes outside ASCII) leaves the line as it is.
   }
+}
+
+}  // namespace
+
+std::string read_line(Console& console) {
+  std::string line = *edit_line(console, false);
   end_line(console);
   return line;
+}
+
+std::optional<std::string> read_line_or_escape(Console& console) {
+  return edit_line(console, true);
 }
 
 void ask_number(Console& console, std::string_view prompt, double& value) {
@@ -269,6 +285,12 @@ void press_enter_to_continue(Console& console) {
   discard_pending_keys(console);
   print_text(console, PROMPT);
   read_item(console, PROMPT);
+}
+
+void press_enter_then_clear(Console& console) {
+  press_enter_to_continue(console);
+  reset_scroll_region(console);
+  clear_screen(console);
 }
 
 std::string poll_key(Console& console) {

@@ -30,6 +30,9 @@ std::optional<std::string> text_item(std::string_view line);
 // Reads a line with echo (printable ASCII only, Backspace, at most 255 characters, the
 // bell beyond), ended by Enter; then end_line.
 std::string read_line(Console& console);
+// The same line editor for entries that may be abandoned: Esc gives nullopt at once. The
+// line is left open, the cursor after the echo, so the caller can write beside the answer.
+std::optional<std::string> read_line_or_escape(Console& console);
 // Prints prompt and "? ", reads one number (asking again until acceptable) into value.
 void ask_number(Console& console, std::string_view prompt, double& value);
 // Offers value in brackets, reads a line, stores the number if the item is not empty.
@@ -38,6 +41,9 @@ void enter_number(Console& console, double& value);
 void enter_text(Console& console, std::string& text);
 // "PRESS ENTER TO CONTINUE ? ", waits for a line and ignores it.
 void press_enter_to_continue(Console& console);
+// press_enter_to_continue, then the whole screen as the region again, cleared: how a page
+// that ends at an Enter prompt hands the screen back to the menu.
+void press_enter_then_clear(Console& console);
 // The oldest waiting key, or "" at once. Shows the model first.
 std::string poll_key(Console& console);
 // Blocks for one key. Shows the model first.

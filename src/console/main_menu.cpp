@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/entry.h"
+#include "console/run_status.h"
 #include "help/help_screen.h"
 #include "sight/sight_reduction_screen.h"
 #include "sight/z2_interpolation_screen.h"
@@ -74,18 +75,10 @@ void main_menu(Console& console, ProgramState& state) {
 }
 
 int run_program(Console& console, ProgramState& state) {
-  try {
+  return run_to_exit_status(console, [&] {
     reset_scroll_region(console);
     clear_screen(console);
     print_lines(console, BANNER);
     main_menu(console, state);
-    present(console);  // the blank screen of the menu's clear, as the run leaves it
-    return 0;
-  } catch (const BreakRequested&) {
-    print_text(console, "*Break*");
-    present(console);
-    return 130;
-  } catch (const EndOfInput&) {
-    return 1;
-  }
+  });
 }

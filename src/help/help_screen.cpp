@@ -58,7 +58,5 @@ void help_screen(Console& console, ProgramState&) {
     print_text(console, with_glyphs(line));
     end_line(console);
   }
-  press_enter_to_continue(console);
-  reset_scroll_region(console);
-  clear_screen(console);
+  press_enter_then_clear(console);
 }

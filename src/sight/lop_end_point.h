@@ -20,4 +20,4 @@ struct LopEndPoint {
 LopEndPoint lop_end_point(const SightRecord& sight, const SightWork& work);
 
 // Row 27: "LOP EP Lat = ... ,  Lon = ..., LOP to body error = ... NM", line ended.
-void print_lop_end_point(Console& console, const LopEndPoint& end_point);
+void print_lop_end_point(Console& console, const LopEndPoint& ep);

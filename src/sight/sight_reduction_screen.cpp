@@ -24,18 +24,25 @@ void wait_for_y(Console& console) {
 
 void sight_reduction_screen(Console& console, ProgramState& state) {
   enter_sight(console, state.sight);
-  SightWork work = derive_assumed_position(state.sight);
-  ReductionNotes notes = work_reduction(state.sight, work);
-  state.z2 = z2_entry_of(work);
+  state.z2 = print_sight_reduction(console, state.sight);
+  close_sight_reduction(console);
+}
 
-  print_position_block(console, state.sight, work);
+Z2Entry print_sight_reduction(Console& console, const SightRecord& sight) {
+  SightWork work = derive_assumed_position(sight);
+  ReductionNotes notes = work_reduction(sight, work);
+
+  print_position_block(console, sight, work);
   print_worked_reduction(console, work, notes);
-  print_lop_end_point(console, lop_end_point(state.sight, work));
-  print_check_line(console, state.sight, check_of(state.sight, work));
+  print_lop_end_point(console, lop_end_point(sight, work));
+  print_check_line(console, sight, check_of(sight, work));
   end_line(console);
   print_text(console, "PRESS 'Y' TO CONTINUE");
-  wait_for_y(console);
+  return z2_entry_of(work);
+}
 
+void close_sight_reduction(Console& console) {
+  wait_for_y(console);
   reset_scroll_region(console);
   clear_screen(console);
 }

@@ -62,8 +62,5 @@ void z2_interpolation_screen(Console& console, ProgramState& state) {
   result_line(console, z2_by_formula(a_whole, f_whole, entry.f_sign),
               " BY ROUNDING A & F TO NEAREST DEGREE, NAUTICAL ALMANAC METHOD");
   end_line(console);
-  press_enter_to_continue(console);
-
-  reset_scroll_region(console);
-  clear_screen(console);
+  press_enter_then_clear(console);
 }

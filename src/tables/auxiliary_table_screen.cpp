@@ -96,5 +96,5 @@ void auxiliary_table_screen(Console& console, ProgramState&) {
   print_header(console, k1, k2);
   set_scroll_region(console, 5, 25);
   run_table_rows(console, 1, 80, [k1, k2](Console& c, double p) { print_row(c, k1, k2, p); });
-  finish_table_page(console);
+  press_enter_then_clear(console);
 }

@@ -113,5 +113,5 @@ void reduction_table_screen(Console& console, ProgramState&) {
   print_header(console, lat);
   set_scroll_region(console, 4, 25);
   run_table_rows(console, 0, 90, [lat](Console& c, double lha) { print_row(c, lat, lha); });
-  finish_table_page(console);
+  press_enter_then_clear(console);
 }

@@ -1,4 +1,4 @@
-// The row loop of the table pages and the way a page hands the screen back to the menu.
+// The row loop of the table pages.
 #include "tables/table_page.h"
 
 #include "console/entry.h"
@@ -11,10 +11,4 @@ void run_table_rows(Console& console, double first, double last,
     pace_row(console);
     if (poll_key(console) == ESC_KEY) break;
   }
-}
-
-void finish_table_page(Console& console) {
-  press_enter_to_continue(console);
-  reset_scroll_region(console);
-  clear_screen(console);
 }

@@ -1,5 +1,5 @@
 // What the two table pages share: the row loop under a fixed header (one row, a pause,
-// one key; Esc stops the page) and the end of a page (wait for Enter, screen restored).
+// one key; Esc stops the page).
 #pragma once
 
 #include <functional>
@@ -15,7 +15,3 @@ inline constexpr std::string_view ESC_KEY = "\x1b";
 // rows, any other key is dropped.
 void run_table_rows(Console& console, double first, double last,
                     const std::function<void(Console&, double)>& print_row);
-
-// The prompt for Enter on the row under the last row, then the whole screen as the
-// region again, cleared, for the menu.
-void finish_table_page(Console& console);

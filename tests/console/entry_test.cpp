@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_text.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
 
@@ -23,6 +24,10 @@ struct NumberCase {
   const char* text;
   double value;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  print_call(os, "number_from_text", c.text);
+}
 
 const NumberCase NUMBER_CASES[] = {
     {"12abc", 12},
@@ -84,6 +89,10 @@ struct LineCase {
   double value;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+  print_call(os, "read_number_line", c.line);
+}
+
 constexpr auto OK = NumberLineStatus::accepted;
 constexpr auto NO = NumberLineStatus::refused;
 constexpr auto OVER = NumberLineStatus::overflow;
@@ -116,6 +125,10 @@ struct ItemCase {
   const char* line;
   std::optional<std::string> item;
 };
+
+void PrintTo(const ItemCase& c, std::ostream* os) {
+  print_call(os, "text_item", c.line);
+}
 
 const ItemCase ITEM_CASES[] = {
     {"", ""},
@@ -166,6 +179,11 @@ struct NumberEntryCase {
   double value;                     // afterwards
   std::vector<std::string> rows;    // the screen afterwards
 };
+
+void PrintTo(const NumberEntryCase& c, std::ostream* os) {
+  print_call(os, c.routine == Routine::ask ? "ask_number" : "enter_number", c.start);
+  *os << ", typed " << case_text(c.bursts);
+}
 
 // The caller prints "ENTER CHOICE " before enter_number; ask_number prints its prompt.
 const std::string ASK = "ENTER Lat/A (DEG) ";
@@ -379,6 +397,10 @@ struct TextEntryCase {
   std::string text;  // afterwards
   std::vector<std::string> rows;
 };
+
+void PrintTo(const TextEntryCase& c, std::ostream* os) {
+  *os << "enter_text(\"S\"), typed " << case_text(c.bursts);
+}
 
 const std::string SIGN = "ENTER DR LATITUDE SIGN (N/S) ";
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_text.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
 
@@ -64,6 +65,10 @@ struct MenuCase {
   std::string next_default;  // the brackets of the menu drawn next ("" when the run ended)
 };
 
+void PrintTo(const MenuCase& c, std::ostream* os) {
+  *os << "typed " << case_text(c.bursts);
+}
+
 const MenuCase MENU_CASES[] = {
     // Choice 3 is the sight reduction: Enter at its fourteen entries, then Y.
     {"EnterAloneRunsChoiceThree",
@@ -123,6 +128,10 @@ struct ActionCase {
   double choice;
   double action;  // 0: draw the menu again
 };
+
+void PrintTo(const ActionCase& c, std::ostream* os) {
+  print_call(os, "menu_action", c.choice);
+}
 
 const ActionCase ACTION_CASES[] = {
     {1, 1},      {1.5, 2},

@@ -46,6 +46,10 @@ struct ScreenCase {
   int row, col;  // the cursor afterwards
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const std::string EIGHTY(80, 'x');
 
 std::vector<std::string> region_4_25_after_one_scroll() {

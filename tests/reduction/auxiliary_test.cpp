@@ -5,12 +5,17 @@
 #include <cmath>
 
 #include "reduction/concise.h"
+#include "support/case_text.h"
 
 namespace {
 
 struct SplitCase {
   double v, degrees, minutes;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  print_call(os, "split_table_argument", c.v);
+}
 
 class SplitTableArgument : public testing::TestWithParam<SplitCase> {};
 
@@ -47,6 +52,10 @@ struct AuxMinutesCase {
   double m, expected;
 };
 
+void PrintTo(const AuxMinutesCase& c, std::ostream* os) {
+  print_call(os, "aux_minutes", c.m);
+}
+
 class AuxMinutes : public testing::TestWithParam<AuxMinutesCase> {};
 
 TEST_P(AuxMinutes, FoldsAtThirty) {
@@ -67,6 +76,10 @@ struct CorrectionsCase {
   double corr2;
   bool corr2_negated;
 };
+
+void PrintTo(const CorrectionsCase& c, std::ostream* os) {
+  print_call(os, "auxiliary_corrections", c.p_deg, c.z2_deg, c.f_min, c.a_min, c.f);
+}
 
 class AuxiliaryCorrectionsTable : public testing::TestWithParam<CorrectionsCase> {};
 
@@ -119,6 +132,10 @@ struct SignCase {
   const char* sign;
   double expected;
 };
+
+void PrintTo(const SignCase& c, std::ostream* os) {
+  print_call(os, "z2_sign_rule", c.z2, c.f, c.sign);
+}
 
 class Z2SignRule : public testing::TestWithParam<SignCase> {};
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "reduction/constants.h"
+#include "support/case_text.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ struct EntryCase {
   double x, y;
   double a, b, z1;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  print_call(os, "concise_entry", c.x, c.y);
+}
 
 class ConciseEntryWorked : public testing::TestWithParam<EntryCase> {};
 
@@ -87,6 +92,10 @@ struct ClampCase {
   double x, guard, expected;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* os) {
+  print_call(os, "clamp_unit", c.x, c.guard);
+}
+
 class ClampUnit : public testing::TestWithParam<ClampCase> {};
 
 TEST_P(ClampUnit, KeepsArgumentsStrictlyInside) {
@@ -115,6 +124,10 @@ struct FoldCase {
   double y, expected;
 };
 
+void PrintTo(const FoldCase& c, std::ostream* os) {
+  print_call(os, "fold_to_quadrant", c.y);
+}
+
 class FoldToQuadrant : public testing::TestWithParam<FoldCase> {};
 
 TEST_P(FoldToQuadrant, MapsTheCircleOntoTheFirstQuadrant) {
@@ -139,6 +152,10 @@ TEST(FoldToQuadrant, NanPassesThrough) {
 struct RoundCase {
   double v, minute, tenth, degree;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) {
+  print_call(os, "round_to_*", c.v);
+}
 
 class Rounding : public testing::TestWithParam<RoundCase> {};
 

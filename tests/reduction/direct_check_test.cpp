@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_text.h"
+
 namespace {
 
 constexpr double DEC_38_47 = 38 + 47.0 / 60;
@@ -19,6 +21,10 @@ struct CheckCase {
   const char* side;
   double z_tolerance;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+  print_call(os, "direct_check", c.lat, c.lat_name, c.dec, c.dec_name, c.lha);
+}
 
 class DirectCheck : public testing::TestWithParam<CheckCase> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "reduction/concise.h"
+#include "support/case_text.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ struct Z2Case {
   const char* sign;
   double by_formula, by_interpolation;
 };
+
+void PrintTo(const Z2Case& c, std::ostream* os) {
+  print_call(os, "z2_by_*", c.a, c.f, c.sign);
+}
 
 class Z2Worked : public testing::TestWithParam<Z2Case> {};
 
@@ -73,6 +78,10 @@ struct CornerCase {
   double a, f, printed;
 };
 
+void PrintTo(const CornerCase& c, std::ostream* os) {
+  print_call(os, "concise_entry", c.a, c.f);
+}
+
 class Z2Corners : public testing::TestWithParam<CornerCase> {};
 
 TEST_P(Z2Corners, MatchThePrintedTable) {
@@ -94,6 +103,10 @@ struct WholeDegreesCase {
   const char* sign;
   double expected;
 };
+
+void PrintTo(const WholeDegreesCase& c, std::ostream* os) {
+  print_call(os, "z2_by_formula", c.a, c.f, c.sign);
+}
 
 class Z2WholeDegrees : public testing::TestWithParam<WholeDegreesCase> {};
 

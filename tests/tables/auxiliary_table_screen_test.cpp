@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "support/case_text.h"
 #include "support/screen_text.h"
 #include "tables/table_page_run.h"
 
@@ -59,6 +60,12 @@ struct RowCase {
   const char* text;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) {
+  *os << "minutes " << case_text(c.minutes);
+  if (c.esc_after > 0) *os << ", Esc after P " << c.esc_after;
+  *os << ", row " << c.row;
+}
+
 class AuxiliaryTableRows : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(AuxiliaryTableRows, ShowsTheRowAsPrinted) {
@@ -94,6 +101,10 @@ struct HeaderCase {
   const char* line2;
   const char* row_p80;
 };
+
+void PrintTo(const HeaderCase& c, std::ostream* os) {
+  *os << "minutes " << case_text(c.minutes);
+}
 
 class AuxiliaryTableHeader : public ::testing::TestWithParam<HeaderCase> {};
 

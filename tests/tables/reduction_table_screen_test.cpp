@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "support/case_text.h"
 #include "support/screen_text.h"
 #include "tables/table_page_run.h"
 
@@ -70,6 +71,12 @@ struct RowCase {
   const char* text;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) {
+  *os << "lat " << case_text(c.latitude);
+  if (c.esc_after >= 0) *os << ", Esc after LHA " << c.esc_after;
+  *os << ", row " << c.row;
+}
+
 class ReductionTableRows : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(ReductionTableRows, ShowsTheRowAsPrinted) {
@@ -101,6 +108,10 @@ struct LatitudeCase {
   const char* header;    // row 1
   const char* lha0_row;  // row 4
 };
+
+void PrintTo(const LatitudeCase& c, std::ostream* os) {
+  *os << "lat " << case_text(c.entry);
+}
 
 class ReductionTableLatitude : public ::testing::TestWithParam<LatitudeCase> {};
 
@@ -147,6 +158,10 @@ struct KeysCase {
   std::string keys;  // typed during the pause after LHA 10
   int prompt_row;
 };
+
+void PrintTo(const KeysCase& c, std::ostream* os) {
+  *os << "keys " << case_text(c.keys) << " after LHA 10";
+}
 
 class ReductionTableKeys : public ::testing::TestWithParam<KeysCase> {};
 

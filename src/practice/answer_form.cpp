@@ -1,0 +1,174 @@
+// Reading a typed answer: an optional sign, one or two whole numbers or a number with
+// tenths, and for the intercept the letter of its direction. Digits are counted into an
+// exact double (at most six digits, so no value is large).
+#include "practice/answer_form.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t MAX_DIGITS = 6;
+
+bool is_blank(char ch) {
+  return ch == ' ' || ch == '\t';
+}
+bool is_digit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The parts of a line between blanks.
+std::vector<std::string_view> parts_of(std::string_view text) {
+  std::vector<std::string_view> parts;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && is_blank(text[i])) ++i;
+    std::size_t start = i;
+    while (i < text.size() && !is_blank(text[i])) ++i;
+    if (i > start) parts.push_back(text.substr(start, i - start));
+  }
+  return parts;
+}
+
+// A whole number of one to six digits.
+std::optional<double> whole_number(std::string_view digits) {
+  if (digits.empty() || digits.size() > MAX_DIGITS) return std::nullopt;
+  double value = 0;
+  for (char ch : digits) {
+    if (!is_digit(ch)) return std::nullopt;
+    value = value * 10 + (ch - '0');
+  }
+  return value;
+}
+
+// Degrees with at most one decimal other than zero ("71.7", "71", "71.", ".5", "71.70") as
+// tenths of a degree.
+std::optional<double> tenths_number(std::string_view text) {
+  std::size_t point = text.find('.');
+  if (point == std::string_view::npos) {
+    std::optional<double> degrees = whole_number(text);
+    if (!degrees) return std::nullopt;
+    return *degrees * 10;
+  }
+  std::string_view before = text.substr(0, point);
+  std::string_view after = text.substr(point + 1);
+  // Zeros after the tenths change nothing: 71.70 is 71.7.
+  while (after.size() > 1 && after.back() == '0') after.remove_suffix(1);
+  if (after.size() > 1 || (before.empty() && after.empty())) return std::nullopt;
+  std::optional<double> degrees = before.empty() ? 0.0 : whole_number(before);
+  std::optional<double> tenth = after.empty() ? 0.0 : whole_number(after);
+  if (!degrees || !tenth) return std::nullopt;
+  return *degrees * 10 + *tenth;
+}
+
+// The units of the numbers after the sign, in the form's arrangement.
+std::optional<double> unsigned_units(AnswerForm form, const std::vector<std::string_view>& parts) {
+  switch (form) {
+    case AnswerForm::degrees_minutes:
+    case AnswerForm::signed_degrees_minutes: {
+      if (parts.empty() || parts.size() > 2) return std::nullopt;
+      std::optional<double> degrees = whole_number(parts[0]);
+      std::optional<double> minutes = parts.size() == 2 ? whole_number(parts[1]) : 0.0;
+      if (!degrees || !minutes || *minutes >= 60) return std::nullopt;
+      return *degrees * 60 + *minutes;
+    }
+    case AnswerForm::degrees:
+    case AnswerForm::minutes:
+    case AnswerForm::signed_minutes:
+      if (parts.size() != 1) return std::nullopt;
+      return whole_number(parts[0]);
+    case AnswerForm::tenths:
+    case AnswerForm::signed_tenths:
+      if (parts.size() != 1) return std::nullopt;
+      return tenths_number(parts[0]);
+    case AnswerForm::intercept:
+      break;
+  }
+  return std::nullopt;
+}
+
+bool same_word(std::string_view text, std::string_view upper_word) {
+  if (text.size() != upper_word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(text[i])) != upper_word[i]) return false;
+  }
+  return true;
+}
+
+// "33 A", "33A", "53 t", "53 TOWARD", "0 away".
+std::optional<Answer> intercept_answer(std::string_view line) {
+  std::size_t end = 0;
+  while (end < line.size() && is_digit(line[end])) ++end;
+  std::optional<double> miles = whole_number(line.substr(0, end));
+  if (!miles) return std::nullopt;
+  std::string_view word = trim(line.substr(end));
+  if (same_word(word, "T") || same_word(word, "TOWARD")) return Answer{*miles, true};
+  if (same_word(word, "A") || same_word(word, "AWAY")) return Answer{*miles, false};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Answer> read_answer(AnswerForm form, std::string_view line) {
+  std::string_view text = trim(line);
+  if (form == AnswerForm::intercept) return intercept_answer(text);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  std::optional<double> units = unsigned_units(form, parts_of(text));
+  if (!units) return std::nullopt;
+  return Answer{negative ? -*units : *units, false};
+}
+
+std::string_view form_text(AnswerForm form) {
+  switch (form) {
+    case AnswerForm::degrees_minutes:
+      return "DEG MIN";
+    case AnswerForm::signed_degrees_minutes:
+      return "+/-DEG MIN";
+    case AnswerForm::degrees:
+      return "DEG";
+    case AnswerForm::minutes:
+      return "MIN";
+    case AnswerForm::signed_minutes:
+      return "+/-MIN";
+    case AnswerForm::tenths:
+      return "DEG.TENTHS";
+    case AnswerForm::signed_tenths:
+      return "+/-DEG.TENTHS";
+    case AnswerForm::intercept:
+      return "NM T/A";
+  }
+  return "";
+}
+
+std::string_view form_example(AnswerForm form) {
+  switch (form) {
+    case AnswerForm::degrees_minutes:
+      return "12 05";
+    case AnswerForm::signed_degrees_minutes:
+      return "-12 05";
+    case AnswerForm::degrees:
+      return "12";
+    case AnswerForm::minutes:
+      return "5";
+    case AnswerForm::signed_minutes:
+      return "-5";
+    case AnswerForm::tenths:
+      return "12.5";
+    case AnswerForm::signed_tenths:
+      return "-12.5";
+    case AnswerForm::intercept:
+      return "12 T";
+  }
+  return "";
+}

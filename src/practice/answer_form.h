@@ -1,0 +1,38 @@
+// The forms in which a student types the answer to a practice step, and the reading of
+// one typed line in a given form. Pure: no console.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// Every form is one line; blanks separate its parts. A sign, where one may be given, is
+// "+" or "-" before the first number (a blank may follow it); no sign is "+".
+enum class AnswerForm {
+  degrees_minutes,         // "49 34": whole degrees, then whole minutes 0..59 (may be left off)
+  signed_degrees_minutes,  // "-27 12"
+  degrees,                 // "50": whole degrees
+  minutes,                 // "34": whole minutes
+  signed_minutes,          // "-11"
+  tenths,                  // "71.7": degrees with at most one decimal (and zeros)
+  signed_tenths,           // "-49.4"
+  intercept,               // "33 A": whole nautical miles, then T (toward) or A (away)
+};
+
+// A line read in its form. units: minutes of arc for the degree-and-minute and minute
+// forms, whole degrees, tenths of a degree, or nautical miles; signed. toward: the T of
+// an intercept.
+struct Answer {
+  double units = 0;
+  bool toward = false;
+};
+
+// nullopt when the line is not in the form: empty, another character, a decimal where
+// whole numbers are asked, minutes of 60 or more, more than six digits in a number.
+// A sign is read in every form but the intercept's; whether it is right is the step's
+// question, not the form's.
+std::optional<Answer> read_answer(AnswerForm form, std::string_view line);
+
+// The form as the prompt names it ("DEG MIN", "+/-DEG MIN", ... "NM T/A").
+std::string_view form_text(AnswerForm form);
+// An example line of the form ("12 05", "-12 05", ... "12 T").
+std::string_view form_example(AnswerForm form);

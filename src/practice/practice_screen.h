@@ -1,0 +1,16 @@
+// Practice mode: the student works a sight step by step and QUILLOR marks every step.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "console/console.h"
+
+struct PracticeOptions {
+  std::optional<std::uint64_t> seed;  // none: a fresh seed, shown on the screen
+};
+
+// The whole practice on an opened console, from the choice of sight to the summary and,
+// on Y, the worked printout. Returns the exit status: 0 at the end, 130 after Ctrl+C
+// ("*Break*" shown at the cursor), 1 when the keyboard input ended.
+int run_practice(Console& console, const PracticeOptions& options);

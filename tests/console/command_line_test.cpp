@@ -1,0 +1,207 @@
+// The command line: which arguments run, print help or version, or are a usage error, and
+// what each answer writes where with which exit status.
+#include "console/command_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/case_text.h"
+
+namespace {
+
+struct ParseCase {
+  std::vector<std::string_view> args;
+  CommandAction action;
+  std::string error;  // expected usage line, empty unless usage_error
+  std::optional<std::uint64_t> seed = std::nullopt;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  print_call(os, "parse_command_line", c.args);
+}
+
+const std::string SEED_RANGE =
+    "quillor: --seed takes a whole number from 0 to 18446744073709551615 (try quillor --help)";
+
+const ParseCase PARSE_CASES[] = {
+    {{}, CommandAction::run, ""},
+    {{"--help"}, CommandAction::print_help, ""},
+    {{"-h"}, CommandAction::print_help, ""},
+    {{"--version"}, CommandAction::print_version, ""},
+    {{"--version", "--help"}, CommandAction::print_help, ""},
+    {{"--help", "--version"}, CommandAction::print_help, ""},
+    {{"--help", "--help"}, CommandAction::print_help, ""},
+    {{"--bogus"},
+     CommandAction::usage_error,
+     "quillor: unknown argument '--bogus' (try quillor --help)"},
+    // An unknown argument is reported even when a known one stands beside it.
+    {{"--help", "x"},
+     CommandAction::usage_error,
+     "quillor: unknown argument 'x' (try quillor --help)"},
+    {{"--version", "-v"},
+     CommandAction::usage_error,
+     "quillor: unknown argument '-v' (try quillor --help)"},
+    // No abbreviations, no attached values, no case folding, no empty argument.
+    {{"--he"}, CommandAction::usage_error, "quillor: unknown argument '--he' (try quillor --help)"},
+    {{"--help=all"},
+     CommandAction::usage_error,
+     "quillor: unknown argument '--help=all' (try quillor --help)"},
+    {{"--HELP"},
+     CommandAction::usage_error,
+     "quillor: unknown argument '--HELP' (try quillor --help)"},
+    {{""}, CommandAction::usage_error, "quillor: unknown argument '' (try quillor --help)"},
+    {{"--"}, CommandAction::usage_error, "quillor: unknown argument '--' (try quillor --help)"},
+    {{"3"}, CommandAction::usage_error, "quillor: unknown argument '3' (try quillor --help)"},
+    // The practice, with or without its seed, in either order.
+    {{"--practice"}, CommandAction::practice, ""},
+    {{"--practice", "--seed", "1"}, CommandAction::practice, "", 1},
+    {{"--seed", "42", "--practice"}, CommandAction::practice, "", 42},
+    {{"--practice", "--seed", "0"}, CommandAction::practice, "", 0},
+    {{"--practice", "--seed", "18446744073709551615"},
+     CommandAction::practice,
+     "",
+     18446744073709551615ULL},
+    {{"--practice", "--seed", "7", "--seed", "8"}, CommandAction::practice, "", 8},
+    // Help and version answer first; the seed is still read.
+    {{"--practice", "--help"}, CommandAction::print_help, ""},
+    {{"--version", "--practice", "--seed", "3"}, CommandAction::print_version, "", 3},
+    {{"--practice", "--seed"}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed", "18446744073709551616"}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed", "-1"}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed", "+1"}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed", "1x"}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed", " 1"}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed", ""}, CommandAction::usage_error, SEED_RANGE},
+    {{"--practice", "--seed=1"},
+     CommandAction::usage_error,
+     "quillor: unknown argument '--seed=1' (try quillor --help)"},
+    {{"--seed", "1"},
+     CommandAction::usage_error,
+     "quillor: --seed goes with --practice (try quillor --help)"},
+    {{"--practise"},
+     CommandAction::usage_error,
+     "quillor: unknown argument '--practise' (try quillor --help)"},
+};
+
+class ParseCommandLine : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCommandLine, GivesTheActionAndTheErrorLine) {
+  const ParseCase& c = GetParam();
+  const CommandLine got = parse_command_line(c.args);
+  EXPECT_EQ(got.action, c.action);
+  EXPECT_EQ(got.error, c.error);
+  EXPECT_EQ(got.seed, c.seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ParseCommandLine, ::testing::ValuesIn(PARSE_CASES));
+
+// What answer_command_line does with a whole argv.
+struct AnswerCase {
+  std::vector<const char*> argv;
+  std::optional<int> status;
+  std::string out;  // "help" stands for help_text()
+  std::string err;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+  print_call(os, "answer_command_line", c.argv);
+}
+
+const AnswerCase ANSWER_CASES[] = {
+    {{"quillor"}, std::nullopt, "", ""},
+    {{"/usr/bin/quillor", "--version"}, 0, "quillor 2.4.0\n", ""},
+    {{"quillor", "--help"}, 0, "help", ""},
+    {{"quillor", "-h"}, 0, "help", ""},
+    {{"quillor", "--verbose"},
+     2,
+     "",
+     "quillor: unknown argument '--verbose' (try quillor --help)\n"},
+};
+
+// A C stream that keeps what is written to it, for reading back.
+struct CapturedStream {
+  char* data = nullptr;
+  std::size_t size = 0;
+  std::FILE* file = open_memstream(&data, &size);
+
+  CapturedStream() = default;
+  CapturedStream(const CapturedStream&) = delete;
+  CapturedStream& operator=(const CapturedStream&) = delete;
+  ~CapturedStream() {
+    std::fclose(file);
+    std::free(data);
+  }
+  std::string text() {
+    std::fflush(file);
+    return std::string(data, size);
+  }
+};
+
+class AnswerCommandLine : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AnswerCommandLine, WritesTheAnswerAndGivesTheStatus) {
+  const AnswerCase& c = GetParam();
+  CapturedStream out;
+  CapturedStream err;
+  const auto status = answer_command_line(static_cast<int>(c.argv.size()), c.argv.data(), "2.4.0",
+                                          out.file, err.file);
+  EXPECT_EQ(status, c.status);
+  EXPECT_EQ(out.text(), c.out == "help" ? help_text() : c.out);
+  EXPECT_EQ(err.text(), c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Argv, AnswerCommandLine, ::testing::ValuesIn(ANSWER_CASES));
+
+// The practice runs like the menu: nothing written, no status; the caller learns the seed.
+TEST(AnswerCommandLine, PracticeIsRunWithItsSeed) {
+  CapturedStream out;
+  CapturedStream err;
+  const char* argv[] = {"quillor", "--practice", "--seed", "12"};
+  CommandLine parsed;
+  EXPECT_EQ(answer_command_line(4, argv, "2.4.0", out.file, err.file, &parsed), std::nullopt);
+  EXPECT_EQ(parsed.action, CommandAction::practice);
+  EXPECT_EQ(parsed.seed, 12u);
+  EXPECT_EQ(out.text(), "");
+  EXPECT_EQ(err.text(), "");
+}
+
+TEST(AnswerCommandLine, UnwritableOutputIsStatus1WithAMessage) {
+  for (const char* arg : {"--help", "--version"}) {
+    std::FILE* full = std::fopen("/dev/full", "w");  // every write fails: a full disk
+    ASSERT_NE(full, nullptr);
+    CapturedStream err;
+    const char* argv[] = {"quillor", arg};
+    EXPECT_EQ(answer_command_line(2, argv, "2.4.0", full, err.file), 1) << arg;
+    EXPECT_EQ(err.text(), "quillor: cannot write to standard output\n") << arg;
+    std::fclose(full);
+  }
+}
+
+// The help names the usage, every key a user needs and where the manual is.
+TEST(HelpText, NamesUsageKeysAndManual) {
+  const std::string help = help_text();
+  EXPECT_EQ(help.rfind("Usage: quillor [--help | --version | --practice [--seed N]]\n", 0), 0u);
+  for (const char* line :
+       {"  Enter    alone, keeps the value shown in brackets",
+        "  Esc      stops a table page; ends a practice early\n", "  --practice   work a sight",
+        "  --seed N     with --practice: sight number N, the same on every machine\n",
+        "  Y        leaves the worked sight reduction\n", "  Ctrl+C   quits at any moment\n",
+        "The manual: man quillor\n"}) {
+    EXPECT_NE(help.find(line), std::string::npos) << line;
+  }
+}
+
+// Every help line fits an 80-column terminal and the text is plain ASCII, so it reads the
+// same in any locale and through any pager.
+TEST(HelpText, PlainAsciiLinesWithin80Columns) {
+  std::istringstream lines(help_text());
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), 79u) << line;
+    for (char ch : line) EXPECT_TRUE(ch >= 32 && ch <= 126) << line;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The real program's command line on a terminal: --help and --version print their text
+// on the normal screen and end with 0, an unknown argument prints one line and ends with
+// 2; none of them switches to the program's screen or changes the terminal's modes.
+#include "e2e/support/pty_program.h"
+#include "e2e/support/termios_equal.h"
+
+namespace {
+
+struct Arguments {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  const char* row_1;
+  const char* last_row;  // the last row with text
+};
+void PrintTo(const Arguments& arguments, std::ostream* out) {
+  *out << arguments.name;
+}
+
+class CommandLineOnATerminal : public ::testing::TestWithParam<Arguments> {};
+
+TEST_P(CommandLineOnATerminal, AnswersWithoutTouchingTheScreen) {
+  const Arguments& arguments = GetParam();
+  PtyProgram program(PtyOptions{.args = arguments.args});
+  std::optional<ExitStatus> status = program.wait_exit();
+  ASSERT_TRUE(status.has_value()) << program.screen_text();
+  EXPECT_TRUE(status->exited) << *status;
+  EXPECT_EQ(status->shell_status(), arguments.status);
+  program.settle();
+  EXPECT_EQ(program.row(1), arguments.row_1);
+  std::vector<std::string> rows = program.rows();
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back(), arguments.last_row);
+  // Not a byte of screen handling: no alternate screen, no cursor moves, no colours.
+  EXPECT_EQ(program.output().find('\x1b'), std::string::npos) << program.output();
+  EXPECT_TRUE(termios_equal(program.termios_at_start(), program.termios_now()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineOnATerminal,
+    ::testing::Values(Arguments{"Help",
+                                {"--help"},
+                                0,
+                                "Usage: quillor [--help | --version | --practice [--seed N]]",
+                                "The manual: man quillor"},
+                      Arguments{"Version", {"--version"}, 0, "quillor 2.4.0", "quillor 2.4.0"},
+                      Arguments{"Unknown",
+                                {"--practise"},
+                                2,
+                                "quillor: unknown argument '--practise' (try quillor --help)",
+                                "quillor: unknown argument '--practise' (try quillor --help)"},
+                      Arguments{"SeedWithoutPractice",
+                                {"--seed", "1"},
+                                2,
+                                "quillor: --seed goes with --practice (try quillor --help)",
+                                "quillor: --seed goes with --practice (try quillor --help)"}),
+    [](const ::testing::TestParamInfo<Arguments>& arguments) {
+      return std::string(arguments.param.name);
+    });
+
+}  // namespace

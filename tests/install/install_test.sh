@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs QUILLOR into a temporary prefix and checks what a user finds there: the program
+# in bin, answering --help and --version, and its manual page, which man renders without
+# a warning.
+# Usage: install_test.sh BUILD_DIR VERSION
+source "$(dirname "$0")/common.sh"
+build=$1
+version=$2
+need man
+
+prefix=$tmp/prefix
+cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || {
+  cat "$tmp/install.log" >&2
+  fail "cmake --install failed"
+}
+[ -x "$prefix/bin/quillor" ] || fail "bin/quillor is not installed as a program"
+page=$prefix/share/man/man1/quillor.1
+[ -f "$page" ] || fail "share/man/man1/quillor.1 is not installed"
+
+MANWIDTH=80 man --warnings -l "$page" >"$tmp/page.txt" 2>"$tmp/warnings.txt" ||
+  fail "man -l cannot render the installed page"
+expect_empty "man -l warns about the installed page" "$tmp/warnings.txt"
+grep -q '^NAME' "$tmp/page.txt" || fail "the installed page renders without its NAME section"
+
+check_arguments "$prefix/bin/quillor" "$version"
+echo "installed: bin/quillor, share/man/man1/quillor.1"
