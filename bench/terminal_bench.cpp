@@ -139,7 +139,7 @@ std::vector<double> run_echo(int keys) {
 
 // --- 3: a table page, from the Enter of its entry to the prompt under the last row
 
-struct PageSpec {
+struct TablePage {
   const char* name;
   const char* choice_keys;
   const char* entry_prompt;
@@ -166,7 +166,7 @@ std::string formatted(const char* format, int a, int b = 0) {
   return text;
 }
 
-PageRun run_page(PtyProgram& program, const PageSpec& page) {
+PageRun run_page(PtyProgram& program, const TablePage& page) {
   program.send(page.choice_keys);
   wait_for_prompt(program, page.entry_prompt);
   program.send(page.entry);
@@ -219,11 +219,11 @@ PageRun run_page(PtyProgram& program, const PageSpec& page) {
   return run;
 }
 
-const PageSpec REDUCTION_PAGE{
+const TablePage REDUCTION_PAGE{
     "reduction table, Lat 15", "1\r", "ENTER Lat/A (DEG)", "15", 0, 90, 4, [](int lha) {
       return formatted("%3d %3d |", lha, 180 - lha);
     }};
-const PageSpec AUXILIARY_PAGE{
+const TablePage AUXILIARY_PAGE{
     "auxiliary table, F' 20", "2\r", "ENTER F'/A' (MIN)", "20", 1, 80, 5, [](int p) {
       return formatted("%5d  |", p);
     }};
@@ -339,9 +339,9 @@ auto each(const std::vector<T>& runs, F field) {
   return values;
 }
 
-void add_page_rows(std::vector<Row>& rows, const PageSpec& spec, const std::vector<PageRun>& runs,
+void add_page_rows(std::vector<Row>& rows, const TablePage& table, const std::vector<PageRun>& runs,
                    std::size_t scroll_bytes) {
-  const double row_count = spec.last - spec.first + 1;
+  const double row_count = table.last - table.first + 1;
   const double wall_limit = row_count * ROW_PAUSE_S;
   std::vector<double> wall = each(runs, [](const PageRun& r) { return r.wall_s; });
   std::vector<double> cpu = each(runs, [](const PageRun& r) { return r.cpu_s; });
@@ -352,7 +352,7 @@ void add_page_rows(std::vector<Row>& rows, const PageSpec& spec, const std::vect
   std::vector<double> intervals;
   for (const PageRun& r : runs)
     intervals.insert(intervals.end(), r.intervals_s.begin(), r.intervals_s.end());
-  const std::string page = spec.name;
+  const std::string page = table.name;
   const double row_limit = median(text) + static_cast<double>(scroll_bytes);
 
   rows.push_back({page + ": wall time, Enter to the prompt (s)", spread(wall, 1, 3),
