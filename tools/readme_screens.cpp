@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "e2e/support/entry_prompts.h"
 #include "e2e/support/pty_program.h"
 
 namespace {
@@ -60,24 +61,6 @@ void answer(PtyProgram& program, std::string_view prompt, std::string_view line)
 Picture picture(const PtyProgram& program, std::string title, std::string caption) {
   return {std::move(title), std::move(caption), program.rows()};
 }
-
-// The sight's fourteen entries, in the order they are asked.
-const char* const SIGHT_PROMPTS[] = {"ENTER DR LATITUDE (DEG)",
-                                     "ENTER DR LATITUDE (MIN)",
-                                     "ENTER DR LATITUDE SIGN (N/S)",
-                                     "ENTER DECLINATION (DEG)",
-                                     "ENTER DECLINATION (MIN)",
-                                     "ENTER DECLINATION SIGN (N/S)",
-                                     "ENTER Ho (DEG)",
-                                     "ENTER Ho (MIN)",
-                                     "ENTER Ho SIGN (+/-)",
-                                     "ENTER GHA (DEG)",
-                                     "ENTER GHA (MIN)",
-                                     "ENTER DR LONGITUDE (DEG)",
-                                     "ENTER DR LONGITUDE (MIN)",
-                                     "ENTER DR LONGITUDE SIGN (W/E)"};
-const char* const Z2_PROMPTS[] = {"ENTER A/Lat (DEG)", "ENTER A/Lat (MIN)", "ENTER F/LHA (DEG)",
-                                  "ENTER F/LHA (MIN)", "ENTER F SIGN (+-)"};
 
 std::vector<Picture> take_pictures() {
   std::vector<Picture> pictures;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/support/entry_prompts.h"
 #include "e2e/support/pty_program.h"
 #include "e2e/support/termios_equal.h"
 #include "support/screen_text.h"
@@ -19,24 +20,6 @@ const char* const MENU_PROMPT = "ENTER CHOICE  [ 3 ] ?";
 const char* const Y_PROMPT = "PRESS 'Y' TO CONTINUE";
 const char* const ENTER_PROMPT = "PRESS ENTER TO CONTINUE ?";
 const char* const LEAVE_ALTERNATE_SCREEN = "\x1b[?1049l";
-
-// The fourteen entries of a sight, in the order they are asked.
-const char* const SIGHT_PROMPTS[] = {
-    "ENTER DR LATITUDE (DEG)",
-    "ENTER DR LATITUDE (MIN)",
-    "ENTER DR LATITUDE SIGN (N/S)",
-    "ENTER DECLINATION (DEG)",
-    "ENTER DECLINATION (MIN)",
-    "ENTER DECLINATION SIGN (N/S)",
-    "ENTER Ho (DEG)",
-    "ENTER Ho (MIN)",
-    "ENTER Ho SIGN (+/-)",
-    "ENTER GHA (DEG)",
-    "ENTER GHA (MIN)",
-    "ENTER DR LONGITUDE (DEG)",
-    "ENTER DR LONGITUDE (MIN)",
-    "ENTER DR LONGITUDE SIGN (W/E)",
-};
 
 // Each step waits for what the navigator would wait for before typing: an entry with a
 // default drops keys typed ahead of it.
