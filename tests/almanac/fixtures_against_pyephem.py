@@ -14,25 +14,14 @@ import sys
 
 import ephem
 
-DUBLIN_JD = 2415020.0
-KM_PER_AU = 149597870.7
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                                "python"))
+from ephem_reference import (body_at_tt, check, fail, gast_deg, moon_hp_arcmin,  # noqa: E402
+                             summary)
+
 ROUNDING = 0.05
 LIMIT = {"default": 0.1 + ROUNDING, "MOON": 0.2 + ROUNDING}
 DISC = 0.05 + ROUNDING
-PYEPHEM_STAR = {"AL NA'IR": "Alnair"}
-SOLAR_SYSTEM = {"SUN": ephem.Sun, "MOON": ephem.Moon, "VENUS": ephem.Venus,
-                "MARS": ephem.Mars, "JUPITER": ephem.Jupiter, "SATURN": ephem.Saturn}
-failures = []
-checked = [0]
-
-
-def check(what, printed, reference, limit):
-    checked[0] += 1
-    if not abs(printed - reference) <= limit:
-        failures.append("%s: printed %.2f, PyEphem %.3f (limit %.2f)"
-                        % (what, printed, reference, limit))
-
-
 def hour_angle(field):
     d, m = field.split()
     return int(d) + float(m) / 60.0
@@ -50,28 +39,16 @@ def turn_min(a_deg, b_deg):
 
 def sky(ut1_jd, tt_jd):
     """PyEphem's apparent sidereal time at UT1 and a function computing a body at TT."""
-    observer = ephem.Observer()
-    observer.lon, observer.lat = "0", "0"
-    observer.date = ephem.Date(ut1_jd - DUBLIN_JD)
-    gast = math.degrees(observer.sidereal_time())
-    d = tt_jd - DUBLIN_JD
-    for _ in range(4):
-        d = tt_jd - DUBLIN_JD - ephem.delta_t(d) / 86400.0
-    at = ephem.Date(d)
-
     def body(name):
-        b = SOLAR_SYSTEM[name]() if name in SOLAR_SYSTEM else ephem.star(
-            PYEPHEM_STAR.get(name, name.title()))
-        b.compute(at)
-        return b
-    return gast, body
+        return body_at_tt(name, tt_jd)
+    return gast_deg(ut1_jd), body
 
 
 def heading(line):
     m = re.match(r"QUILLOR ALMANAC  (\d{4})-(\d\d)-(\d\d)(?: (\d\d):(\d\d):(\d\d))? UTC  "
                  r"DELTA T (-?[\d.]+) S$", line)
     if not m:
-        failures.append("heading: %r" % line)
+        fail("heading: %r" % line)
         return None
     y, mo, d = int(m.group(1)), int(m.group(2)), int(m.group(3))
     jd0 = ephem.julian_date(ephem.Date((y, mo, d)))
@@ -85,12 +62,12 @@ def check_instant_page(path):
     ut1 = jd0 + (int(m.group(1)) * 3600 + int(m.group(2)) * 60 + int(m.group(3))) / 86400.0
     gast, body_at = sky(ut1, ut1 + delta_t / 86400.0)
     if lines[1] != "BODY            GHA         DEC          SHA          SD    HP":
-        failures.append("column line: %r" % lines[1])
+        fail("column line: %r" % lines[1])
     for line in lines[2:]:
         name = line[:16].rstrip()
         gha = hour_angle(line[16:24])
         if line != line.rstrip() or line[24:28].strip():
-            failures.append("layout: %r" % line)
+            fail("layout: %r" % line)
         limit = LIMIT.get(name, LIMIT["default"])
         if name == "ARIES":
             check("ARIES GHA", 0, turn_min(gha, gast), limit)
@@ -107,7 +84,7 @@ def check_instant_page(path):
             check(name + " SD", float(line[53:58]), math.degrees(b.radius) * 60, DISC)
         if line[59:64].strip():
             if name == "MOON":
-                hp = math.degrees(math.asin(6378.14 / (b.earth_distance * KM_PER_AU))) * 60
+                hp = moon_hp_arcmin(b)
             else:
                 hp = 8.794 / b.earth_distance / 60
             check(name + " HP", float(line[59:64]), hp, DISC)
@@ -118,7 +95,7 @@ def check_day_page(path):
     jd0, delta_t = heading(lines[0])
     rows = [l for l in lines if re.match(r"\d\d  ", l)]
     if len(rows) != 24:
-        failures.append("day page: %d hour rows" % len(rows))
+        fail("day page: %d hour rows" % len(rows))
 
     def moon_sun(hour):
         ut1 = jd0 + hour / 24.0
@@ -147,12 +124,12 @@ def check_day_page(path):
         if abs(next_dec) < abs(moon_dec):
             d = -d
         check("%02d d" % h, float(row[64:69]), d, 0.1 + ROUNDING)
-        hp = math.degrees(math.asin(6378.14 / (moon.earth_distance * KM_PER_AU))) * 60
+        hp = moon_hp_arcmin(moon)
         check("%02d HP" % h, float(row[71:75]), hp, DISC)
     footer = lines[-1]
     m = re.match(r"AT 12 UT  SUN SD ([\d.]+)  d ([-+]?[\d.]+)    MOON SD ([\d.]+)$", footer)
     if not m:
-        failures.append("footer: %r" % footer)
+        fail("footer: %r" % footer)
         return
     _, sun, moon, _, _ = moon_sun(12)
     _, sun13, _, _, _ = moon_sun(13)
@@ -172,9 +149,7 @@ def main():
             check_day_page(path)
         elif name.startswith("almanac-"):
             check_instant_page(path)
-    print("\n".join(failures))
-    print("%d passed, %d failed" % (checked[0] - len(failures), len(failures)))
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":
