@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "console/key_names.h"
 #include "console/keys.h"
 #include "console/number_display.h"
 #include "console/number_grammar.h"
@@ -56,12 +57,12 @@ std::optional<std::string> edit_line(Console& console, bool stop_at_escape,
   std::string line;
   while (true) {
     std::string key = wait_key(console);
-    if (key == "\r") return line;
-    if (key == "\x1b" && stop_at_escape) {
+    if (key == KEY_ENTER_TEXT) return line;
+    if (key == KEY_ESCAPE_TEXT && stop_at_escape) {
       erase_echo(console, line);
       return std::nullopt;
     }
-    if (key == "\b") {
+    if (key == KEY_BACKSPACE_TEXT) {
       if (!line.empty()) {
         line.pop_back();
         erase_previous_cell(console.screen);
@@ -73,7 +74,7 @@ std::optional<std::string> edit_line(Console& console, bool stop_at_escape,
       } else {
         console.terminal.bell();
       }
-    } else if (on_other_key != nullptr && key != "\x1b") {
+    } else if (on_other_key != nullptr && key != KEY_ESCAPE_TEXT) {
       pass_key(console, *on_other_key, key);
     }
     // Every other key (Esc where it does not stop, Tab, control characters, cursor and

@@ -17,6 +17,7 @@
 
 #include "console/char_classes.h"
 #include "console/entry.h"
+#include "console/key_names.h"
 #include "console/run_status.h"
 #include "console/text_columns.h"
 #include "navigation/fix.h"
@@ -170,12 +171,12 @@ bool scroll(Session& s, std::string_view key) {
   const std::size_t rows = list_rows(s).size();
   const std::size_t before = s.first;
   const std::size_t last = last_first(rows);
-  if (key == std::string_view("\0I", 2)) s.first = s.first > LIST_ROWS ? s.first - LIST_ROWS : 0;
-  if (key == std::string_view("\0Q", 2)) s.first = std::min(s.first + LIST_ROWS, last);
-  if (key == std::string_view("\0H", 2) && s.first > 0) --s.first;
-  if (key == std::string_view("\0P", 2) && s.first < last) ++s.first;
-  if (key == std::string_view("\0G", 2)) s.first = 0;
-  if (key == std::string_view("\0O", 2)) s.first = last;
+  if (is_scan_key(key, ScanCode::page_up)) s.first = s.first > LIST_ROWS ? s.first - LIST_ROWS : 0;
+  if (is_scan_key(key, ScanCode::page_down)) s.first = std::min(s.first + LIST_ROWS, last);
+  if (is_scan_key(key, ScanCode::up) && s.first > 0) --s.first;
+  if (is_scan_key(key, ScanCode::down) && s.first < last) ++s.first;
+  if (is_scan_key(key, ScanCode::home)) s.first = 0;
+  if (is_scan_key(key, ScanCode::end)) s.first = last;
   return s.first != before;
 }
 

@@ -19,10 +19,8 @@ struct SignalRequested {
   int signal;
 };
 
-// Keys are texts: one character for a key that produces one (Enter "\r", Esc "\x1b",
-// Backspace "\b"), or two characters, '\0' and the scan code, for a key that does not
-// (F1 = 59 .. F10 = 68, Home 71, Up 72, PgUp 73, Left 75, Right 77, End 79, Down 80,
-// PgDn 81, Ins 82, Del 83, F11 133, F12 134; any other such key is "\0\0").
+// Keys are texts: one character for a key that produces one, or two characters, '\0' and
+// the PC scan code, for a key that does not; console/key_names.h names them all.
 class Terminal {
  public:
   virtual ~Terminal() = default;
