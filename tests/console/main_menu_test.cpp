@@ -151,7 +151,8 @@ const ActionCase ACTION_CASES[] = {
 class MenuAction : public ::testing::TestWithParam<ActionCase> {};
 
 TEST_P(MenuAction, HalvesGoToTheEvenChoice) {
-  EXPECT_EQ(menu_action(GetParam().choice), GetParam().action) << GetParam().choice;
+  // The menu as the program has it: choices 1 to 6.
+  EXPECT_EQ(menu_action(GetParam().choice, 6), GetParam().action) << GetParam().choice;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounding, MenuAction, ::testing::ValuesIn(ACTION_CASES));
