@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/answer_key.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
 
@@ -189,6 +190,58 @@ TEST(PracticeScreen, AnyOtherKeyEndsAfterTheSummary) {
 const std::vector<std::string> SEED_ONE_RIGHT = {
     "",      "19 20", "19",   "20", "54.3", "-24 43", "51 49", "27 6", "27",   "6",
     "25 25", "69",    "80.6", "6",  "-3",   "25 28",  "3 T",   "26.3", "206.3"};
+
+// Z1 typed with the wrong sign, +54.3 where B (-) makes it -54.3: the mark and the summary
+// give the right value signed, as it was typed.
+TEST(PracticeScreen, ASignedZ1IsShownItsSignedValue) {
+  std::vector<std::string> answers = SEED_ONE_RIGHT;
+  answers[4] = "+54.3";
+  ScriptedTerminal term;
+  type_lines(term, answers);
+  PracticeRun r = run(term, 1);
+  EXPECT_TRUE(rows_equal(fixture_rows("practice-seed-1-z1-sign.txt"), r.rows));
+}
+
+// Minutes of 60 or more at a MIN step are not marked: the form is named and the step asked
+// again, as at DEG MIN.
+TEST(PracticeScreen, SixtyMinutesAtAMinuteStepIsAskedAgain) {
+  std::vector<std::string> answers(SEED_ONE_RIGHT.begin(), SEED_ONE_RIGHT.begin() + 15);
+  answers.insert(answers.begin() + 3, "60");   // A'
+  answers.insert(answers.begin() + 15, "60");  // corr2
+  ScriptedTerminal term;
+  type_lines(term, answers);
+  PracticeRun r = run(term, 1);
+  EXPECT_TRUE(rows_equal(fixture_rows("practice-seed-1-minutes.txt"), r.rows));
+}
+
+// Seed 9: AP 19° S, LHA 293, Dec 41°52' S, Ho 29°30', which is Hc (sin Hc = sin 19° sin
+// 41°52' + cos 19° cos 41°52' cos 67° = 0.4924). A wrong intercept is given "0 NM, Ho =
+// Hc", with no direction, on its row and in the summary.
+TEST(PracticeScreen, AnInterceptOfZeroHasNoDirection) {
+  const std::vector<std::string> answers = {
+      "",     "60 30", "61",  "30", "52.5", "+48 37", "+41 52", "90 29", "90",   "29",
+      "29 0", "0",     "0.0", "0",  "30",   "29 30",  "1 A",    "52.5",  "127.5"};
+  ScriptedTerminal term;
+  type_lines(term, answers);
+  PracticeRun r = run(term, 9);
+  EXPECT_TRUE(rows_equal(fixture_rows("practice-seed-9-intercept.txt"), r.rows));
+}
+
+// Seed 17112's body is on the meridian below the pole (AP LHA 180, Z 0.0): its key gives Zn
+// 360.0 (practice-answers-17112.txt), and 0 is the same bearing.
+TEST(PracticeScreen, OnTheMeridianZnZeroIsThreeSixty) {
+  std::vector<std::string> answers = key_answers(fixture_text("practice-answers-17112.txt"));
+  ASSERT_EQ(answers.size(), 18u);
+  EXPECT_EQ(answers.back(), "360.0");
+  answers.back() = "0";
+  ScriptedTerminal term;
+  term.type("\r");
+  type_lines(term, answers);
+  PracticeRun r = run(term, 17112);
+  EXPECT_EQ(row(r, 24), "18  Zn        (DEG.TENTHS)     ? 0             OK");
+  EXPECT_EQ(row(r, 26), "RESULT: 18 OF 18 STEPS RIGHT");
+  EXPECT_EQ(row(r, 28), "NO STEP WRONG");
+}
 
 // Y for the printout, Y to leave it: the next sight, the same one again, or the end.
 void work_to_the_offer(ScriptedTerminal& term) {

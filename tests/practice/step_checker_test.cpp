@@ -69,6 +69,35 @@ SightRecord seed_73() {
   return SightRecord{60, 20, "N", 29, 47, "N", 15, 32, "+", 194, 8, 82, 20, "W"};
 }
 
+// Sights on the meridian, as the sheets of seeds 17112, 138, 804 and 2584 give them. The
+// Zn rule is taken with the AP's LHA, the one the sheet shows (180 counts as west):
+// 17112: DR 40°30' N, 165°31' W; Dec 58°14' N; GHA 345°46': AP LHA 180 (the DR's 180°15'),
+//   the body below the pole, Z 0.0, so Zn = 360 - Z = 360.0.
+SightRecord seed_17112() {
+  return SightRecord{40, 30, "N", 58, 14, "N", 8, 54, "+", 345, 46, 165, 31, "W"};
+}
+// 138: DR 4°34' S, 140°36' W; Dec 20°02' N; GHA 140°15': AP LHA 0 (the DR's 359°39'), Z
+//   180.0 from the south, so Zn = 180 + Z = 360.0.
+SightRecord seed_138() {
+  return SightRecord{4, 34, "S", 20, 2, "N", 65, 10, "+", 140, 15, 140, 36, "W"};
+}
+// 804: DR 32°19' N, 99°12' E; Dec 46°01' S; GHA 261°07': AP LHA 360 (the DR's 0°19'), Z
+//   180.0, so Zn = Z = 180.0.
+SightRecord seed_804() {
+  return SightRecord{32, 19, "N", 46, 1, "S", 11, 39, "+", 261, 7, 99, 12, "E"};
+}
+// 2584: DR 21°38' S, 147°06' E; Dec 17°59' N; GHA 212°28': AP LHA 360, Z 180.0, so Zn =
+//   180 - Z = 0.0.
+SightRecord seed_2584() {
+  return SightRecord{21, 38, "S", 17, 59, "N", 50, 2, "+", 212, 28, 147, 6, "E"};
+}
+
+// The generated sight of seed 9: DR 18°37' S, 49°32' W; Dec 41°52' S; GHA 342°21'; Ho
+// +29°30', which is Hc: an intercept of 0 NM, with no direction.
+SightRecord seed_9() {
+  return SightRecord{18, 37, "S", 41, 52, "S", 29, 30, "+", 342, 21, 49, 32, "W"};
+}
+
 struct RightCase {
   const char* what;
   SightRecord (*sight)();
@@ -117,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RightCase{"53N", north_sight, Step::a, "26 7", "26°07'"},
         RightCase{"53N", north_sight, Step::a_min, "7", "7'"},
-        RightCase{"53N", north_sight, Step::z1, "49.4", "49.4°"},   // as the table reads it
-        RightCase{"53N", north_sight, Step::z1, "-49.4", "49.4°"},  // or signed like B
+        RightCase{"53N", north_sight, Step::z1, "49.4", "49.4°"},    // as the table reads it
+        RightCase{"53N", north_sight, Step::z1, "-49.4", "-49.4°"},  // or signed like B
         RightCase{"53N", north_sight, Step::b, "-27 12", "-27°12'"},
         RightCase{"53N", north_sight, Step::dec, "+56 34", "+56°34'"},
         RightCase{"53N", north_sight, Step::f, "29 22", "29°22'  (+) sign of F"},
@@ -141,14 +170,33 @@ INSTANTIATE_TEST_SUITE_P(
         RightCase{"F > 90", f_above_90, Step::f_deg, "100", "100°"},
         RightCase{"F > 90", f_above_90, Step::corr1, "22", "22'"},
         RightCase{"F > 90", f_above_90, Step::z2, "59.3", "59.3°"},
-        RightCase{"F > 90", f_above_90, Step::z2, "-59.3", "59.3°"},  // signed for Z
+        RightCase{"F > 90", f_above_90, Step::z2, "-59.3", "-59.3°"},  // signed for Z
         RightCase{"F > 90", f_above_90, Step::z, "23", "23.0°"},
         RightCase{"F < 0", f_negative, Step::f, "-18 17", "18°17'  (-) sign of F"},
         RightCase{"F < 0", f_negative, Step::hc, "-14 04", "-14°04'"},
-        RightCase{"F < 0", f_negative, Step::z2, "101.6", "78.4°"},  // 180 - Z2, for Z
+        RightCase{"F < 0", f_negative, Step::z2, "101.6", "+101.6°"},  // 180 - Z2, for Z
         RightCase{"F < 0", f_negative, Step::z, "88.6", "88.6°"},
         RightCase{"F just below 16", f_just_below_16, Step::f, "-16 00", "16°00'  (-) sign of F"},
         RightCase{"F just below 16", f_just_below_16, Step::hc, "-15 16", "-15°16'"}));
+
+// On the meridian 0.0° and 360.0° are the same bearing; the key gives the rule's value.
+INSTANTIATE_TEST_SUITE_P(ZnOnTheMeridian, RightAnswer,
+                         ::testing::Values(RightCase{"17112", seed_17112, Step::zn, "360.0",
+                                                     "360.0°"},
+                                           RightCase{"17112", seed_17112, Step::zn, "0", "360.0°"},
+                                           RightCase{"138", seed_138, Step::zn, "360", "360.0°"},
+                                           RightCase{"138", seed_138, Step::zn, "0.0", "360.0°"},
+                                           RightCase{"804", seed_804, Step::zn, "180", "180.0°"},
+                                           RightCase{"2584", seed_2584, Step::zn, "0.0", "0.0°"},
+                                           RightCase{"2584", seed_2584, Step::zn, "360", "0.0°"}));
+
+// An intercept of 0 NM has no direction: either letter is right.
+INSTANTIATE_TEST_SUITE_P(
+    InterceptZero, RightAnswer,
+    ::testing::Values(RightCase{"9", seed_9, Step::intercept, "0 T", "0 NM, Ho = Hc"},
+                      RightCase{"9", seed_9, Step::intercept, "0 away", "0 NM, Ho = Hc"},
+                      RightCase{"73", seed_73, Step::intercept, "0 A", "0 NM, Ho = Hc"},
+                      RightCase{"73", seed_73, Step::intercept, "0toward", "0 NM, Ho = Hc"}));
 
 // Equal at the printout's precision, whatever way the line writes it.
 INSTANTIATE_TEST_SUITE_P(
@@ -293,12 +341,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "-66 28",
                   "+66°29'",
                   {EXAMPLE_FIRST + "B to the nearest minute", B_308}},
-        // Z1 takes the sign of B; only a typed sign can be wrong.
+        // Z1 takes the sign of B; only a typed sign can be wrong, and a signed answer is
+        // shown the signed value.
         WrongCase{"Z1 with B (-), sign",
                   north_sight,
                   Step::z1,
                   "+49.4",
-                  "49.4°",
+                  "-49.4°",
                   {"B is (-) for LHA 227°, so Z1 is (-)"}},
         WrongCase{"Z1 with B (-), size",
                   north_sight,
@@ -310,20 +359,26 @@ INSTANTIATE_TEST_SUITE_P(
                   north_sight,
                   Step::z1,
                   "+49.5",
-                  "49.4°",
+                  "-49.4°",
                   {NORTH_FIRST + "Z1 to the nearest 0.1°", "B is (-) for LHA 227°, so Z1 is (-)"}},
+        WrongCase{"Z1 with B (-), seed 1's sign",
+                  seed_one,
+                  Step::z1,
+                  "+54.3",
+                  "-54.3°",
+                  {"B is (-) for LHA 140°, so Z1 is (-)"}},
         WrongCase{"Z1 with B (+), sign",
                   example,
                   Step::z1,
                   "-71.7",
-                  "71.7°",
+                  "+71.7°",
                   {"B is (+) for LHA 308°, so Z1 is (+)"}},
         // Z2: F under and over 90°, and F negative.
         WrongCase{"F under 90, sign",
                   example,
                   Step::z2,
                   "-67.8",
-                  "67.8°",
+                  "+67.8°",
                   {"F = 27°42' is under 90°, so Z2 is (+)"}},
         WrongCase{"F under 90, size",
                   example,
@@ -336,13 +391,13 @@ INSTANTIATE_TEST_SUITE_P(
             example,
             Step::z2,
             "-67.9",
-            "67.8°",
+            "+67.8°",
             {EXAMPLE_SECOND + "Z2 to the nearest 0.1°", "F = 27°42' is under 90°, so Z2 is (+)"}},
         WrongCase{"F over 90, sign",
                   f_above_90,
                   Step::z2,
                   "+59.3",
-                  "59.3°",
+                  "-59.3°",
                   {"F = 99°34' is over 90°, so Z2 is (-)"}},
         WrongCase{"F over 90, size",
                   f_above_90,
@@ -355,20 +410,26 @@ INSTANTIATE_TEST_SUITE_P(
             f_above_90,
             Step::z2,
             "+59.4",
-            "59.3°",
+            "-59.3°",
             {F_ABOVE_90_SECOND + "Z2 to the nearest 0.1°", "F = 99°34' is over 90°, so Z2 is (-)"}},
         WrongCase{"F negative, sign",
                   f_negative,
                   Step::z2,
                   "-78.4",
-                  "78.4°",
+                  "+101.6°",
                   {"F = -18°17' is (-), so Z2 is replaced with 180° - Z2 for Z"}},
         WrongCase{"F negative, the table's Z2 as the value for Z",
                   f_negative,
                   Step::z2,
                   "+78.4",
-                  "78.4°",
+                  "+101.6°",
                   {"F = -18°17' is (-), so Z2 is replaced with 180° - Z2 for Z"}},
+        WrongCase{"F negative, size of the value for Z",
+                  f_negative,
+                  Step::z2,
+                  "101.7",
+                  "+101.6°",
+                  {F_NEGATIVE_SECOND + "Z2 to the nearest 0.1°"}},
         WrongCase{"F negative, size",
                   f_negative,
                   Step::z2,
@@ -379,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
                   f_negative,
                   Step::z2,
                   "-78.5",
-                  "78.4°",
+                  "+101.6°",
                   {F_NEGATIVE_SECOND + "Z2 to the nearest 0.1°",
                    "F = -18°17' is (-), so Z2 is replaced with 180° - Z2 for Z"}},
         // corr1: F under and over 90°, F' over and under 29' (30').
@@ -576,6 +637,50 @@ INSTANTIATE_TEST_SUITE_P(
                   "206.3°",
                   {"S. Lat, LHA < 180°: Zn = 180° + Z"}}));
 
+// On the meridian the rule is the one of the AP's LHA the sheet shows.
+INSTANTIATE_TEST_SUITE_P(ZnOnTheMeridian, WrongAnswer,
+                         ::testing::Values(WrongCase{"17112, AP LHA 180",
+                                                     seed_17112,
+                                                     Step::zn,
+                                                     "180",
+                                                     "360.0°",
+                                                     {"N. Lat, LHA < 180°: Zn = 360° - Z"}},
+                                           WrongCase{"138, AP LHA 0",
+                                                     seed_138,
+                                                     Step::zn,
+                                                     "180.0",
+                                                     "360.0°",
+                                                     {"S. Lat, LHA < 180°: Zn = 180° + Z"}},
+                                           WrongCase{"804, AP LHA 360",
+                                                     seed_804,
+                                                     Step::zn,
+                                                     "360",
+                                                     "180.0°",
+                                                     {"N. Lat, LHA > 180°: Zn = Z"}},
+                                           WrongCase{"2584, AP LHA 360",
+                                                     seed_2584,
+                                                     Step::zn,
+                                                     "180",
+                                                     "0.0°",
+                                                     {"S. Lat, LHA > 180°: Zn = 180° - Z"}}));
+
+// A wrong size of a 0 NM intercept is given the reading, and no direction.
+INSTANTIATE_TEST_SUITE_P(
+    InterceptZero, WrongAnswer,
+    ::testing::Values(
+        WrongCase{"9, away",
+                  seed_9,
+                  Step::intercept,
+                  "1 A",
+                  "0 NM, Ho = Hc",
+                  {"Intercept: Hc 29°30' less Ho 29°30', one NM to the minute of arc"}},
+        WrongCase{"73, toward",
+                  seed_73,
+                  Step::intercept,
+                  "2 T",
+                  "0 NM, Ho = Hc",
+                  {"Intercept: Hc 15°32' less Ho 15°32', one NM to the minute of arc"}}));
+
 // Z = Z1 + Z2 with a sign rule left out gives that rule; any other wrong Z its sum.
 INSTANTIATE_TEST_SUITE_P(
     SignRulesMissedInZ, WrongAnswer,
@@ -706,6 +811,7 @@ TEST(TypedSigns, MustBeRight) {
   EXPECT_EQ(check_step(key, Step::z1, "-25").mark, Mark::right);
   Verdict plus = check_step(key, Step::z1, "+25.0");
   EXPECT_EQ(plus.mark, Mark::wrong);
+  EXPECT_EQ(plus.expected, "-25.0°");
   EXPECT_EQ(plus.rules, Rules{"B is (-) for LHA 112°, so Z1 is (-)"});
   // The hints of seed 73 that named the other case or the wrong rule: Dec -29 47 with Lat
   // N and Dec N; Z2 -81.3 with F = 17°35'; Dec -12 12, wrong in sign and size.
@@ -805,7 +911,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnreadCase{Step::a, ""}, UnreadCase{Step::a, "49.34"},
                       UnreadCase{Step::a, "49 60"}, UnreadCase{Step::a, "49 34 0"},
                       UnreadCase{Step::a_deg, "50 0"}, UnreadCase{Step::z1, "71.75"},
-                      UnreadCase{Step::corr1, "-11'"}, UnreadCase{Step::intercept, "33"},
+                      UnreadCase{Step::corr1, "-11'"}, UnreadCase{Step::a_min, "60"},
+                      UnreadCase{Step::f_min, "61"}, UnreadCase{Step::corr1, "-60"},
+                      UnreadCase{Step::corr2, "60"}, UnreadCase{Step::intercept, "33"},
                       UnreadCase{Step::intercept, "-33 A"}, UnreadCase{Step::intercept, "33 X"}));
 
 // The prompt forms, one per kind of value.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Zn from the azimuth angle Z by the Zn rules: the latitude's name and the LHA decide which
-// applies. The printout passes the LHA of the DR longitude, the direct check that of the AP.
+// applies. The printout passes the LHA of the DR longitude; the direct check and the
+// practice's form pass that of the AP, which the position block shows.
 #pragma once
 
 #include <string_view>
