@@ -53,7 +53,7 @@ struct AltitudeInput {
 };
 
 // Where the sight was taken and where the body bore: the parallax on the ellipsoid needs
-// them beside the sextant's reading.
+// them beside the sextant's reading (the height of eye is taken as the height above it).
 struct SightGeometry {
   double latitude_deg = 0;  // the DR's geodetic latitude, north positive
   double azimuth_deg = 0;   // the body's true azimuth from the DR
