@@ -11,7 +11,6 @@ namespace {
 
 constexpr double SUN_SEMIDIAMETER_AT_1AU_AS = 959.63;
 constexpr double SOLAR_PARALLAX_AS = 8.794;
-constexpr double EARTH_EQUATORIAL_RADIUS_KM = 6378.14;
 constexpr double MOON_RADIUS_IN_EARTH_RADII = 0.2725;
 constexpr double KM_PER_AU = ERFA_DAU / 1000.0;
 constexpr double ARCSEC_PER_MIN = 60.0;

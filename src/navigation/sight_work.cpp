@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A logged sight worked as the navigator works it: the almanac at the sight's instant
 // (UT1 taken as UTC, DUT1 0, as a navigator with the printed almanac does), Hs to Ho with
-// the body's own semi-diameter and parallax, then choice 3's record and reduction.
+// the body's own semi-diameter and parallax, the parallax on the Earth's figure at the DR's
+// latitude and the body's azimuth from the DR, then choice 3's record and reduction.
 #include "navigation/sight_work.h"
 
 #include <cmath>
 
 #include "almanac/bodies.h"
 #include "almanac/time_scales.h"
+#include "altitude_azimuth.h"
 
 namespace {
 
@@ -31,6 +33,12 @@ AltitudeInput altitude_input(const LoggedSight& sight, const AlmanacEntry& entry
   input.horizontal_parallax_min = entry.hp_min.value_or(0);
   input.moon = entry.body.kind == BodyKind::moon;
   return input;
+}
+
+// The DR's latitude (geodetic, as a chart's) and the body's azimuth from the DR.
+SightGeometry geometry_at_dr(const LoggedSight& sight, const AlmanacEntry& entry) {
+  const Position dr{dr_lat_deg(sight), dr_lon_deg(sight)};
+  return {dr.lat_deg, altitude_azimuth(dr, entry.gha_deg, entry.dec_deg.value_or(0)).zn_deg};
 }
 
 SightRecord record_of(const LoggedSight& sight, const AlmanacEntry& entry, double ho_deg) {
@@ -64,7 +72,8 @@ SightWorking work_logged_sight(const LoggedSight& sight) {
   const Body bodies[] = {*body};
   const AlmanacEntry entry = almanac_entries(time, bodies).front();
 
-  AltitudeCorrection corrected = correct_altitude(altitude_input(sight, entry));
+  AltitudeCorrection corrected =
+      correct_altitude(altitude_input(sight, entry), geometry_at_dr(sight, entry));
   if (!corrected.steps) return {std::nullopt, std::move(corrected.error)};
 
   WorkedSight worked;

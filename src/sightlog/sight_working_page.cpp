@@ -62,8 +62,8 @@ void print_sight_working(Console& console, std::string_view title, const LoggedS
                minutes_text(steps.semidiameter_min));
   }
   if (worked.almanac.hp_min) {
-    value_line(console, "PARALLAX IN ALTITUDE", CORRECTION_COLUMN,
-               minutes_text(steps.parallax_min));
+    value_line(console, "PARALLAX AND EARTH'S FIGURE", CORRECTION_COLUMN,
+               minutes_text(steps.parallax_and_figure_min));
   }
   value_line(console, "HO", VALUE_COLUMN, angle_tenths_2_text(worked.reduction.position.ho));
   end_line(console);

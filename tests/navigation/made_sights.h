@@ -77,8 +77,10 @@ inline DegreesMinutes sextant_altitude(const MadeSight& made) {
   input.horizontal_parallax_min = e.hp_min.value_or(0);
   input.moon = e.body.kind == BodyKind::moon;
   input.hs_deg = ho_deg;
+  // Seen from where the ship was, the body bearing its true azimuth from there.
+  const SightGeometry geometry{made.at.lat_deg, true_azimuth_deg(made)};
   for (int step = 0; step < 30; ++step) {
-    input.hs_deg += ho_deg - correct_altitude(input).steps->ho_deg;
+    input.hs_deg += ho_deg - correct_altitude(input, geometry).steps->ho_deg;
   }
   const double tenths = std::nearbyint(input.hs_deg * 600);
   const double degrees = std::floor(tenths / 600);

@@ -86,6 +86,26 @@ TEST(SightLogScreen, ANewSightFromItsPromptsToItsLine) {
   EXPECT_EQ(row(log, 27), "SIGHT 4 KEPT");
 }
 
+// The Moon's lower limb that morning from the same ship, made backwards from PyEphem's
+// topocentric Moon (tests/navigation/observed_altitudes_against_pyephem.py checks the page):
+// it bears 183 degrees, where the Earth's figure takes 0.16' off a spherical Earth's
+// parallax. The other values are the HAMAL sight's, taken with Enter.
+const std::vector<std::string> MOON_ANSWERS = {
+    "",     "",   "",                   // YEAR, MONTH, DAY
+    "10",   "30", "0",                  // UT HOURS, MINUTES, SECONDS
+    "moon", "",   "32", "3.7",          // BODY, LIMB (L), HS DEGREES, HS MINUTES
+    "",     "",   "",   "",             // IC, HEIGHT OF EYE, TEMPERATURE, PRESSURE
+    "",     "",   "",   "",    "", "",  // the DR, as choice 3 asks for it
+    "",     ""};                        // COURSE, SPEED
+
+TEST(SightLogScreen, AMoonSightsWorkingTakesTheParallaxOnTheEarthsFigure) {
+  MemoryDisk disk = disk_with(evening_log());
+  ScriptedTerminal term;
+  term.type("N\r");
+  type_lines(term, MOON_ANSWERS);
+  EXPECT_TRUE(rows_equal(fixture_rows("sightlog-moon-sight.txt"), run_log(term, disk).rows));
+}
+
 TEST(SightLogScreen, TheFirstSightOfALogOffersFixedValues) {
   MemoryDisk disk;  // no file yet: a new log
   ScriptedTerminal term;
