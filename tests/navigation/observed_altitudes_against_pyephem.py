@@ -36,14 +36,14 @@ import sys
 
 import ephem
 
-from known_sights_against_pyephem import PYEPHEM_STAR, SOLAR_SYSTEM
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "support", "python"))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 import fix_logs_from_pyephem as evening  # noqa: E402  (the ship, the refraction formula)
+from ephem_reference import KM_PER_AU, SOLAR_SYSTEM, body as reference_body  # noqa: E402
 
 LIMIT_MIN = 0.02
 PRINTED_MIN = 0.05  # half the printed tenth
-KM_PER_AU = 149597870.7
 HP_RADIUS_KM = 6378.14  # the Earth radius the almanac's HP refers to
 MOON_K = 0.2725  # the Moon's radius in Earth radii, the almanac's
 SUN_SD_AT_1AU_AS = 959.63  # the almanac's solar radius
@@ -78,8 +78,7 @@ def seen(name, lat_deg, lon_deg, height_m, date):
     place.elevation = height_m
     place.pressure = 0  # airless: the refraction is the almanac's formula's
     place.date = date
-    body = SOLAR_SYSTEM[name]() if name in SOLAR_SYSTEM else ephem.star(
-        PYEPHEM_STAR.get(name, name.title()))
+    body = reference_body(name)
     body.compute(place)
     distance_au = body.earth_distance if name in SOLAR_SYSTEM else 0.0
     sd_min = 0.0
@@ -140,7 +139,7 @@ def place_for(name, lat_deg, ha_deg, rng):
     for _ in range(200):
         when = FIRST_DAY + datetime.timedelta(seconds=rng.randrange(730 * 86400))
         date = ephem.Date(when)
-        body = SOLAR_SYSTEM[name]() if name in SOLAR_SYSTEM else ephem.star(name.title())
+        body = reference_body(name)
         gha = greenwich_hour_angle(body, date)
         hp = math.asin(HP_RADIUS_KM / (body.earth_distance * KM_PER_AU)) if name in SOLAR_SYSTEM else 0
         wanted = math.radians(ha_deg) + hp * math.cos(math.radians(ha_deg))
