@@ -190,6 +190,17 @@ const std::vector<std::string> SEED_ONE_RIGHT = {
     "",      "19 20", "19",   "20", "54.3", "-24 43", "51 49", "27 6", "27",   "6",
     "25 25", "69",    "80.6", "6",  "-3",   "25 28",  "3 T",   "26.3", "206.3"};
 
+// Seed 581 worked right (P° 30 and F' 11: corr1 = sin 30 x 11 = 5.5, a true half, -6'
+// for F above 90 with F' below 30; Hc = 66°48' - 6' - 11' = 66°31', 1 NM away from Ho
+// 66°30'), every step marked right.
+TEST(PracticeScreen, TheTrueHalfOfSin30IsMarkedRight) {
+  ScriptedTerminal term;
+  type_lines(term, {"", "20 13", "20", "13", "73.3", "49 0", "53 11", "102 11", "102", "11",
+                    "66 48", "30", "31.9", "-6", "-11", "66 31", "1 A", "41.4", "41.4"});
+  PracticeRun r = run(term, 581);
+  EXPECT_TRUE(rows_equal(fixture_rows("practice-seed-581.txt"), r.rows));
+}
+
 // Y for the printout, Y to leave it: the next sight, the same one again, or the end.
 void work_to_the_offer(ScriptedTerminal& term) {
   type_lines(term, SEED_ONE_RIGHT);

@@ -42,8 +42,15 @@ TEST(SightReductionScreen, SecondWorkedSight) {
 // everything worked from it read 16°00', with F° 16 and F' 0 beside it.
 TEST(SightReductionScreen, FJustBelowAPowerOfTwoShowsItsOwnDegrees) {
   SightRecord sight{55, 40, "N", 13, 46, "N", 57, 29, "+", 166, 6, 17, 37, "W"};
-  EXPECT_TRUE(
-      rows_equal(fixture_rows("sight-f-just-below-16.txt"), reduce_with_enter(sight).rows));
+  EXPECT_TRUE(rows_equal(fixture_rows("sight-f-just-below-16.txt"), reduce_with_enter(sight).rows));
+}
+
+// The sight of practice seed 581: P° 30 and F' 11, so corr1 is sin 30 x 11 = 5.5, a true
+// half, and goes up to -6' (F above 90 with F' below 30): Hc 66°48' - 6' - 11' = 66°31'.
+// Every figure is the one of that seed's key, which answer_key_by_hand.py works anew.
+TEST(SightReductionScreen, TrueHalfOfSin30GoesUp) {
+  SightRecord sight{38, 3, "N", 53, 11, "N", 66, 30, "+", 195, 28, 138, 48, "E"};
+  EXPECT_TRUE(rows_equal(fixture_rows("sight-p30-f11.txt"), reduce_with_enter(sight).rows));
 }
 
 struct RowsCase {
