@@ -272,18 +272,25 @@ TEST(SightReductionScreen, ASingleNIsNorthForEveryRule) {
             "LOP EP Lat =   1°43.8' N,  Lon = -169°44.4' W, LOP to body error = 17.7 NM");
 }
 
+// Enter at every prompt but the last, the longitude's name, where `name` is typed. Long
+// names come only from there (any name but W is east, kept as typed).
+ScreenRun reduce_with_longitude_name(const std::string& name) {
+  std::vector<std::string> lines(SIGHT_PROMPTS - 1, "");
+  lines.push_back(name);
+  return reduce_typed(lines);
+}
+
 TEST(SightReductionScreen, NameOfEightCharactersKeepsTheRightHalfOnItsRow) {
-  ScreenRun run =
-      reduce_with_enter(example_with([](SightRecord& s) { s.dr_lat_name = "SOUTHERN"; }));
-  EXPECT_EQ(run.rows[0], "AP LATITUDE  =   15°00.0' SOUTHERNDR LATITUDE  =   15°00.0' SOUTHERN");
+  ScreenRun run = reduce_with_longitude_name("EASTWARD");
+  EXPECT_EQ(run.rows[2], "AP LONGITUDE =  152°06.0' EASTWARDDR LONGITUDE =  152°00.0' EASTWARD");
   EXPECT_EQ(run.rows[29], "PRESS 'Y' TO CONTINUE");
 }
 
 TEST(SightReductionScreen, LongerNamePushesTheRightHalfDownAndTheFirstRowScrollsOff) {
-  ScreenRun run =
-      reduce_with_enter(example_with([](SightRecord& s) { s.dr_lat_name = "SOUTHERLY"; }));
-  EXPECT_EQ(run.rows[0], "                                  DR LATITUDE  =   15°00.0' SOUTHERLY");
-  EXPECT_EQ(run.rows[1], "GHA          =   99°54.0' W       DECLINATION  =   38°47.0' N");
+  ScreenRun run = reduce_with_longitude_name("EASTWARDS");
+  EXPECT_EQ(run.rows[0], "GHA          =   99°54.0' W       DECLINATION  =   38°47.0' N");
+  EXPECT_EQ(run.rows[1], "AP LONGITUDE =  152°06.0' EASTWARDS");
+  EXPECT_EQ(run.rows[2], "                                  DR LONGITUDE =  152°00.0' EASTWARDS");
   EXPECT_EQ(run.rows[28], "");
   EXPECT_EQ(run.rows[29], "PRESS 'Y' TO CONTINUE");
 }
