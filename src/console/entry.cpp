@@ -132,17 +132,26 @@ EntryEnd enter_number_until(Console& console, double& value, EntryEnds ends) {
   }
 }
 
-// The entry of a text with its default; a "?" alone is a question when question is set.
-EntryEnd enter_text_until(Console& console, std::string& text, bool question) {
+// The entry of a text with its default; a "?" alone is a question when question is set,
+// and an item the rule refuses is asked for again.
+EntryEnd enter_text_until(Console& console, std::string& text, bool question,
+                          TextRule rule = nullptr) {
   discard_pending_keys(console);
   print_text(console, " [ ");
   print_text(console, text);
   print_text(console, " ] ");
   print_text(console, "? ");
-  std::string item = read_item(console, "? ");
-  if (question && item == "?") return EntryEnd::question;
-  if (!item.empty()) text = item;
-  return EntryEnd::value;
+  while (true) {
+    std::string item = read_item(console, "? ");
+    if (question && item == "?") return EntryEnd::question;
+    if (item.empty()) return EntryEnd::value;
+    if (rule == nullptr || rule(item)) {
+      text = item;
+      return EntryEnd::value;
+    }
+    refuse_line(console, false);
+    print_text(console, "? ");
+  }
 }
 
 // An entry behind its prompt, asked again after the help page for as long as "?" asks for
@@ -204,9 +213,10 @@ void enter_text(Console& console, std::string& text) {
   enter_text_until(console, text, false);
 }
 
-void enter_text_value(Console& console, std::string_view prompt, std::string& text, HelpPage help) {
+void enter_text_value(Console& console, std::string_view prompt, std::string& text, HelpPage help,
+                      TextRule rule) {
   prompted(console, prompt, help,
-           [&](bool question) { return enter_text_until(console, text, question); });
+           [&](bool question) { return enter_text_until(console, text, question, rule); });
 }
 
 void press_enter_to_continue(Console& console) {

@@ -7,10 +7,30 @@
 
 namespace {
 
+constexpr std::string_view LATITUDE_PROMPT = "ENTER DR LATITUDE SIGN (N/S) ";
+
+// A name as typed, a lone lower-case letter of `letters` made its capital.
 void enter_name(Console& console, std::string_view prompt, std::string& name,
                 std::string_view letters, HelpPage help) {
   enter_text_value(console, prompt, name, help);
   upper_case_single_letter(name, letters);
+}
+
+// A latitude or declination name must say which hemisphere: the reduction takes the names
+// as same or contrary and the azimuth and the end point take them as north or south, so
+// any other text would be read one way by one rule and the other way by the next.
+bool is_hemisphere_name(std::string& item) {
+  upper_case_single_letter(item, "ns");
+  return item == "N" || item == "S";
+}
+
+void enter_hemisphere(Console& console, std::string_view prompt, std::string& name, HelpPage help) {
+  enter_text_value(console, prompt, name, help, is_hemisphere_name);
+}
+
+void enter_dr_latitude_angle(Console& console, SightRecord& sight, HelpPage help) {
+  enter_value(console, "ENTER DR LATITUDE (DEG) ", sight.dr_lat_deg, help);
+  enter_value(console, "ENTER DR LATITUDE (MIN) ", sight.dr_lat_min, help);
 }
 
 }  // namespace
@@ -22,24 +42,25 @@ void upper_case_single_letter(std::string& name, std::string_view letters) {
 }
 
 void enter_dr_latitude(Console& console, SightRecord& sight, HelpPage help) {
-  enter_value(console, "ENTER DR LATITUDE (DEG) ", sight.dr_lat_deg, help);
-  enter_value(console, "ENTER DR LATITUDE (MIN) ", sight.dr_lat_min, help);
-  enter_name(console, "ENTER DR LATITUDE SIGN (N/S) ", sight.dr_lat_name, "ns", help);
+  enter_dr_latitude_angle(console, sight, help);
+  enter_name(console, LATITUDE_PROMPT, sight.dr_lat_name, "ns", help);
 }
 
 void enter_dr_longitude(Console& console, SightRecord& sight, HelpPage help) {
   enter_value(console, "ENTER DR LONGITUDE (DEG) ", sight.dr_lon_deg, help);
   enter_value(console, "ENTER DR LONGITUDE (MIN) ", sight.dr_lon_min, help);
+  // Any name but W counts as east, which every rule reads alike.
   enter_name(console, "ENTER DR LONGITUDE SIGN (W/E) ", sight.dr_lon_name, "we", help);
 }
 
 void enter_sight(Console& console, SightRecord& sight, HelpPage help) {
   end_line(console);
-  enter_dr_latitude(console, sight, help);
+  enter_dr_latitude_angle(console, sight, help);
+  enter_hemisphere(console, LATITUDE_PROMPT, sight.dr_lat_name, help);
   end_line(console);
   enter_value(console, "ENTER DECLINATION (DEG) ", sight.dec_deg, help);
   enter_value(console, "ENTER DECLINATION (MIN) ", sight.dec_min, help);
-  enter_name(console, "ENTER DECLINATION SIGN (N/S) ", sight.dec_name, "ns", help);
+  enter_hemisphere(console, "ENTER DECLINATION SIGN (N/S) ", sight.dec_name, help);
   end_line(console);
   enter_value(console, "ENTER Ho (DEG) ", sight.ho_deg, help);
   enter_value(console, "ENTER Ho (MIN) ", sight.ho_min, help);

@@ -5,8 +5,9 @@
 #include "sight/sight_reduction_screen.h"
 
 #include <map>
-
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,15 @@ TEST(SightReductionScreen, SecondWorkedSight) {
 // everything worked from it read 16°00', with F° 16 and F' 0 beside it.
 TEST(SightReductionScreen, FJustBelowAPowerOfTwoShowsItsOwnDegrees) {
   SightRecord sight{55, 40, "N", 13, 46, "N", 57, 29, "+", 166, 6, 17, 37, "W"};
-  EXPECT_TRUE(
-      rows_equal(fixture_rows("sight-f-just-below-16.txt"), reduce_with_enter(sight).rows));
+  EXPECT_TRUE(rows_equal(fixture_rows("sight-f-just-below-16.txt"), reduce_with_enter(sight).rows));
+}
+
+// The sight of practice seed 581: P° 30 and F' 11, so corr1 is sin 30 x 11 = 5.5, a true
+// half, and goes up to -6' (F above 90 with F' below 30): Hc 66°48' - 6' - 11' = 66°31'.
+// Every figure is the one of that seed's key, which answer_key_by_hand.py works anew.
+TEST(SightReductionScreen, TrueHalfOfSin30GoesUp) {
+  SightRecord sight{38, 3, "N", 53, 11, "N", 66, 30, "+", 195, 28, 138, 48, "E"};
+  EXPECT_TRUE(rows_equal(fixture_rows("sight-p30-f11.txt"), reduce_with_enter(sight).rows));
 }
 
 struct RowsCase {
@@ -125,10 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
                  }),
                  {{2, "GHA          =   99°54.0' W       DECLINATION  =   38°47.0' N"},
                   {4, "AP LHA       =  308°00.0' W       Ho           =   17°31.5'"}}},
-        RowsCase{"a single n is stored as N",
-                 example_with([](SightRecord& s) { s.dr_lat_name = "n"; }),
-                 {{1, "AP LATITUDE  =   15°00.0' N       DR LATITUDE  =   15°00.0' N"},
-                  {9, "Dec = +38°47'  (+) for Lat & Dec Same Name"}}},
         RowsCase{"Ho below the horizon",
                  example_with([](SightRecord& s) { s.ho_sign = "-"; }),
                  {{4, "AP LHA       =  308°00.0' W       Ho           =  -17°00.0'"},
@@ -199,14 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {4, "AP LHA       =  180°00.0' W       Ho           =   10°00.0'"},
                   {26, "Zn =    0.0°  ←N Lat, LHA > 180, Zn = Z"}}},
         RowsCase{
-            "latitude name north: contrary to N, south for Zn, north for the end point",
-            example_with([](SightRecord& s) { s.dr_lat_name = "north"; }),
-            {{1, "AP LATITUDE  =   15°00.0' north   DR LATITUDE  =   15°00.0' north"},
-             {9, "Dec = -38°47'  (-) for Lat & Dec Contrary Names"},
-             {26, "Zn =   40.5°  ←S Lat, LHA > 180, Zn = 180 - Z"},
-             {27, "LOP EP Lat =  14°34.9' N,  Lon = -152°16.2' W, LOP to body error =%-1271.6 NM"},
-             {28, "Verify: Hc =  17°32.7', Z = north 139.9° E, Zn =  40.1°"}}},
-        RowsCase{
             "Dec 47.5' rounded for the table and the check, as entered for the end point",
             example_with([](SightRecord& s) { s.dec_min = 47.5; }),
             {{2, "GHA          =   99°54.0' W       DECLINATION  =   38°48.0' N"},
@@ -245,18 +241,56 @@ INSTANTIATE_TEST_SUITE_P(
              {27,
               "LOP EP Lat =  76°35.3' N,  Lon =   28°06.0' E, LOP to body error =%-772.0 NM"}}}));
 
+// Each line its own burst, then Enter at the prompts the lines leave; `refused` of the
+// lines are refused and answer none.
+ScreenRun reduce_typed(const std::vector<std::string>& lines, int refused = 0) {
+  ScriptedTerminal term;
+  ProgramState state;
+  type_lines(term, lines);
+  press_enter(term, SIGHT_PROMPTS - static_cast<int>(lines.size()) + refused);
+  return run_screen(term, state, sight_reduction_screen);
+}
+
+// The latitude name typed as the word north counts as neither N nor S, so it is refused
+// and asked again; Enter then keeps the S offered, and the printout is the start-up
+// example's, every rule reading the one name (a name taken as typed was contrary to the
+// declination's N, south for Zn and north for the end point: an error of -1271.6 NM).
+TEST(SightReductionScreen, ALatitudeNameOfNeitherHemisphereIsAskedAgain) {
+  ScreenRun run = reduce_typed({"", "", "north", ""}, 1);
+  EXPECT_TRUE(rows_equal(fixture_rows("sight-example.txt"), run.rows));
+}
+
+// A single n is N for every rule: the same name as the declination's, N for Zn, and north
+// for the end point (Hc 38°44' against Ho 17°00' puts it some 1300 NM from the AP at
+// 15° N, away from the body at Zn 52.4°).
+TEST(SightReductionScreen, ASingleNIsNorthForEveryRule) {
+  ScreenRun run = reduce_typed({"", "", "n"});
+  EXPECT_EQ(run.rows[0], "AP LATITUDE  =   15°00.0' N       DR LATITUDE  =   15°00.0' N");
+  EXPECT_EQ(run.rows[8], "Dec = +38°47'  (+) for Lat & Dec Same Name");
+  EXPECT_EQ(run.rows[25], "Zn =   52.4°  ←N Lat, LHA > 180, Zn = Z");
+  EXPECT_EQ(run.rows[26],
+            "LOP EP Lat =   1°43.8' N,  Lon = -169°44.4' W, LOP to body error = 17.7 NM");
+}
+
+// Enter at every prompt but the last, the longitude's name, where `name` is typed. Long
+// names come only from there (any name but W is east, kept as typed).
+ScreenRun reduce_with_longitude_name(const std::string& name) {
+  std::vector<std::string> lines(SIGHT_PROMPTS - 1, "");
+  lines.push_back(name);
+  return reduce_typed(lines);
+}
+
 TEST(SightReductionScreen, NameOfEightCharactersKeepsTheRightHalfOnItsRow) {
-  ScreenRun run =
-      reduce_with_enter(example_with([](SightRecord& s) { s.dr_lat_name = "SOUTHERN"; }));
-  EXPECT_EQ(run.rows[0], "AP LATITUDE  =   15°00.0' SOUTHERNDR LATITUDE  =   15°00.0' SOUTHERN");
+  ScreenRun run = reduce_with_longitude_name("EASTWARD");
+  EXPECT_EQ(run.rows[2], "AP LONGITUDE =  152°06.0' EASTWARDDR LONGITUDE =  152°00.0' EASTWARD");
   EXPECT_EQ(run.rows[29], "PRESS 'Y' TO CONTINUE");
 }
 
 TEST(SightReductionScreen, LongerNamePushesTheRightHalfDownAndTheFirstRowScrollsOff) {
-  ScreenRun run =
-      reduce_with_enter(example_with([](SightRecord& s) { s.dr_lat_name = "SOUTHERLY"; }));
-  EXPECT_EQ(run.rows[0], "                                  DR LATITUDE  =   15°00.0' SOUTHERLY");
-  EXPECT_EQ(run.rows[1], "GHA          =   99°54.0' W       DECLINATION  =   38°47.0' N");
+  ScreenRun run = reduce_with_longitude_name("EASTWARDS");
+  EXPECT_EQ(run.rows[0], "GHA          =   99°54.0' W       DECLINATION  =   38°47.0' N");
+  EXPECT_EQ(run.rows[1], "AP LONGITUDE =  152°06.0' EASTWARDS");
+  EXPECT_EQ(run.rows[2], "                                  DR LONGITUDE =  152°00.0' EASTWARDS");
   EXPECT_EQ(run.rows[28], "");
   EXPECT_EQ(run.rows[29], "PRESS 'Y' TO CONTINUE");
 }

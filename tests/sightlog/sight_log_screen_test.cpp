@@ -259,6 +259,15 @@ std::string evening_with_bad_line() {
   return evening_with({{DUBHE_LINE, BAD_LINE + DUBHE_LINE}});
 }
 
+// The DR's latitude name is checked with its angle, in the log's own words, and not
+// refused at its prompt as choice 3 refuses it.
+INSTANTIATE_TEST_SUITE_P(
+    DrNames, SightEntryRefusal,
+    testing::Values(RefusalCase{
+        "a DR latitude named E", after_enters(15, {"E"}), 19,
+        "THE DR LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, N OR S",
+        "ENTER DR LATITUDE (DEG)  [ 36 ] ?"}));
+
 TEST(SightLogScreen, ALineThatCannotBeReadIsNamedWithoutANumber) {
   MemoryDisk disk = disk_with(evening_with_bad_line());
   ScriptedTerminal term;

@@ -46,9 +46,15 @@ using HelpPage = void (*)(Console& console, Screen screen);
 void enter_value(Console& console, std::string_view prompt, double& value, HelpPage help = nullptr);
 // Offers text in brackets, reads a line, stores the item as typed if it is not empty.
 void enter_text(Console& console, std::string& text);
-// Prints prompt, then enter_text, with a help page as enter_value has one.
+// What a text entry accepts: the rule may rewrite a typed item (a lone lower-case letter
+// to its capital, say) and says whether it is accepted. An empty item keeps the text
+// without the rule.
+using TextRule = bool (*)(std::string& item);
+// Prints prompt, then enter_text, with a help page as enter_value has one. With a rule, an
+// item it refuses is refused as a bad line is (an empty row, "Redo from start", "? " again)
+// and the text is kept until an item is accepted.
 void enter_text_value(Console& console, std::string_view prompt, std::string& text,
-                      HelpPage help = nullptr);
+                      HelpPage help = nullptr, TextRule rule = nullptr);
 // "PRESS ENTER TO CONTINUE ? ", waits for a line and ignores it.
 void press_enter_to_continue(Console& console);
 // press_enter_to_continue, then the whole screen as the region again, cleared: how a page

@@ -12,13 +12,17 @@
 #include "records/sight_record.h"
 
 // Runs the twenty entry lines from the cursor (the screen just cleared) and updates the
-// record in place; an empty line keeps a value. With a help page, "?" alone at an entry
-// shows it and asks the entry again (the practice's own sight); without one, as at choice
-// 3, "?" is an item like any other.
+// record in place; an empty line keeps a value. A latitude or declination name is N or S
+// (n and s taken as their capitals); any other is refused as a bad line is, "Redo from
+// start", and asked again. With a help page, "?" alone at an entry shows it and asks the
+// entry again (the practice's own sight); without one, as at choice 3, "?" is an item
+// like any other.
 void enter_sight(Console& console, SightRecord& sight, HelpPage help = nullptr);
 
 // The three entry lines of the DR latitude (degrees, minutes, N/S) and of the DR longitude
-// (degrees, minutes, W/E), from the cursor, as enter_sight asks them (help as there).
+// (degrees, minutes, W/E), from the cursor, with enter_sight's prompts (help as there).
+// Both names are kept as typed but for a lone lower-case letter made its capital: these are
+// for a caller that checks the DR as a whole and says what it takes, as the sight log does.
 void enter_dr_latitude(Console& console, SightRecord& sight, HelpPage help = nullptr);
 void enter_dr_longitude(Console& console, SightRecord& sight, HelpPage help = nullptr);
 
