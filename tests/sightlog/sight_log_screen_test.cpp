@@ -151,8 +151,8 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
 class SightEntryRefusal : public testing::TestWithParam<RefusalCase> {};
 
 // A value out of range gets its answer on the row below, and the prompt comes again, offering
-// the value it offered before (the DR's three entries of an angle all again, with what was
-// typed).
+// the value it offered before: never the value refused (the DR's three entries of an angle
+// all again, each offering the angle last accepted).
 TEST_P(SightEntryRefusal, AnswersAndAsksAgain) {
   const RefusalCase& c = GetParam();
   MemoryDisk disk = disk_with(evening_log());
@@ -210,12 +210,41 @@ INSTANTIATE_TEST_SUITE_P(
                     "THE HEIGHT OF EYE IS FROM 0 TO 1000 M", "HEIGHT OF EYE (M)  [ 3 ] ?"},
         RefusalCase{"a DR latitude of 91", after_enters(13, {"91", "", ""}), 19,
                     "THE DR LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, N OR S",
-                    "ENTER DR LATITUDE (DEG)  [ 91 ] ?"},
+                    "ENTER DR LATITUDE (DEG)  [ 36 ] ?"},
+        RefusalCase{"a DR longitude of 2752", after_enters(16, {"2752", "", ""}), 22,
+                    "THE DR LONGITUDE IS 0 TO 180 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, W OR E",
+                    "ENTER DR LONGITUDE (DEG)  [ 14 ] ?"},
         RefusalCase{"a DR longitude named N", after_enters(18, {"N"}), 22,
                     "THE DR LONGITUDE IS 0 TO 180 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, W OR E",
                     "ENTER DR LONGITUDE (DEG)  [ 14 ] ?"},
         RefusalCase{"a speed beyond 100 knots", after_enters(20, {"101"}), 24,
                     "THE SPEED IS FROM 0 TO 100 KNOTS", "SPEED (KN)  [ 0 ] ?"}));
+
+// A DR longitude refused as a whole (2752 degrees, with new minutes and name): its three
+// prompts offer the longitude last accepted, HAMAL's, and Enter through them keeps it.
+TEST(SightLogScreen, ARefusedDrAngleOffersTheLastAcceptedOne) {
+  const std::vector<std::string> refused_then_enter =
+      after_enters(16, {"2752", "30", "E", "", "", ""});
+  MemoryDisk disk = disk_with(evening_log());
+  ScriptedTerminal term;
+  term.type("N\r");
+  type_lines(term, refused_then_enter);
+  LogRun run = run_log(term, disk);
+  EXPECT_EQ(row(run, 19), "ENTER DR LONGITUDE (DEG)  [ 14 ] ? 2752");
+  EXPECT_EQ(row(run, 23), "ENTER DR LONGITUDE (DEG)  [ 14 ] ?");
+  EXPECT_EQ(row(run, 24), "ENTER DR LONGITUDE (MIN)  [ 28 ] ?");
+  EXPECT_EQ(row(run, 25), "ENTER DR LONGITUDE SIGN (W/E)  [ W ] ?");
+  EXPECT_EQ(row(run, 26), "COURSE (DEG)  [ 0 ] ?");
+
+  ScriptedTerminal kept;
+  kept.type("N\r");
+  type_lines(kept, refused_then_enter);
+  type_lines(kept, {"", ""});  // COURSE, SPEED
+  run_log(kept, disk);
+  // The new sight is HAMAL's line again: nothing typed at the refused longitude stayed.
+  const std::string log = evening_log();
+  EXPECT_EQ(disk.files[LOG_FILE], log + log.substr(log.rfind("2026-03-15T19:35:10Z")));
+}
 
 // The evening with each line changed by `from` -> `to` (the first place it stands).
 std::string evening_with(const std::vector<std::pair<std::string, std::string>>& changes) {
