@@ -449,6 +449,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SheetCase{"braille in UTF-8", true, "sightlog-evening-sheet-braille.txt"},
                     SheetCase{"plain elsewhere", false, "sightlog-evening-sheet-plain.txt"}));
 
+// MARS and MARKAB, whose names begin alike, each with a label of its own on the sheet: a
+// morning at the evening's ship, each Hs made backwards from PyEphem's altitude at the ship
+// as tests/e2e/fix_logs_from_pyephem.py makes the evening's (Mars to the east, Markab near
+// the meridian).
+TEST(SightLogScreen, ThePlottingSheetLabelsBodiesWhoseNamesBeginAlikeApart) {
+  const std::string log = evening_log();
+  MemoryDisk disk = disk_with(
+      log.substr(0, log.find(SIRIUS_LINE)) +
+      "2026-07-10T05:00:00Z\tMARS\t-\t22 26.0\t-0.4\t3.0\t10.0\t1010.0\t36 52.0 N\t014 28.0 W\t"
+      "000\t0.0\tyes\n"
+      "2026-07-10T05:02:00Z\tMARKAB\t-\t68 31.2\t-0.4\t3.0\t10.0\t1010.0\t36 52.0 N\t014 28.0 W\t"
+      "000\t0.0\tyes\n");
+  ScriptedTerminal term;
+  type_lines(term, {"P"});
+  LogRun sheet = run_log(term, disk);
+  std::string drawing;
+  for (int n = 3; n <= 25; ++n) drawing += row(sheet, n) + "\n";
+  for (const char* label : {"MARS1", "MARK2"}) {
+    const std::size_t at = drawing.find(label);
+    ASSERT_NE(at, std::string::npos) << label << " is not on the sheet:\n" << drawing;
+    EXPECT_EQ(drawing.find(label, at + 1), std::string::npos) << label;
+  }
+}
+
 TEST(SightLogScreen, NoFixFromFewerThanTwoSightsNorFromParallelLops) {
   // SIRIUS and DUBHE left out: HAMAL alone is in the fix, the others follow it.
   MemoryDisk few =
