@@ -71,7 +71,7 @@ std::optional<Body> find_body(std::string_view name) {
 }
 
 std::string short_label(const Body& body) {
-  const std::string letters = letters_of(body.name);
+  std::string letters = letters_of(body.name);
   for (std::size_t length = LABEL_LETTERS; length < letters.size(); ++length) {
     const std::string_view prefix(letters.data(), length);
     if (!begins_another(prefix, body.name)) return std::string(prefix);

@@ -200,6 +200,23 @@ TEST_P(TheFullSheet, ShowsEverythingAtZoomZeroAndHalvesItsMilesAtEachStepIn) {
   EXPECT_EQ(cells_of(closer.rows[13])[42], U'F');
 }
 
+// The labels of sights 999, 1000 and 9 999 999 stand whole on the sheet, each once.
+TEST_P(TheFullSheet, LabelsTheLinesOfAnyNumberWhole) {
+  const StarRound round = star_rounds().front();
+  const Position dr{round.at.lat_deg + 8.0 / 60, round.at.lon_deg - 11.0 / 60};
+  std::vector<LoggedSight> sights;
+  for (const MadeSight& made : round.sights) sights.push_back(made_sight(made, dr));
+  FixResult fix = compute_fix(log_of(sights));
+  ASSERT_EQ(fix.outcome, FixOutcome::fix);
+  fix.sights[0].number = 999;
+  fix.sights[1].number = 1000;
+  fix.sights[2].number = 9999999;
+  const PlottingSheet sheet = draw_plotting_sheet(fix, 0, GetParam(), 26, 80);
+  for (const char* label : {"ALT999", "ELT1000", "MARK9999999"}) {
+    EXPECT_EQ(count_of(sheet.rows, label), 1U) << label;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Glyphs, TheFullSheet,
                          ::testing::Values(SheetGlyphs::braille, SheetGlyphs::plain));
 

@@ -19,6 +19,7 @@
 #include "sight_log_run.h"
 #include "support/case_text.h"
 #include "support/screen_text.h"
+#include "support/thousand_sights.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST(SightLogScreen, ANewSightFromItsPromptsToItsLine) {
   back.type("\r");  // PRESS ENTER TO CONTINUE
   LogRun log = run_log(back, again);
   EXPECT_EQ(row(log, 6),
-            "  4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'    4.4 NM T  99.8°");
+            "      4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'   4.4 T  99.8°");
   EXPECT_EQ(row(log, 27), "SIGHT 4 KEPT");
 }
 
@@ -273,10 +274,10 @@ TEST(SightLogScreen, ALineThatCannotBeReadIsNamedWithoutANumber) {
   ScriptedTerminal term;
   LogRun run = run_log(term, disk);
   EXPECT_EQ(row(run, 3),
-            "  1 2026-03-15 19:30:00 SIRIUS          35°45.0' 35°40.2'   14.2 NM T 168.1°");
+            "      1 2026-03-15 19:30:00 SIRIUS          35°45.0' 35°40.2'  14.2 T 168.1°");
   EXPECT_EQ(row(run, 4), "    line 5: hs '31 7x.4' is not an angle");
   EXPECT_EQ(row(run, 5),
-            "  2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'   15.9 NM A  35.9°");
+            "      2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'  15.9 A  35.9°");
 }
 
 // E 3 offers HAMAL's values; a new Hs is kept, and the line that cannot be read stays in the
@@ -321,7 +322,7 @@ TEST(SightLogScreen, DeleteAsksFirstAndTheCommentStays) {
   LogRun deleted = run_log(yes, disk);
   EXPECT_EQ(row(deleted, 27), "SIGHT 1 DELETED");
   EXPECT_EQ(row(deleted, 3),
-            "  1 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'   15.9 NM A  35.9°");
+            "      1 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'  15.9 A  35.9°");
   // The comment that stood above SIRIUS now stands above DUBHE.
   EXPECT_EQ(disk.files[LOG_FILE], evening_with({{SIRIUS_LINE, ""}}));
 }
@@ -332,7 +333,7 @@ TEST(SightLogScreen, XLeavesASightOutOfTheFixAndPutsItBack) {
   type_lines(term, {"x 2"});
   LogRun out = run_log(term, disk);
   EXPECT_EQ(row(out, 4),
-            "  2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'   15.9 NM A  35.9° OUT");
+            "      2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'  15.9 A  35.9° OUT");
   EXPECT_EQ(row(out, 27), "SIGHT 2 LEFT OUT OF THE FIX");
   EXPECT_EQ(disk.files[LOG_FILE], evening_with({{"0.0\tyes\n2026-03-15T19:35:10Z",
                                                  "0.0\tno\n"
@@ -482,9 +483,9 @@ TEST(SightLogScreen, NoFixFromFewerThanTwoSightsNorFromParallelLops) {
   type_lines(term, {"F"});
   LogRun fix = run_log(term, few);
   EXPECT_EQ(row(fix, 4),
-            "  3 2026-03-15 19:35:10 HAMAL            12.1 NM T 273.2°");  // no residual
-  EXPECT_EQ(row(fix, 5), "  1 2026-03-15 19:30:00 SIRIUS          LEFT OUT OF THE FIX");
-  EXPECT_EQ(row(fix, 6), "  2 2026-03-15 19:32:30 DUBHE           LEFT OUT OF THE FIX");
+            "      3 2026-03-15 19:35:10 HAMAL            12.1 T 273.2°");  // no residual
+  EXPECT_EQ(row(fix, 5), "      1 2026-03-15 19:30:00 SIRIUS          LEFT OUT OF THE FIX");
+  EXPECT_EQ(row(fix, 6), "      2 2026-03-15 19:32:30 DUBHE           LEFT OUT OF THE FIX");
   EXPECT_EQ(row(fix, 8), "DR             36°52.0' N    14°28.0' W");
   EXPECT_EQ(row(fix, 9), "FEWER THAN TWO USABLE SIGHTS FOR A FIX");
   // The sheet is then centred on the DR, and says why there is no fix under it.
@@ -499,7 +500,7 @@ TEST(SightLogScreen, NoFixFromFewerThanTwoSightsNorFromParallelLops) {
   ScriptedTerminal again;
   type_lines(again, {"F"});
   LogRun parallel_fix = run_log(again, parallel);
-  EXPECT_EQ(row(parallel_fix, 5), "  2 2026-03-15 19:35:10 SIRIUS            1.2 NM T 169.5°");
+  EXPECT_EQ(row(parallel_fix, 5), "      2 2026-03-15 19:35:10 SIRIUS            1.2 T 169.5°");
   EXPECT_EQ(row(parallel_fix, 8), "LOPS TOO NEARLY PARALLEL FOR A FIX");
 }
 
@@ -517,18 +518,18 @@ TEST(SightLogScreen, MarksTheSightsTooOldAndThoseThatCannotBeWorked) {
   type_lines(term, {"W 4"});
   LogRun log = run_log(term, disk);
   EXPECT_EQ(row(log, 6),
-            "  4 2026-03-15 06:30:00 SIRIUS           0°00.0' CANNOT BE WORKED: W 4 SAYS WHY");
+            "      4 2026-03-15 06:30:00 SIRIUS           0°00.0' CANNOT BE WORKED: W 4");
   EXPECT_EQ(row(log, 27),
             "SIGHT 4 CANNOT BE WORKED: the apparent altitude must be from -1 to 90 degrees");
-  EXPECT_EQ(cells(row(log, 7), 1, 30), "  5 2026-03-15 06:30:00 HAMAL ");
+  EXPECT_EQ(cells(row(log, 7), 1, 34), "      5 2026-03-15 06:30:00 HAMAL ");
   EXPECT_EQ(cells(row(log, 7), 78, 3), "OLD");
 
   ScriptedTerminal fix;
   type_lines(fix, {"F"});
   LogRun screen = run_log(fix, disk);
-  EXPECT_EQ(row(screen, 7), "  4 2026-03-15 06:30:00 SIRIUS          LEFT OUT OF THE FIX");
+  EXPECT_EQ(row(screen, 7), "      4 2026-03-15 06:30:00 SIRIUS          LEFT OUT OF THE FIX");
   EXPECT_EQ(row(screen, 8),
-            "  5 2026-03-15 06:30:00 HAMAL           OVER 12 HOURS BEFORE THE NEWEST");
+            "      5 2026-03-15 06:30:00 HAMAL           OVER 12 HOURS BEFORE THE NEWEST");
 }
 
 constexpr const char* REFUSED_AS_READ_ONLY =
@@ -613,7 +614,7 @@ TEST(SightLogScreen, TheLogOnTheScreenNotOnDiskAsksBeforeLeaving) {
   type_lines(term, {""});
   LogRun log = run_log(term, disk);
   EXPECT_EQ(row(log, 6),
-            "  4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'    4.4 NM T  99.8°");
+            "      4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'   4.4 T  99.8°");
   EXPECT_EQ(row(log, 26), "NOT SAVED: no space left on device");
   EXPECT_EQ(row(log, 27), "SIGHT 4 ON THE SCREEN ONLY: NOT SAVED");
 
@@ -752,29 +753,51 @@ TEST(SightLogScreen, TheRowsScrollWhenTheyDoNotFit) {
     text += line;
   }
   MemoryDisk disk = disk_with(text);
-  const auto first_number = [](const LogRun& run) { return row(run, 3).substr(0, 3); };
+  const auto first_number = [](const LogRun& run) { return row(run, 3).substr(0, 7); };
 
   ScriptedTerminal term;
   LogRun newest = run_log(term, disk);
-  EXPECT_EQ(first_number(newest), "  9");
-  EXPECT_EQ(row(newest, 24).substr(0, 3), " 30");
+  EXPECT_EQ(first_number(newest), "      9");
+  EXPECT_EQ(row(newest, 24).substr(0, 7), "     30");
   EXPECT_EQ(row(newest, 25), "ROWS 9-30 OF 30   PGUP PGDN UP DOWN HOME END SCROLL");
 
   using namespace std::string_literals;
   ScriptedTerminal keys;
   keys.type("E\0I 1"s);  // PgUp in the middle of "E 1"
   LogRun paged = run_log(keys, disk);
-  EXPECT_EQ(first_number(paged), "  1");
+  EXPECT_EQ(first_number(paged), "      1");
   EXPECT_EQ(row(paged, 25), "ROWS 1-22 OF 30   PGUP PGDN UP DOWN HOME END SCROLL");
   EXPECT_EQ(row(paged, 30), "COMMAND ? E 1");
   EXPECT_EQ(paged.screen.col, 14);
 
   ScriptedTerminal more;
   more.type("\0I\0P\0P\0H"s);  // PgUp, Down, Down, Up
-  EXPECT_EQ(first_number(run_log(more, disk)), "  2");
+  EXPECT_EQ(first_number(run_log(more, disk)), "      2");
   ScriptedTerminal ends;
   ends.type("\0G\0Q\0Q"s);  // Home, then PgDn past the end
-  EXPECT_EQ(first_number(run_log(ends, disk)), "  9");
+  EXPECT_EQ(first_number(run_log(ends, disk)), "      9");
+}
+
+// Sights 1000 and on keep the columns of every field: the log's newest rows, its first, and
+// the fix of sights 1, 999 and 1000, which is the evening's.
+TEST(SightLogScreen, AThousandSightsKeepTheirColumns) {
+  MemoryDisk disk = disk_with(thousand_sights_log());
+  ScriptedTerminal term;
+  LogRun newest = run_log(term, disk);
+  EXPECT_TRUE(rows_equal(fixture_rows("sightlog-thousand.txt"), newest.rows));
+
+  using namespace std::string_literals;
+  ScriptedTerminal home;
+  home.type("\0G"s);
+  LogRun first = run_log(home, disk);
+  EXPECT_EQ(row(first, 3),
+            "      1 2026-03-15 19:30:00 SIRIUS          35°45.0' 35°40.2'  14.2 T 168.1°");
+  EXPECT_EQ(row(first, 4),
+            "      2 2026-03-15 19:30:00 SIRIUS          35°45.0' 35°40.2'  14.2 T 168.1° OUT");
+
+  ScriptedTerminal fix;
+  type_lines(fix, {"F"});
+  EXPECT_TRUE(rows_equal(fixture_rows("sightlog-thousand-fix.txt"), run_log(fix, disk).rows));
 }
 
 TEST(SightLogScreen, QOrEscLeaveWithStatusZeroAndCtrlCBreaks) {
