@@ -41,13 +41,14 @@ TEST(BodiesTest, StarsAreTheRightOnes) {
   EXPECT_EQ(find_body("ZUBENELGENUBI")->star->hip, 72622);
 }
 
-// Every body's label is its own, none the start of another's letters, so that no label
-// followed by a sight number (MARS4) can be read as another body's (MARK6).
+// Every body's label is its own (all letters, so that followed by a sight number, MARS4, it
+// never reads as another body's, MARK4).
 TEST(BodiesTest, EveryBodyHasAShortLabelOfItsOwn) {
   std::set<std::string> labels;
   for (const Body& body : almanac_bodies()) {
     const std::string label = short_label(body);
     EXPECT_GE(label.size(), 3u) << body.name;
+    EXPECT_EQ(label.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos) << label;
     EXPECT_TRUE(labels.insert(label).second) << body.name << " shares " << label;
   }
   EXPECT_EQ(labels.size(), almanac_bodies().size());

@@ -27,7 +27,7 @@ std::optional<Body> find_body(std::string_view name);
 // The body's short label, for a chart: the letters of its name (AL NA'IR is ALNAIR), as
 // few as no other body's letters begin with, and at least three: SIR for SIRIUS, MARS and
 // MARK for MARKAB, ALPHA, ALPHEC and ALPHER for ALPHARD, ALPHECCA and ALPHERATZ. A name
-// whose letters begin another's is whole: DENEB, and DENEBO for DENEBOLA. No body's label
-// begins another's letters, so no two bodies share one, nor does a label followed by a
-// number read as another body's.
+// whose letters begin another's is whole: DENEB, and DENEBO for DENEBOLA. So no two
+// bodies share a label, and a label, all letters, followed by a sight number (MARS4) never
+// reads as another body's (MARK4).
 std::string short_label(const Body& body);
