@@ -13,11 +13,12 @@ FixReport fix_report(const SightLog& log, std::string_view file_name) {
   const FixResult fix = compute_fix(log);
   FixReport report;
   report.out = "QUILLOR FIX  " + std::string(file_name) + "\n";
+  const std::size_t number_width = sight_number_width(fix.sights.size());
   std::size_t sight = 0;
   for (std::size_t i = 0; i < log.lines.size(); ++i) {
     const LogLine& line = log.lines[i];
     if (line.kind == LogLineKind::sight) {
-      report.out += fix_sight_row(fix.sights[sight], line.sight) + "\n";
+      report.out += fix_sight_row(fix.sights[sight], line.sight, number_width) + "\n";
       ++sight;
     } else if (line.kind == LogLineKind::unreadable) {
       report.out += unreadable_row(file_line_number(i), line.reason) + "\n";

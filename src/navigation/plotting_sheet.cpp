@@ -6,7 +6,7 @@
 //                  drawing, the right border
 //   the last row   the bottom border with its ticks and the legend of the marks
 // On the drawing: each LOP in the fix as a solid line through its advanced foot at right
-// angles to Zn, labelled with its body's first three letters and its sight number; each
+// angles to Zn, labelled with its body's short label and its sight number; each
 // azimuth line dotted from the AP to the foot of the intercept; the marks o (AP), D (DR),
 // P (plotted fix) and F (computed fix) over the lines. A column holds as many miles as
 // half a row, so the dots are square and the chart's angles true.
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "almanac/bodies.h"
 #include "dot_canvas.h"
 #include "mercator.h"
 #include "reduction/constants.h"
@@ -283,13 +284,9 @@ void draw_frame(std::vector<std::u32string>& cells, const Sheet& sheet) {
   }
 }
 
-// The LOP's label: the body's first three letters and the sight number ("ALT1").
+// The LOP's label: the body's short label and the sight number ("ALT1", "MARK12").
 std::u32string lop_label(const FixSight& s) {
-  std::u32string label;
-  for (char c : s.worked->almanac.body.name) {
-    if (label.size() < 3 && c >= 'A' && c <= 'Z') label += static_cast<char32_t>(c);
-  }
-  return label + ascii(std::to_string(s.number));
+  return ascii(short_label(s.worked->almanac.body) + std::to_string(s.number));
 }
 
 // Whether the label fits at (col, row) of the drawing with a blank on either side and

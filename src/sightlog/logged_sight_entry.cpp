@@ -171,19 +171,23 @@ bool is_dr_angle(double degrees, double minutes, double limit_deg) {
          minutes < MINUTES_PER_DEGREE && degrees + minutes / MINUTES_PER_DEGREE <= limit_deg;
 }
 
-// One angle of the DR at its three entries of choice 3, asked again with what was typed
-// until it lies within limit_deg, in whole degrees and minutes under 60, named by one of
-// the two names: "THE DR LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, N OR S".
+// One angle of the DR at its three entries of choice 3, asked until it lies within
+// limit_deg, in whole degrees and minutes under 60, named by one of the two names: "THE DR
+// LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, N OR S". The angle is
+// refused as a whole, so its three entries are asked again offering the angle last
+// accepted (the one offered before), never what was refused.
 void enter_dr_angle(Console& console, SightRecord& record,
                     void (*enter)(Console&, SightRecord&, HelpPage), const double& degrees,
                     const double& minutes, const std::string& name, double limit_deg,
                     std::string_view what, std::string_view names) {
+  const SightRecord accepted = record;
   for (;;) {
     enter(console, record, nullptr);
     if (is_dr_angle(degrees, minutes, limit_deg) && name.size() == 1 &&
         names.find(name[0]) != std::string_view::npos) {
       return;
     }
+    record = accepted;
     print_line(console, "THE DR " + std::string(what) + " IS 0 TO " + plain_text(limit_deg) +
                             " WHOLE DEGREES AND 0 TO UNDER " + plain_text(MINUTES_PER_DEGREE) +
                             " MINUTES, " + std::string(names.substr(0, 1)) + " OR " +

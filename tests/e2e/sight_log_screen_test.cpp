@@ -18,6 +18,7 @@
 #include "e2e/support/termios_equal.h"
 #include "support/screen_text.h"
 #include "support/temporary_folder.h"
+#include "support/thousand_sights.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(SightLogScreens, TheEveningANewSightAndTheFix) {
   answer(program, "COMMAND", "F");
   ASSERT_TRUE(program.wait_for_text("PRESS ENTER TO CONTINUE ?")) << program.screen_text();
   EXPECT_EQ(program.row(7),
-            "  4 2026-03-15 19:37:40 REGULUS           4.4 NM T  99.8°                 0.0 NM");
+            "      4 2026-03-15 19:37:40 REGULUS           4.4 T  99.8°                0.0 NM");
   EXPECT_EQ(program.row(10), "COMPUTED FIX   36°45.0' N    14°20.0' W    9.5 NM 138° FROM DR");
   program.send("\r");
   answer(program, "COMMAND", "Q");
@@ -94,6 +95,25 @@ TEST(SightLogScreens, TheLogAsTheProgramShowsIt) {
                          program.rows()));
   EXPECT_EQ(program.screen().cursor().col, 11);
   program.press(VTERM_KEY_ESCAPE);
+  expect_terminal_given_back(program, 0);
+}
+
+// A log of a thousand sights: sight 1000 and the sights before it in their columns, on the
+// log and on the fix, as in the scripted tests.
+TEST(SightLogScreens, AThousandSightsKeepTheirColumns) {
+  LogOnDisk log;
+  write_file(log.path, thousand_sights_log(), 0600);
+  PtyProgram program(sights_options(log.path));
+  ASSERT_TRUE(program.wait_until([&] { return waits_at(program, "COMMAND"); }))
+      << program.screen_text();
+  EXPECT_TRUE(rows_equal(fixture_with_file("sightlog-thousand.txt", "SIGHT LOG  " + log.path),
+                         program.rows()));
+  answer(program, "COMMAND", "F");
+  ASSERT_TRUE(program.wait_for_text("PRESS ENTER TO CONTINUE ?")) << program.screen_text();
+  EXPECT_TRUE(rows_equal(fixture_with_file("sightlog-thousand-fix.txt", "FIX   " + log.path),
+                         program.rows()));
+  program.send("\r");
+  answer(program, "COMMAND", "Q");
   expect_terminal_given_back(program, 0);
 }
 

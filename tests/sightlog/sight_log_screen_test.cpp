@@ -19,6 +19,7 @@
 #include "sight_log_run.h"
 #include "support/case_text.h"
 #include "support/screen_text.h"
+#include "support/thousand_sights.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST(SightLogScreen, ANewSightFromItsPromptsToItsLine) {
   back.type("\r");  // PRESS ENTER TO CONTINUE
   LogRun log = run_log(back, again);
   EXPECT_EQ(row(log, 6),
-            "  4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'    4.4 NM T  99.8°");
+            "      4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'   4.4 T  99.8°");
   EXPECT_EQ(row(log, 27), "SIGHT 4 KEPT");
 }
 
@@ -171,8 +172,8 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
 class SightEntryRefusal : public testing::TestWithParam<RefusalCase> {};
 
 // A value out of range gets its answer on the row below, and the prompt comes again, offering
-// the value it offered before (the DR's three entries of an angle all again, with what was
-// typed).
+// the value it offered before: never the value refused (the DR's three entries of an angle
+// all again, each offering the angle last accepted).
 TEST_P(SightEntryRefusal, AnswersAndAsksAgain) {
   const RefusalCase& c = GetParam();
   MemoryDisk disk = disk_with(evening_log());
@@ -230,12 +231,41 @@ INSTANTIATE_TEST_SUITE_P(
                     "THE HEIGHT OF EYE IS FROM 0 TO 1000 M", "HEIGHT OF EYE (M)  [ 3 ] ?"},
         RefusalCase{"a DR latitude of 91", after_enters(13, {"91", "", ""}), 19,
                     "THE DR LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, N OR S",
-                    "ENTER DR LATITUDE (DEG)  [ 91 ] ?"},
+                    "ENTER DR LATITUDE (DEG)  [ 36 ] ?"},
+        RefusalCase{"a DR longitude of 2752", after_enters(16, {"2752", "", ""}), 22,
+                    "THE DR LONGITUDE IS 0 TO 180 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, W OR E",
+                    "ENTER DR LONGITUDE (DEG)  [ 14 ] ?"},
         RefusalCase{"a DR longitude named N", after_enters(18, {"N"}), 22,
                     "THE DR LONGITUDE IS 0 TO 180 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, W OR E",
                     "ENTER DR LONGITUDE (DEG)  [ 14 ] ?"},
         RefusalCase{"a speed beyond 100 knots", after_enters(20, {"101"}), 24,
                     "THE SPEED IS FROM 0 TO 100 KNOTS", "SPEED (KN)  [ 0 ] ?"}));
+
+// A DR longitude refused as a whole (2752 degrees, with new minutes and name): its three
+// prompts offer the longitude last accepted, HAMAL's, and Enter through them keeps it.
+TEST(SightLogScreen, ARefusedDrAngleOffersTheLastAcceptedOne) {
+  const std::vector<std::string> refused_then_enter =
+      after_enters(16, {"2752", "30", "E", "", "", ""});
+  MemoryDisk disk = disk_with(evening_log());
+  ScriptedTerminal term;
+  term.type("N\r");
+  type_lines(term, refused_then_enter);
+  LogRun run = run_log(term, disk);
+  EXPECT_EQ(row(run, 19), "ENTER DR LONGITUDE (DEG)  [ 14 ] ? 2752");
+  EXPECT_EQ(row(run, 23), "ENTER DR LONGITUDE (DEG)  [ 14 ] ?");
+  EXPECT_EQ(row(run, 24), "ENTER DR LONGITUDE (MIN)  [ 28 ] ?");
+  EXPECT_EQ(row(run, 25), "ENTER DR LONGITUDE SIGN (W/E)  [ W ] ?");
+  EXPECT_EQ(row(run, 26), "COURSE (DEG)  [ 0 ] ?");
+
+  ScriptedTerminal kept;
+  kept.type("N\r");
+  type_lines(kept, refused_then_enter);
+  type_lines(kept, {"", ""});  // COURSE, SPEED
+  run_log(kept, disk);
+  // The new sight is HAMAL's line again: nothing typed at the refused longitude stayed.
+  const std::string log = evening_log();
+  EXPECT_EQ(disk.files[LOG_FILE], log + log.substr(log.rfind("2026-03-15T19:35:10Z")));
+}
 
 // The evening with each line changed by `from` -> `to` (the first place it stands).
 std::string evening_with(const std::vector<std::pair<std::string, std::string>>& changes) {
@@ -273,10 +303,10 @@ TEST(SightLogScreen, ALineThatCannotBeReadIsNamedWithoutANumber) {
   ScriptedTerminal term;
   LogRun run = run_log(term, disk);
   EXPECT_EQ(row(run, 3),
-            "  1 2026-03-15 19:30:00 SIRIUS          35°45.0' 35°40.2'   14.2 NM T 168.1°");
+            "      1 2026-03-15 19:30:00 SIRIUS          35°45.0' 35°40.2'  14.2 T 168.1°");
   EXPECT_EQ(row(run, 4), "    line 5: hs '31 7x.4' is not an angle");
   EXPECT_EQ(row(run, 5),
-            "  2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'   15.9 NM A  35.9°");
+            "      2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'  15.9 A  35.9°");
 }
 
 // E 3 offers HAMAL's values; a new Hs is kept, and the line that cannot be read stays in the
@@ -321,7 +351,7 @@ TEST(SightLogScreen, DeleteAsksFirstAndTheCommentStays) {
   LogRun deleted = run_log(yes, disk);
   EXPECT_EQ(row(deleted, 27), "SIGHT 1 DELETED");
   EXPECT_EQ(row(deleted, 3),
-            "  1 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'   15.9 NM A  35.9°");
+            "      1 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'  15.9 A  35.9°");
   // The comment that stood above SIRIUS now stands above DUBHE.
   EXPECT_EQ(disk.files[LOG_FILE], evening_with({{SIRIUS_LINE, ""}}));
 }
@@ -332,7 +362,7 @@ TEST(SightLogScreen, XLeavesASightOutOfTheFixAndPutsItBack) {
   type_lines(term, {"x 2"});
   LogRun out = run_log(term, disk);
   EXPECT_EQ(row(out, 4),
-            "  2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'   15.9 NM A  35.9° OUT");
+            "      2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'  15.9 A  35.9° OUT");
   EXPECT_EQ(row(out, 27), "SIGHT 2 LEFT OUT OF THE FIX");
   EXPECT_EQ(disk.files[LOG_FILE], evening_with({{"0.0\tyes\n2026-03-15T19:35:10Z",
                                                  "0.0\tno\n"
@@ -449,6 +479,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SheetCase{"braille in UTF-8", true, "sightlog-evening-sheet-braille.txt"},
                     SheetCase{"plain elsewhere", false, "sightlog-evening-sheet-plain.txt"}));
 
+// MARS and MARKAB, whose names begin alike, each with a label of its own on the sheet: a
+// morning at the evening's ship, each Hs made backwards from PyEphem's altitude at the ship
+// as tests/e2e/fix_logs_from_pyephem.py makes the evening's (Mars to the east, Markab near
+// the meridian).
+TEST(SightLogScreen, ThePlottingSheetLabelsBodiesWhoseNamesBeginAlikeApart) {
+  const std::string log = evening_log();
+  MemoryDisk disk = disk_with(
+      log.substr(0, log.find(SIRIUS_LINE)) +
+      "2026-07-10T05:00:00Z\tMARS\t-\t22 26.0\t-0.4\t3.0\t10.0\t1010.0\t36 52.0 N\t014 28.0 W\t"
+      "000\t0.0\tyes\n"
+      "2026-07-10T05:02:00Z\tMARKAB\t-\t68 31.2\t-0.4\t3.0\t10.0\t1010.0\t36 52.0 N\t014 28.0 W\t"
+      "000\t0.0\tyes\n");
+  ScriptedTerminal term;
+  type_lines(term, {"P"});
+  LogRun sheet = run_log(term, disk);
+  std::string drawing;
+  for (int n = 3; n <= 25; ++n) drawing += row(sheet, n) + "\n";
+  for (const char* label : {"MARS1", "MARK2"}) {
+    const std::size_t at = drawing.find(label);
+    ASSERT_NE(at, std::string::npos) << label << " is not on the sheet:\n" << drawing;
+    EXPECT_EQ(drawing.find(label, at + 1), std::string::npos) << label;
+  }
+}
+
 TEST(SightLogScreen, NoFixFromFewerThanTwoSightsNorFromParallelLops) {
   // SIRIUS and DUBHE left out: HAMAL alone is in the fix, the others follow it.
   MemoryDisk few =
@@ -458,9 +512,9 @@ TEST(SightLogScreen, NoFixFromFewerThanTwoSightsNorFromParallelLops) {
   type_lines(term, {"F"});
   LogRun fix = run_log(term, few);
   EXPECT_EQ(row(fix, 4),
-            "  3 2026-03-15 19:35:10 HAMAL            12.1 NM T 273.2°");  // no residual
-  EXPECT_EQ(row(fix, 5), "  1 2026-03-15 19:30:00 SIRIUS          LEFT OUT OF THE FIX");
-  EXPECT_EQ(row(fix, 6), "  2 2026-03-15 19:32:30 DUBHE           LEFT OUT OF THE FIX");
+            "      3 2026-03-15 19:35:10 HAMAL            12.1 T 273.2°");  // no residual
+  EXPECT_EQ(row(fix, 5), "      1 2026-03-15 19:30:00 SIRIUS          LEFT OUT OF THE FIX");
+  EXPECT_EQ(row(fix, 6), "      2 2026-03-15 19:32:30 DUBHE           LEFT OUT OF THE FIX");
   EXPECT_EQ(row(fix, 8), "DR             36°52.0' N    14°28.0' W");
   EXPECT_EQ(row(fix, 9), "FEWER THAN TWO USABLE SIGHTS FOR A FIX");
   // The sheet is then centred on the DR, and says why there is no fix under it.
@@ -475,7 +529,7 @@ TEST(SightLogScreen, NoFixFromFewerThanTwoSightsNorFromParallelLops) {
   ScriptedTerminal again;
   type_lines(again, {"F"});
   LogRun parallel_fix = run_log(again, parallel);
-  EXPECT_EQ(row(parallel_fix, 5), "  2 2026-03-15 19:35:10 SIRIUS            1.2 NM T 169.5°");
+  EXPECT_EQ(row(parallel_fix, 5), "      2 2026-03-15 19:35:10 SIRIUS            1.2 T 169.5°");
   EXPECT_EQ(row(parallel_fix, 8), "LOPS TOO NEARLY PARALLEL FOR A FIX");
 }
 
@@ -493,18 +547,18 @@ TEST(SightLogScreen, MarksTheSightsTooOldAndThoseThatCannotBeWorked) {
   type_lines(term, {"W 4"});
   LogRun log = run_log(term, disk);
   EXPECT_EQ(row(log, 6),
-            "  4 2026-03-15 06:30:00 SIRIUS           0°00.0' CANNOT BE WORKED: W 4 SAYS WHY");
+            "      4 2026-03-15 06:30:00 SIRIUS           0°00.0' CANNOT BE WORKED: W 4");
   EXPECT_EQ(row(log, 27),
             "SIGHT 4 CANNOT BE WORKED: the apparent altitude must be from -1 to 90 degrees");
-  EXPECT_EQ(cells(row(log, 7), 1, 30), "  5 2026-03-15 06:30:00 HAMAL ");
+  EXPECT_EQ(cells(row(log, 7), 1, 34), "      5 2026-03-15 06:30:00 HAMAL ");
   EXPECT_EQ(cells(row(log, 7), 78, 3), "OLD");
 
   ScriptedTerminal fix;
   type_lines(fix, {"F"});
   LogRun screen = run_log(fix, disk);
-  EXPECT_EQ(row(screen, 7), "  4 2026-03-15 06:30:00 SIRIUS          LEFT OUT OF THE FIX");
+  EXPECT_EQ(row(screen, 7), "      4 2026-03-15 06:30:00 SIRIUS          LEFT OUT OF THE FIX");
   EXPECT_EQ(row(screen, 8),
-            "  5 2026-03-15 06:30:00 HAMAL           OVER 12 HOURS BEFORE THE NEWEST");
+            "      5 2026-03-15 06:30:00 HAMAL           OVER 12 HOURS BEFORE THE NEWEST");
 }
 
 constexpr const char* REFUSED_AS_READ_ONLY =
@@ -589,7 +643,7 @@ TEST(SightLogScreen, TheLogOnTheScreenNotOnDiskAsksBeforeLeaving) {
   type_lines(term, {""});
   LogRun log = run_log(term, disk);
   EXPECT_EQ(row(log, 6),
-            "  4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'    4.4 NM T  99.8°");
+            "      4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'   4.4 T  99.8°");
   EXPECT_EQ(row(log, 26), "NOT SAVED: no space left on device");
   EXPECT_EQ(row(log, 27), "SIGHT 4 ON THE SCREEN ONLY: NOT SAVED");
 
@@ -728,29 +782,51 @@ TEST(SightLogScreen, TheRowsScrollWhenTheyDoNotFit) {
     text += line;
   }
   MemoryDisk disk = disk_with(text);
-  const auto first_number = [](const LogRun& run) { return row(run, 3).substr(0, 3); };
+  const auto first_number = [](const LogRun& run) { return row(run, 3).substr(0, 7); };
 
   ScriptedTerminal term;
   LogRun newest = run_log(term, disk);
-  EXPECT_EQ(first_number(newest), "  9");
-  EXPECT_EQ(row(newest, 24).substr(0, 3), " 30");
+  EXPECT_EQ(first_number(newest), "      9");
+  EXPECT_EQ(row(newest, 24).substr(0, 7), "     30");
   EXPECT_EQ(row(newest, 25), "ROWS 9-30 OF 30   PGUP PGDN UP DOWN HOME END SCROLL");
 
   using namespace std::string_literals;
   ScriptedTerminal keys;
   keys.type("E\0I 1"s);  // PgUp in the middle of "E 1"
   LogRun paged = run_log(keys, disk);
-  EXPECT_EQ(first_number(paged), "  1");
+  EXPECT_EQ(first_number(paged), "      1");
   EXPECT_EQ(row(paged, 25), "ROWS 1-22 OF 30   PGUP PGDN UP DOWN HOME END SCROLL");
   EXPECT_EQ(row(paged, 30), "COMMAND ? E 1");
   EXPECT_EQ(paged.screen.col, 14);
 
   ScriptedTerminal more;
   more.type("\0I\0P\0P\0H"s);  // PgUp, Down, Down, Up
-  EXPECT_EQ(first_number(run_log(more, disk)), "  2");
+  EXPECT_EQ(first_number(run_log(more, disk)), "      2");
   ScriptedTerminal ends;
   ends.type("\0G\0Q\0Q"s);  // Home, then PgDn past the end
-  EXPECT_EQ(first_number(run_log(ends, disk)), "  9");
+  EXPECT_EQ(first_number(run_log(ends, disk)), "      9");
+}
+
+// Sights 1000 and on keep the columns of every field: the log's newest rows, its first, and
+// the fix of sights 1, 999 and 1000, which is the evening's.
+TEST(SightLogScreen, AThousandSightsKeepTheirColumns) {
+  MemoryDisk disk = disk_with(thousand_sights_log());
+  ScriptedTerminal term;
+  LogRun newest = run_log(term, disk);
+  EXPECT_TRUE(rows_equal(fixture_rows("sightlog-thousand.txt"), newest.rows));
+
+  using namespace std::string_literals;
+  ScriptedTerminal home;
+  home.type("\0G"s);
+  LogRun first = run_log(home, disk);
+  EXPECT_EQ(row(first, 3),
+            "      1 2026-03-15 19:30:00 SIRIUS          35°45.0' 35°40.2'  14.2 T 168.1°");
+  EXPECT_EQ(row(first, 4),
+            "      2 2026-03-15 19:30:00 SIRIUS          35°45.0' 35°40.2'  14.2 T 168.1° OUT");
+
+  ScriptedTerminal fix;
+  type_lines(fix, {"F"});
+  EXPECT_TRUE(rows_equal(fixture_rows("sightlog-thousand-fix.txt"), run_log(fix, disk).rows));
 }
 
 TEST(SightLogScreen, QOrEscLeaveWithStatusZeroAndCtrlCBreaks) {
