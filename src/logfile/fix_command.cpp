@@ -2,6 +2,8 @@
 // The answer to `quillor --fix [FILE]`.
 #include "logfile/fix_command.h"
 
+#include "almanac/echoed_text.h"
+
 #include "logfile/sight_log_file.h"
 #include "logfile/sight_log_path.h"
 #include "navigation/sight_log.h"
@@ -14,7 +16,7 @@ FixReport fix_command(const std::optional<std::string>& file) {
   if (!text) return refused;
   const LogReading reading = read_sight_log(*text);
   if (!reading.is_log) {
-    refused.err = *path + ": " + std::string(NOT_A_LOG_REASON);
+    refused.err = echoed_text(*path) + ": " + std::string(NOT_A_LOG_REASON);
     return refused;
   }
   return fix_report(reading.log, *path);

@@ -6,13 +6,15 @@
 
 #include <cstddef>
 
+#include "almanac/echoed_text.h"
+
 #include "navigation/fix.h"
 #include "navigation/fix_rows.h"
 
 FixReport fix_report(const SightLog& log, std::string_view file_name) {
   const FixResult fix = compute_fix(log);
   FixReport report;
-  report.out = "QUILLOR FIX  " + std::string(file_name) + "\n";
+  report.out = "QUILLOR FIX  " + echoed_text(file_name) + "\n";
   std::size_t sight = 0;
   for (std::size_t i = 0; i < log.lines.size(); ++i) {
     const LogLine& line = log.lines[i];

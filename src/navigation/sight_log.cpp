@@ -83,15 +83,24 @@ std::string degrees_minutes_text(const DegreesMinutes& angle, int degree_digits)
 
 }  // namespace
 
+bool has_log_heading(std::string_view text) {
+  if (text.empty()) return true;
+  std::size_t end = text.find('\n');
+  if (without_return(text.substr(0, end)) != LOG_FIRST_LINE) return false;
+  if (end == std::string_view::npos || end + 1 == text.size()) return true;
+  const std::size_t start = end + 1;
+  end = text.find('\n', start);
+  return without_return(text.substr(start, end == std::string_view::npos ? end : end - start)) ==
+         LOG_COLUMNS;
+}
+
 LogReading read_sight_log(std::string_view text) {
   LogReading reading;
-  const std::vector<std::string_view> lines = file_lines(text);
-  if (lines.empty()) return reading;
-  if (without_return(lines[0]) != LOG_FIRST_LINE ||
-      (lines.size() > 1 && without_return(lines[1]) != LOG_COLUMNS)) {
+  if (!has_log_heading(text)) {
     reading.is_log = false;
     return reading;
   }
+  const std::vector<std::string_view> lines = file_lines(text);
   for (std::size_t i = 2; i < lines.size(); ++i) reading.log.lines.push_back(read_line(lines[i]));
   return reading;
 }

@@ -15,11 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "almanac/echoed_text.h"
 #include "console/char_classes.h"
 #include "console/entry.h"
 #include "console/run_status.h"
 #include "console/text_columns.h"
 #include "navigation/fix.h"
+#include "navigation/log_changes.h"
 #include "navigation/sight_figures.h"
 #include "navigation/sight_log.h"
 #include "navigation/sight_work.h"
@@ -54,6 +56,7 @@ struct Session {
   FixResult fix;
   std::vector<SightWorking> working;     // of each sight, by its number - 1
   std::optional<std::string> not_saved;  // why the log on the screen is not on disk
+  std::vector<LogChange> pending;        // the changes not on disk yet, in order
   std::size_t first = 0;                 // the row of the list shown first
   std::string answer;                    // to the last command
 };
@@ -198,11 +201,48 @@ bool ask_yes(Console& console, Session& s, const std::string& question) {
   return line && is_yes(*line);
 }
 
-// Writes the whole log; the reason when the store refused it (the log stays on the screen).
-std::optional<std::string> keep(Session& s) {
-  s.not_saved = s.store->save(write_sight_log(s.log));
-  return s.not_saved;
+// The log as it is on disk now, with the changes not on disk yet applied to it again.
+void read_again(Session& s) {
+  LogReading reading = read_sight_log(s.store->text());
+  s.is_log = reading.is_log;
+  s.log = std::move(reading.log);
+  for (const LogChange& change : s.pending) apply_log_change(s.log, change);
+  refresh(s);
+  s.first = std::min(s.first, last_first(list_rows(s).size()));
 }
+
+struct Kept {
+  std::optional<std::string> failed;  // why the log is not on disk
+  bool read_again = false;            // the log on disk had changed and was read again
+};
+
+// Writes the whole log; the reason when the store refused it (the log stays on the screen
+// and its changes are kept for the next save). A log changed on disk meanwhile is read
+// again and the changes applied to it before it is written.
+Kept keep(Console& console, Session& s) {
+  Kept kept;
+  const auto stop = [&] { return console.terminal.interrupt_pending(); };
+  // A second program could change it again between the reading and the save; a third
+  // change in a row is left to the next save.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    s.not_saved = s.store->save(write_sight_log(s.log), stop);
+    if (s.not_saved != CHANGED_ON_DISK_REASON) break;
+    read_again(s);
+    kept.read_again = true;
+  }
+  if (!s.not_saved) s.pending.clear();
+  kept.failed = s.not_saved;
+  return kept;
+}
+
+// A change made on the screen: applied to the log in memory and kept for the save.
+void change_log(Session& s, LogChange change) {
+  apply_log_change(s.log, change);
+  s.pending.push_back(std::move(change));
+  refresh(s);
+}
+
+constexpr std::string_view READ_AGAIN = "THE LOG WAS CHANGED ON DISK; READ AGAIN";
 
 // The answer to a change of a log that cannot be written (row 26 says why).
 std::string refused_as_read_only() {
@@ -210,9 +250,10 @@ std::string refused_as_read_only() {
 }
 
 // The answer to a change made on the screen: as kept, or why it is not on disk.
-std::string change_answer(const std::string& done, const std::optional<std::string>& failed) {
-  if (!failed) return done;
-  return done + " ON THE SCREEN ONLY: NOT SAVED";
+std::string change_answer(const std::string& done, const Kept& kept) {
+  const std::string answer = kept.read_again ? std::string(READ_AGAIN) + "; " + done : done;
+  if (!kept.failed) return answer;
+  return answer + " ON THE SCREEN ONLY: NOT SAVED; S SAVES AGAIN";
 }
 
 // The line of sight number n, or nullopt with the answer set.
@@ -264,26 +305,30 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
     }
   }
 
-  LogLine line;
-  line.kind = LogLineKind::sight;
-  line.sight = sight;
+  LogChange change;
+  change.kind = replaces ? LogChangeKind::replace : LogChangeKind::add;
   if (replaces) {
-    s.log.lines[*replaces] = std::move(line);
-  } else {
-    s.log.lines.push_back(std::move(line));
+    change.was = s.log.lines[*replaces].sight;
+    change.line_index = *replaces;
   }
-  refresh(s);
-  show_list_row(s, list_row_of(s, replaces ? *replaces : s.log.lines.size() - 1));
+  change.sight = sight;
+  change_log(s, std::move(change));
 
   print_sight_working(console, title, sight, *worked);
-  if (const std::optional<std::string> failed = keep(s)) {
-    print_line(console, fit_row("NOT KEPT IN " + s.store->name() + ": " + *failed));
+  const Kept kept = keep(console, s);
+  // A reading of the log changed on disk may have given the sight another number.
+  const std::size_t at = line_of_sight(s.log, sight, replaces ? *replaces : s.log.lines.size());
+  const std::string now =
+      at < s.log.lines.size() ? "SIGHT " + std::to_string(number_of_line(s, at)) : title;
+  if (at < s.log.lines.size()) show_list_row(s, list_row_of(s, at));
+  if (kept.read_again) print_line(console, fit_row(std::string(READ_AGAIN) + ": IT IS " + now));
+  if (kept.failed) {
+    print_line(console, fit_row("NOT KEPT IN " + s.store->name() + ": " + *kept.failed));
     print_line(console, "THE SIGHT STAYS IN THE LOG ON THE SCREEN; " + std::string(ELSEWHERE));
-    s.answer = title + " ON THE SCREEN ONLY: NOT SAVED";
   } else {
-    print_line(console, fit_row("KEPT AS " + title + " IN " + s.store->name()));
-    s.answer = title + " KEPT";
+    print_line(console, fit_row("KEPT AS " + now + " IN " + s.store->name()));
   }
+  s.answer = change_answer(kept.failed ? now : now + " KEPT", kept);
   end_line(console);
   press_enter_to_continue(console);
 }
@@ -297,25 +342,33 @@ void new_sight(Console& console, Session& s) {
 
 void delete_sight(Console& console, Session& s, std::size_t line_index) {
   const std::size_t number = number_of_line(s, line_index);
-  const LoggedSight& sight = s.log.lines[line_index].sight;
+  const LoggedSight sight = s.log.lines[line_index].sight;
   const std::string name = "SIGHT " + std::to_string(number);
   if (!ask_yes(console, s, "DELETE " + name + ", " + sight.body + " AT " + utc_text(sight.utc))) {
     s.answer = name + " NOT DELETED";
     return;
   }
-  s.log.lines.erase(s.log.lines.begin() + static_cast<std::ptrdiff_t>(line_index));
-  refresh(s);
+  LogChange change;
+  change.kind = LogChangeKind::remove;
+  change.was = sight;
+  change.line_index = line_index;
+  change_log(s, std::move(change));
   s.first = std::min(s.first, last_first(list_rows(s).size()));
-  s.answer = change_answer(name + " DELETED", keep(s));
+  s.answer = change_answer(name + " DELETED", keep(console, s));
 }
 
-void toggle_in_fix(Session& s, std::size_t line_index) {
-  LoggedSight& sight = s.log.lines[line_index].sight;
-  sight.in_fix = !sight.in_fix;
+void toggle_in_fix(Console& console, Session& s, std::size_t line_index) {
+  LogChange change;
+  change.kind = LogChangeKind::replace;
+  change.was = s.log.lines[line_index].sight;
+  change.line_index = line_index;
+  change.sight = change.was;
+  change.sight.in_fix = !change.was.in_fix;
   const std::string name = "SIGHT " + std::to_string(number_of_line(s, line_index));
-  const std::string done = sight.in_fix ? name + " BACK IN THE FIX" : name + " LEFT OUT OF THE FIX";
-  refresh(s);
-  s.answer = change_answer(done, keep(s));
+  const std::string done =
+      change.sight.in_fix ? name + " BACK IN THE FIX" : name + " LEFT OUT OF THE FIX";
+  change_log(s, std::move(change));
+  s.answer = change_answer(done, keep(console, s));
 }
 
 void show_worked(Console& console, Session& s, std::size_t line_index) {
@@ -342,11 +395,27 @@ void show_plot(Console& console, Session& s) {
 
 // S FILE: the log written whole into the other file, which the screen then goes on in. A
 // file that already holds sights is replaced only when the navigator says so.
+// S alone, or S naming the log that is open: the log on the screen written again.
+void save_again(Console& console, Session& s) {
+  if (read_only_reason(s)) {
+    s.answer = refused_as_read_only();
+    return;
+  }
+  const Kept kept = keep(console, s);
+  const std::string done = kept.read_again ? std::string(READ_AGAIN) + "; " : std::string();
+  s.answer = fit_row(kept.failed ? done + "STILL NOT SAVED: " + *kept.failed
+                                 : done + "SAVED IN " + s.store->name());
+}
+
 void save_as(Console& console, Session& s, const std::string& path) {
+  if (s.store->is_this_log(path)) {
+    save_again(console, s);
+    return;
+  }
   std::string reason;
   std::unique_ptr<SightLogStore> other = s.store->open_other(path, reason);
   if (!other) {
-    s.answer = "CANNOT OPEN " + path + ": " + reason;
+    s.answer = fit_row("CANNOT OPEN " + echoed_text(path) + ": " + reason);
     return;
   }
   if (std::optional<std::string> read_only = other->read_only_reason()) {
@@ -374,7 +443,8 @@ void save_as(Console& console, Session& s, const std::string& path) {
   s.store = s.other.get();
   s.is_log = true;
   s.not_saved.reset();
-  s.answer = "SAVED AS " + s.store->name() + "; THE LOG GOES ON THERE";
+  s.pending.clear();
+  s.answer = fit_row("SAVED AS " + s.store->name() + "; THE LOG GOES ON THERE");
 }
 
 // Leaving: at once, or after a question when the log on the screen is not on disk.
@@ -393,7 +463,45 @@ std::optional<std::size_t> changed_sight(Session& s, double number) {
   return sight_line(s, number);
 }
 
-void sight_log_screen(Console& console, SightLogStore& store) {
+void command_loop(Console& console, Session& s);
+
+// The changes an earlier run could not save, offered at the open of a log that can be
+// written: applied and saved on Y, left in their file on N.
+void offer_recovery(Console& console, Session& s) {
+  if (read_only_reason(s)) return;
+  const std::optional<RecoveryFile> recovery = s.store->recovery();
+  if (!recovery) return;
+  const std::vector<LogChange> changes = read_recovery(recovery->text);
+  if (changes.empty()) return;
+  const std::string count =
+      std::to_string(changes.size()) + (changes.size() == 1 ? " CHANGE" : " CHANGES");
+  if (!ask_yes(console, s,
+               fit_row(echoed_text(recovery->path) + " HOLDS " + count +
+                       " NOT SAVED LAST TIME: APPLY"))) {
+    s.answer = fit_row("THE CHANGES STAY IN " + echoed_text(recovery->path));
+    return;
+  }
+  for (const LogChange& change : changes) change_log(s, change);
+  const Kept kept = keep(console, s);
+  if (!kept.failed) s.store->remove_recovery();
+  s.answer = fit_row(change_answer(count + " APPLIED", kept));
+}
+
+// The changes not on disk when the run is ended (a signal, Ctrl+C, the keyboard gone) go
+// to the recovery file, which the line for standard error names.
+void keep_for_recovery(const Session& s, std::string* note) {
+  if (s.pending.empty()) return;
+  std::string reason;
+  const std::optional<std::string> path =
+      s.store->write_recovery(recovery_text(s.pending, s.store->name()), reason);
+  if (note == nullptr) return;
+  *note = path ? "the changes not saved in " + echoed_text(s.store->name()) + " are in " +
+                     echoed_text(*path) + "; the next --sights offers them"
+               : "the changes not saved in " + echoed_text(s.store->name()) +
+                     " are lost: no recovery file could be written: " + reason;
+}
+
+void sight_log_screen(Console& console, SightLogStore& store, std::string* note) {
   Session s;
   s.store = &store;
   LogReading reading = read_sight_log(store.text());
@@ -401,7 +509,16 @@ void sight_log_screen(Console& console, SightLogStore& store) {
   s.log = std::move(reading.log);
   refresh(s);
   s.first = last_first(list_rows(s).size());  // the newest sights in view
+  try {
+    offer_recovery(console, s);
+    command_loop(console, s);
+  } catch (...) {
+    keep_for_recovery(s, note);
+    throw;
+  }
+}
 
+void command_loop(Console& console, Session& s) {
   for (;;) {
     const std::optional<std::string> line = read_prompt(console, s, COMMAND_PROMPT);
     // Esc at the prompt is Q.
@@ -427,7 +544,7 @@ void sight_log_screen(Console& console, SightLogStore& store) {
         break;
       case LogCommandKind::toggle_in_fix:
         if (std::optional<std::size_t> at = changed_sight(s, command.number)) {
-          toggle_in_fix(s, *at);
+          toggle_in_fix(console, s, *at);
         }
         break;
       case LogCommandKind::worked:
@@ -444,6 +561,9 @@ void sight_log_screen(Console& console, SightLogStore& store) {
       case LogCommandKind::save_as:
         save_as(console, s, command.file);
         break;
+      case LogCommandKind::save_again:
+        save_again(console, s);
+        break;
       case LogCommandKind::leave:
         if (may_leave(console, s)) return;
         break;
@@ -458,6 +578,6 @@ void sight_log_screen(Console& console, SightLogStore& store) {
 
 }  // namespace
 
-int run_sight_log(Console& console, SightLogStore& store) {
-  return run_to_exit_status(console, [&] { sight_log_screen(console, store); });
+int run_sight_log(Console& console, SightLogStore& store, std::string* note) {
+  return run_to_exit_status(console, [&] { sight_log_screen(console, store, note); });
 }

@@ -19,8 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include "navigation/sight_log.h"
 #include "logfile/sight_log_path.h"
+#include "navigation/sight_log.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -254,8 +254,8 @@ TEST(FileSightLogStore, TheLockKeepsASecondWriterOut) {
 }
 
 // Two programs starting the same new log in a folder not made yet: the second to save
-// finds the lock held, or, once the first has gone, the log made; it keeps what the first
-// wrote either way.
+// finds the lock held, or, once the first has gone, the log made, which it reads for the
+// screen to apply its changes to; it keeps what the first wrote either way.
 TEST(FileSightLogStore, TwoNewLogsInAFolderNotMadeYet) {
   TemporaryFolder tmp;
   const std::string path = tmp / "quillor/sights.tsv";
@@ -268,8 +268,9 @@ TEST(FileSightLogStore, TwoNewLogsInAFolderNotMadeYet) {
   EXPECT_EQ(first->save(log_text(1)), std::nullopt);
   EXPECT_EQ(second->save(log_text(2)), "the log is locked by another QUILLOR");
   first.reset();
-  EXPECT_EQ(third->save(log_text(3)), "another QUILLOR has made this log meanwhile: open it again");
+  EXPECT_EQ(third->save(log_text(3)), CHANGED_ON_DISK_REASON);
   EXPECT_EQ(read_file(path), log_text(1));
+  EXPECT_EQ(third->text(), log_text(1));
 }
 
 // At the open, the holder of the lock removes the temporary files of programs that are
@@ -331,8 +332,7 @@ TEST(FileSightLogStore, ALogThroughALinkIsKeptWhereTheLinkPoints) {
   EXPECT_EQ(left_behind(tmp / "boat"), std::vector<std::string>{});
 }
 
-// The rename fails when a folder has taken the log's name: the reason, and no temporary
-// file left.
+// A folder that has taken the log's name: the reason, and no temporary file left.
 TEST(FileSightLogStore, AFailingRenameLeavesNoTemporaryFile) {
   TemporaryFolder tmp;
   std::unique_ptr<FileSightLogStore> store = open_store(tmp / "sights.tsv");
@@ -341,7 +341,7 @@ TEST(FileSightLogStore, AFailingRenameLeavesNoTemporaryFile) {
   write_file(tmp / "sights.tsv/inside", "x");
   const std::optional<std::string> refusal = store->save(log_text(1));
   ASSERT_TRUE(refusal.has_value());
-  EXPECT_EQ(refusal->rfind("the save failed: ", 0), 0u) << *refusal;
+  EXPECT_EQ(*refusal, (tmp / "sights.tsv") + " is not a regular file");
   EXPECT_EQ(left_behind(tmp.path()), std::vector<std::string>{});
   EXPECT_EQ(read_file(tmp / "sights.tsv/inside"), "x");
 }

@@ -538,6 +538,8 @@ TEST(SightLogScreen, AFailedSaveKeepsTheSightOnTheScreen) {
             "THE SIGHT STAYS IN THE LOG ON THE SCREEN; S FILE SAVES THE SIGHTS ELSEWHERE");
   EXPECT_EQ(row(working, 22), "PRESS ENTER TO CONTINUE ?");
   EXPECT_EQ(disk.files[LOG_FILE], evening_log());
+  // The keys ran out there: the sight not saved went to the recovery file.
+  EXPECT_EQ(disk.files.erase("sights.tsv.recovery"), 1u);
 
   ScriptedTerminal on;
   on.type("N\r");
@@ -562,7 +564,8 @@ TEST(SightLogScreen, TheLogOnTheScreenNotOnDiskAsksBeforeLeaving) {
   EXPECT_EQ(row(log, 6),
             "  4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'    4.4 NM T  99.8°");
   EXPECT_EQ(row(log, 26), "NOT SAVED: no space left on device");
-  EXPECT_EQ(row(log, 27), "SIGHT 4 ON THE SCREEN ONLY: NOT SAVED");
+  EXPECT_EQ(row(log, 27), "SIGHT 4 ON THE SCREEN ONLY: NOT SAVED; S SAVES AGAIN");
+  EXPECT_EQ(disk.files.erase("sights.tsv.recovery"), 1u);
 
   ScriptedTerminal leave;
   leave.type("N\r");
@@ -572,6 +575,7 @@ TEST(SightLogScreen, TheLogOnTheScreenNotOnDiskAsksBeforeLeaving) {
   LogRun asked = run_log(leave, disk);
   EXPECT_EQ(asked.status, 1);  // still there after "n", and at the question again after Esc
   EXPECT_EQ(row(asked, 30), "THE LOG ON THE SCREEN IS NOT SAVED: LEAVE ANYWAY (Y/N) ?");
+  EXPECT_EQ(disk.files.erase("sights.tsv.recovery"), 1u);
 
   ScriptedTerminal yes;
   yes.type("N\r");

@@ -45,6 +45,9 @@ struct LogReading {
 
 LogReading read_sight_log(std::string_view text);
 
+// What read_sight_log decides as is_log, from the two heading lines alone.
+bool has_log_heading(std::string_view text);
+
 // The whole file: the two heading lines, then every line, each ended by "\n". A sight is
 // written in the log's forms (see sight_line); comments and unreadable lines as they were.
 std::string write_sight_log(const SightLog& log);
