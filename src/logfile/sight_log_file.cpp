@@ -319,13 +319,11 @@ std::optional<std::string> FileSightLogStore::check_file() {
     read_only_ = "a link has taken the log's place";
     return read_only_;
   }
-  if (exists == identity_.exists && (!exists || identity_of(st) == identity_)) {
-    if (exists && st.st_nlink > 1) {
-      read_only_ = std::string(HARD_LINK_REASON);  // linked since the open
-      return read_only_;
-    }
-    return std::nullopt;
+  if (exists && S_ISREG(st.st_mode) && st.st_nlink > 1) {
+    read_only_ = std::string(HARD_LINK_REASON);  // linked since the open
+    return read_only_;
   }
+  if (exists == identity_.exists && (!exists || identity_of(st) == identity_)) return std::nullopt;
   if (const int error = read_file(); error != 0) return unreadable_reason(name_, error);
   if (!has_log_heading(text_)) {
     read_only_ = std::string(NOT_A_LOG_REASON);

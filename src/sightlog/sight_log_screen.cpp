@@ -364,11 +364,15 @@ void toggle_in_fix(Console& console, Session& s, std::size_t line_index) {
   change.line_index = line_index;
   change.sight = change.was;
   change.sight.in_fix = !change.was.in_fix;
-  const std::string name = "SIGHT " + std::to_string(number_of_line(s, line_index));
-  const std::string done =
-      change.sight.in_fix ? name + " BACK IN THE FIX" : name + " LEFT OUT OF THE FIX";
+  const LoggedSight sight = change.sight;
   change_log(s, std::move(change));
-  s.answer = change_answer(done, keep(console, s));
+  const Kept kept = keep(console, s);
+  // Named by its number in the log as it is now, which a reading may have changed.
+  const std::size_t at = line_of_sight(s.log, sight, line_index);
+  const std::string name =
+      "SIGHT " + std::to_string(number_of_line(s, at < s.log.lines.size() ? at : line_index));
+  s.answer =
+      change_answer(sight.in_fix ? name + " BACK IN THE FIX" : name + " LEFT OUT OF THE FIX", kept);
 }
 
 void show_worked(Console& console, Session& s, std::size_t line_index) {
@@ -475,9 +479,8 @@ void offer_recovery(Console& console, Session& s) {
   if (changes.empty()) return;
   const std::string count =
       std::to_string(changes.size()) + (changes.size() == 1 ? " CHANGE" : " CHANGES");
-  if (!ask_yes(console, s,
-               fit_row(echoed_text(recovery->path) + " HOLDS " + count +
-                       " NOT SAVED LAST TIME: APPLY"))) {
+  s.answer = fit_row("NOT SAVED LAST TIME, IN " + echoed_text(recovery->path) + ": " + count);
+  if (!ask_yes(console, s, "APPLY THE " + count + " NOT SAVED LAST TIME")) {
     s.answer = fit_row("THE CHANGES STAY IN " + echoed_text(recovery->path));
     return;
   }

@@ -499,3 +499,63 @@ TEST_F(AsUnprivilegedUser, ANewLogWhoseFolderCannotBeMade) {
 }
 
 }  // namespace
+
+// A file that is not a log, or one this user may not write, is only read: no lock file is
+// made beside it.
+TEST(FileSightLogStore, OnlyALogThatCanBeWrittenGetsALockFile) {
+  TemporaryFolder tmp;
+  write_file(tmp / "notes.txt", "shopping list\n");
+  write_file(tmp / "kept.tsv", log_text(1), 0444);
+  write_file(tmp / "open.tsv", log_text(1));
+  for (const char* name : {"notes.txt", "kept.tsv", "open.tsv"}) {
+    std::unique_ptr<FileSightLogStore> store = open_store(tmp / name);
+    ASSERT_NE(store, nullptr);
+  }
+  EXPECT_EQ(folder_names(tmp.path()),
+            (std::vector<std::string>{"kept.tsv", "notes.txt", "open.tsv", "open.tsv.lock"}));
+}
+
+// A log replaced by a link while it is open: the save writes nothing, neither through the
+// link nor a file with the mode of what it points to, and says why.
+TEST(FileSightLogStore, ALinkInTheLogsPlaceIsNeverFollowed) {
+  TemporaryFolder tmp;
+  write_file(tmp / "sights.tsv", log_text(1), 0600);
+  std::unique_ptr<FileSightLogStore> store = open_store(tmp / "sights.tsv");
+  ASSERT_NE(store, nullptr);
+  write_file(tmp / "target", "theirs\n", 0666);
+  ASSERT_EQ(chmod((tmp / "target").c_str(), 0666), 0);
+  ASSERT_EQ(unlink((tmp / "sights.tsv").c_str()), 0);
+  ASSERT_EQ(symlink((tmp / "target").c_str(), (tmp / "sights.tsv").c_str()), 0);
+  EXPECT_EQ(store->save(log_text(2)), "a link has taken the log's place");
+  EXPECT_EQ(read_file(tmp / "target"), "theirs\n");
+  struct stat st {};
+  ASSERT_EQ(lstat((tmp / "sights.tsv").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(left_behind(tmp.path()), std::vector<std::string>{"target"});
+}
+
+// A hard link, at the open or made later: read-only with the reason, the file as it was.
+TEST(FileSightLogStore, ALogWithAnotherNameIsNeverReplaced) {
+  TemporaryFolder tmp;
+  write_file(tmp / "sights.tsv", log_text(1));
+  std::unique_ptr<FileSightLogStore> later = open_store(tmp / "sights.tsv");
+  ASSERT_EQ(link((tmp / "sights.tsv").c_str(), (tmp / "copy.tsv").c_str()), 0);
+  std::unique_ptr<FileSightLogStore> linked = open_store(tmp / "sights.tsv");
+  EXPECT_EQ(linked->read_only_reason(), HARD_LINK_REASON);
+  EXPECT_EQ(later->save(log_text(2)), HARD_LINK_REASON);
+  EXPECT_EQ(read_file(tmp / "copy.tsv"), log_text(1));
+  EXPECT_EQ(read_file(tmp / "sights.tsv"), log_text(1));
+}
+
+// Changed on disk after it was read: the save writes nothing and gives the new text; the
+// next save, of what the screen makes of it, goes through.
+TEST(FileSightLogStore, ALogChangedOnDiskIsReadAgainBeforeASave) {
+  TemporaryFolder tmp;
+  write_file(tmp / "sights.tsv", log_text(1));
+  std::unique_ptr<FileSightLogStore> store = open_store(tmp / "sights.tsv");
+  write_file(tmp / "sights.tsv", log_text(1) + "# note\n");
+  EXPECT_EQ(store->save(log_text(2)), CHANGED_ON_DISK_REASON);
+  EXPECT_EQ(store->text(), log_text(1) + "# note\n");
+  EXPECT_EQ(store->save(log_text(1) + "# note\n" + "x\n"), std::nullopt);
+  EXPECT_EQ(read_file(tmp / "sights.tsv"), log_text(1) + "# note\nx\n");
+}
