@@ -373,7 +373,7 @@ std::optional<std::string> FileSightLogStore::save(std::string_view text,
     ::unlinkat(folder.get(), temporary.c_str(), 0);
     return save_failed(error);
   }
-  text_ = std::string(text);
+  text_.clear();  // the screen holds the log; text() is what was last read
   // The rename itself sets the file's change time: its identity is read once it is there.
   struct stat there {};
   identity_ = ::lstat(file.c_str(), &there) == 0 ? identity_of(there) : identity_of(written);

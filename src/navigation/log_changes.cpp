@@ -89,7 +89,7 @@ std::string recovery_text(std::span<const LogChange> changes, std::string_view f
 
 std::vector<LogChange> read_recovery(std::string_view text) {
   std::vector<LogChange> changes;
-  const LogReading reading = read_sight_log(text);
+  const LogReading reading = read_sight_log(std::string(text));
   if (!reading.is_log || reading.log.lines.empty() ||
       reading.log.lines.front().text.substr(0, RECOVERY_HEADING.size()) != RECOVERY_HEADING) {
     return changes;

@@ -9,9 +9,12 @@
 #include "sightlog/sight_log_screen.h"
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,17 +47,40 @@ constexpr std::string_view KEYS_2 =
     "W n WORKED   F FIX   P PLOTTING SHEET   S FILE SAVE AS FILE   Q OR ESC LEAVE";
 constexpr std::string_view ELSEWHERE = "S FILE SAVES THE SIGHTS ELSEWHERE";
 constexpr std::string_view COMMAND_PROMPT = "COMMAND ? ";
+// Work that takes longer than this shows how far it has come.
+constexpr std::chrono::milliseconds PROGRESS_AFTER{300};
 // The reason a file whose first line is not the log's is never written (the file store
 // gives it too, as its read-only reason).
 constexpr std::string_view NOT_A_LOG = "not a QUILLOR sight log";
+
+// The workings of the sights worked so far, by the sight's line: a sight is worked once
+// (the almanac's frame of its instant is most of the cost) and worked again only when it
+// changes, which gives it another line. Bounded: past its size it starts again empty.
+class WorkingStore {
+ public:
+  static constexpr std::size_t MOST = 4096;
+  const SightWorking& of(const LoggedSight& sight) {
+    std::string key = sight_line(sight);
+    if (auto found = workings_.find(key); found != workings_.end()) return found->second;
+    if (workings_.size() >= MOST) workings_.clear();
+    // The one place the screen has a sight worked.
+    return workings_.emplace(std::move(key), work_logged_sight(sight)).first->second;
+  }
+
+ private:
+  std::unordered_map<std::string, SightWorking> workings_;
+};
 
 struct Session {
   SightLogStore* store = nullptr;
   std::unique_ptr<SightLogStore> other;  // the store S FILE went on in
   bool is_log = true;                    // false: the file is not a sight log
   SightLog log;
-  FixResult fix;
-  std::vector<SightWorking> working;     // of each sight, by its number - 1
+  std::vector<std::size_t> sight_lines;  // the line of each sight, by its number - 1
+  std::vector<std::size_t> row_lines;    // the line each row of the list shows
+  WorkingStore workings;
+  WindowFix window;  // the fix, of the sights of its window only
+  double window_hours = FIX_WINDOW_HOURS;
   std::optional<std::string> not_saved;  // why the log on the screen is not on disk
   std::vector<LogChange> pending;        // the changes not on disk yet, in order
   std::size_t first = 0;                 // the row of the list shown first
@@ -68,43 +94,49 @@ std::optional<std::string> read_only_reason(const Session& s) {
   return std::nullopt;
 }
 
-// The fix and the working of every sight, after each change of the log: the fix works
-// each sight, and only one it could not work is worked again, for the reason.
-void refresh(Session& s) {
-  s.fix = compute_fix(s.log);
-  s.working.clear();
-  const std::vector<std::size_t> indexes = sight_indexes(s.log);
-  for (std::size_t n = 0; n < indexes.size(); ++n) {
-    const FixSight& sight = s.fix.sights[n];
-    s.working.push_back(sight.worked ? SightWorking{sight.worked, ""}
-                                     : work_logged_sight(s.log.lines[indexes[n]].sight));
-  }
+const SightWorking& working_of(Session& s, const LoggedSight& sight) {
+  return s.workings.of(sight);
 }
 
-// The rows of the list: each sight and each line that cannot be read, in file order.
-std::vector<std::string> list_rows(const Session& s) {
-  std::vector<std::string> rows;
-  std::size_t number = 0;
+// After each change of the log: where its sights and rows are (a pass over the lines) and
+// the fix of its window, which works only the window's sights not worked before.
+void refresh(Session& s) {
+  s.sight_lines.clear();
+  s.row_lines.clear();
   for (std::size_t i = 0; i < s.log.lines.size(); ++i) {
-    const LogLine& line = s.log.lines[i];
-    if (line.kind == LogLineKind::sight) {
-      ++number;
-      rows.push_back(sight_row(static_cast<int>(number), line.sight, s.working[number - 1],
-                               s.fix.sights[number - 1].use));
-    } else if (line.kind == LogLineKind::unreadable) {
-      rows.push_back(unreadable_log_row(i, line));
-    }
+    if (s.log.lines[i].kind == LogLineKind::sight) s.sight_lines.push_back(i);
+    if (s.log.lines[i].kind != LogLineKind::comment) s.row_lines.push_back(i);
   }
-  return rows;
+  s.window = compute_window_fix(s.log, s.sight_lines, s.window_hours,
+                                [&](const LoggedSight& sight) { return working_of(s, sight); });
+}
+
+std::size_t row_count(const Session& s) {
+  return s.row_lines.size();
+}
+
+// The number (1, 2, ...) of the sight on that line of the log.
+std::size_t number_of_line(const Session& s, std::size_t line_index) {
+  return static_cast<std::size_t>(
+             std::lower_bound(s.sight_lines.begin(), s.sight_lines.end(), line_index) -
+             s.sight_lines.begin()) +
+         1;
+}
+
+// One row of the list, made when it comes into view: a sight, or a line that cannot be read.
+std::string list_row(Session& s, std::size_t row) {
+  const std::size_t line_index = s.row_lines[row];
+  const LogLine& line = s.log.lines[line_index];
+  if (line.kind != LogLineKind::sight) return unreadable_log_row(line_index, line);
+  const SightWorking& working = working_of(s, line.sight);
+  return sight_row(static_cast<int>(number_of_line(s, line_index)), line.sight, working,
+                   sight_use(line.sight, working.worked.has_value(), s.window));
 }
 
 // The row of the list that shows a line of the log.
 std::size_t list_row_of(const Session& s, std::size_t line_index) {
-  std::size_t row = 0;
-  for (std::size_t i = 0; i < line_index && i < s.log.lines.size(); ++i) {
-    if (s.log.lines[i].kind != LogLineKind::comment) ++row;
-  }
-  return row;
+  return static_cast<std::size_t>(
+      std::lower_bound(s.row_lines.begin(), s.row_lines.end(), line_index) - s.row_lines.begin());
 }
 
 std::size_t last_first(std::size_t rows) {
@@ -125,28 +157,28 @@ void print_row(Console& console, std::string_view text) {
 }
 
 // Rows 3-25: the rows of the list in view and the row that says which they are.
-void draw_list(Console& console, const Session& s) {
+void draw_list(Console& console, Session& s) {
   set_scroll_region(console, LIST_TOP, SCREEN_ROWS);
-  const std::vector<std::string> rows = list_rows(s);
+  const std::size_t rows = row_count(s);
   for (std::size_t i = 0; i < LIST_ROWS; ++i) {
     const std::size_t row = s.first + i;
-    if (rows.empty() && i == 0) {
+    if (rows == 0 && i == 0) {
       print_row(console, "    NO SIGHTS YET: N ENTERS THE FIRST");
     } else {
-      print_row(console, row < rows.size() ? rows[row] : "");
+      print_row(console, row < rows ? list_row(s, row) : "");
     }
   }
-  if (rows.size() > LIST_ROWS) {
-    const std::size_t last = std::min(s.first + LIST_ROWS, rows.size());
+  if (rows > LIST_ROWS) {
+    const std::size_t last = std::min(s.first + LIST_ROWS, rows);
     print_row(console, "ROWS " + std::to_string(s.first + 1) + "-" + std::to_string(last) + " OF " +
-                           std::to_string(rows.size()) + "   PGUP PGDN UP DOWN HOME END SCROLL");
+                           std::to_string(rows) + "   PGUP PGDN UP DOWN HOME END SCROLL");
   } else {
     print_row(console, "");
   }
 }
 
 // The whole screen, with the prompt (the command's, or a question) on row 30.
-void draw(Console& console, const Session& s, std::string_view prompt) {
+void draw(Console& console, Session& s, std::string_view prompt) {
   set_scroll_region(console, 1, SCREEN_ROWS);
   print_row(console, "SIGHT LOG  " + s.store->name());
   print_row(console, log_columns_row());
@@ -170,7 +202,7 @@ void draw(Console& console, const Session& s, std::string_view prompt) {
 
 // The page and cursor keys move the list; any other key is left alone.
 bool scroll(Session& s, std::string_view key) {
-  const std::size_t rows = list_rows(s).size();
+  const std::size_t rows = row_count(s);
   const std::size_t before = s.first;
   const std::size_t last = last_first(rows);
   if (key == std::string_view("\0I", 2)) s.first = s.first > LIST_ROWS ? s.first - LIST_ROWS : 0;
@@ -203,12 +235,12 @@ bool ask_yes(Console& console, Session& s, const std::string& question) {
 
 // The log as it is on disk now, with the changes not on disk yet applied to it again.
 void read_again(Session& s) {
-  LogReading reading = read_sight_log(s.store->text());
+  LogReading reading = read_sight_log(s.store->take_text());
   s.is_log = reading.is_log;
   s.log = std::move(reading.log);
   for (const LogChange& change : s.pending) apply_log_change(s.log, change);
   refresh(s);
-  s.first = std::min(s.first, last_first(list_rows(s).size()));
+  s.first = std::min(s.first, last_first(row_count(s)));
 }
 
 struct Kept {
@@ -258,7 +290,7 @@ std::string change_answer(const std::string& done, const Kept& kept) {
 
 // The line of sight number n, or nullopt with the answer set.
 std::optional<std::size_t> sight_line(Session& s, double number) {
-  const std::vector<std::size_t> indexes = sight_indexes(s.log);
+  const std::vector<std::size_t>& indexes = s.sight_lines;
   if (number <= static_cast<double>(indexes.size())) {
     return indexes[static_cast<std::size_t>(number) - 1];
   }
@@ -268,21 +300,12 @@ std::optional<std::size_t> sight_line(Session& s, double number) {
   return std::nullopt;
 }
 
-// The number (1, 2, ...) of the sight on that line of the log.
-std::size_t number_of_line(const Session& s, std::size_t line_index) {
-  const std::vector<std::size_t> indexes = sight_indexes(s.log);
-  return static_cast<std::size_t>(std::find(indexes.begin(), indexes.end(), line_index) -
-                                  indexes.begin()) +
-         1;
-}
-
 // The entry of a sight, its working and its keeping: a new one (replaces empty) or an
 // edit of the sight on that line. The sight goes into the log in memory before the store
 // is asked to write it, and stays there and on the working page when the store refuses.
 void enter_and_keep(Console& console, Session& s, LoggedSight sight,
                     std::optional<std::size_t> replaces) {
-  const std::size_t number =
-      replaces ? number_of_line(s, *replaces) : sight_indexes(s.log).size() + 1;
+  const std::size_t number = replaces ? number_of_line(s, *replaces) : s.sight_lines.size() + 1;
   const std::string title = "SIGHT " + std::to_string(number);
   std::optional<WorkedSight> worked;
   while (!worked) {
@@ -291,8 +314,8 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
     print_line(console, fit_row((replaces ? "EDIT " : "NEW ") + title + "   " + s.store->name()));
     set_scroll_region(console, ENTRY_TOP, SCREEN_ROWS);
     enter_logged_sight(console, sight);
-    SightWorking working = work_logged_sight(sight);
-    worked = std::move(working.worked);
+    const SightWorking& working = working_of(s, sight);
+    worked = working.worked;
     if (worked) break;
     // Nothing typed is lost: Enter offers every value again as typed.
     print_line(console, fit_row("THE SIGHT CANNOT BE WORKED: " + working.error));
@@ -334,7 +357,7 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
 }
 
 void new_sight(Console& console, Session& s) {
-  const std::vector<std::size_t> indexes = sight_indexes(s.log);
+  const std::vector<std::size_t>& indexes = s.sight_lines;
   LoggedSight sight = indexes.empty() ? first_sight_defaults() : s.log.lines[indexes.back()].sight;
   sight.in_fix = true;
   enter_and_keep(console, s, sight, std::nullopt);
@@ -353,7 +376,7 @@ void delete_sight(Console& console, Session& s, std::size_t line_index) {
   change.was = sight;
   change.line_index = line_index;
   change_log(s, std::move(change));
-  s.first = std::min(s.first, last_first(list_rows(s).size()));
+  s.first = std::min(s.first, last_first(row_count(s)));
   s.answer = change_answer(name + " DELETED", keep(console, s));
 }
 
@@ -377,7 +400,7 @@ void toggle_in_fix(Console& console, Session& s, std::size_t line_index) {
 
 void show_worked(Console& console, Session& s, std::size_t line_index) {
   const std::size_t number = number_of_line(s, line_index);
-  const SightWorking& working = s.working[number - 1];
+  const SightWorking& working = working_of(s, s.log.lines[line_index].sight);
   if (!working.worked) {
     s.answer = fit_row("SIGHT " + std::to_string(number) + " CANNOT BE WORKED: " + working.error);
     return;
@@ -390,11 +413,11 @@ void show_worked(Console& console, Session& s, std::size_t line_index) {
 // The sheet of the fix, or of the lines of position about the DR when there is no fix; of
 // a log without sights there is none.
 void show_plot(Console& console, Session& s) {
-  if (s.fix.sights.empty()) {
+  if (s.sight_lines.empty()) {
     s.answer = "NO PLOTTING SHEET: THE LOG HAS NO SIGHTS YET";
     return;
   }
-  plotting_sheet_screen(console, s.fix);
+  plotting_sheet_screen(console, s.window.fix);
 }
 
 // S FILE: the log written whole into the other file, which the screen then goes on in. A
@@ -469,6 +492,22 @@ std::optional<std::size_t> changed_sight(Session& s, double number) {
 
 void command_loop(Console& console, Session& s);
 
+// The progress of reading a large log, shown once it takes longer than PROGRESS_AFTER, and
+// the way out of it at once on Ctrl+C or an ending signal.
+std::function<void(double)> reading_progress(Console& console, const std::string& name) {
+  const std::chrono::nanoseconds started = console.terminal.now();
+  return [&console, name, started](double done) {
+    if (console.terminal.interrupt_pending()) console.terminal.sleep_for({});  // throws
+    if (console.terminal.now() - started < PROGRESS_AFTER) return;
+    reset_scroll_region(console);
+    clear_screen(console);
+    print_line(console, fit_row("SIGHT LOG  " + name));
+    end_line(console);
+    print_line(console, "READING THE LOG: " + std::to_string(static_cast<int>(done * 100)) + " %");
+    present(console);
+  };
+}
+
 // The changes an earlier run could not save, offered at the open of a log that can be
 // written: applied and saved on Y, left in their file on N.
 void offer_recovery(Console& console, Session& s) {
@@ -507,11 +546,11 @@ void keep_for_recovery(const Session& s, std::string* note) {
 void sight_log_screen(Console& console, SightLogStore& store, std::string* note) {
   Session s;
   s.store = &store;
-  LogReading reading = read_sight_log(store.text());
+  LogReading reading = read_sight_log(store.take_text(), reading_progress(console, store.name()));
   s.is_log = reading.is_log;
   s.log = std::move(reading.log);
   refresh(s);
-  s.first = last_first(list_rows(s).size());  // the newest sights in view
+  s.first = last_first(row_count(s));  // the newest sights in view
   try {
     offer_recovery(console, s);
     command_loop(console, s);
@@ -556,7 +595,7 @@ void command_loop(Console& console, Session& s) {
         }
         break;
       case LogCommandKind::fix:
-        fix_screen(console, s.log, s.fix, s.store->name());
+        fix_screen(console, s.log, s.window.fix, s.store->name());
         break;
       case LogCommandKind::plot:
         show_plot(console, s);

@@ -161,7 +161,6 @@ TEST(FileSightLogStore, ANewLogIsMadeAtTheFirstSave) {
   EXPECT_EQ(file_mode(tmp / "data/quillor"), 0700u);
   EXPECT_EQ(file_mode(path), 0600u);
   EXPECT_EQ(read_file(path), log_text(1));
-  EXPECT_EQ(store->text(), log_text(1));
   EXPECT_EQ(left_behind(tmp / "data/quillor"), std::vector<std::string>{});
 }
 

@@ -27,8 +27,9 @@ SightLog evening_log() {
   for (const MadeSight& made : round.sights) {
     log.lines.push_back({LogLineKind::sight, made_sight(made, dr), "", ""});
   }
-  log.lines.insert(log.lines.begin() + 3,
-                   LogLine{LogLineKind::unreadable, {}, "31 7x.4", "hs '31 7x.4' is not an angle"});
+  log.lines.insert(
+      log.lines.begin() + 3,
+      LogLine{LogLineKind::unreadable, {}, "31 7x.4", "hs '31 7x.4' is not an angle", 0, 0});
   return log;
 }
 

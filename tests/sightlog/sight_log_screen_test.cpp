@@ -484,9 +484,8 @@ TEST(SightLogScreen, MarksTheSightsTooOldAndThoseThatCannotBeWorked) {
   ScriptedTerminal fix;
   type_lines(fix, {"F"});
   LogRun screen = run_log(fix, disk);
-  EXPECT_EQ(row(screen, 7), "  4 2026-03-15 06:30:00 SIRIUS          LEFT OUT OF THE FIX");
-  EXPECT_EQ(row(screen, 8),
-            "  5 2026-03-15 06:30:00 HAMAL           OVER 12 HOURS BEFORE THE NEWEST");
+  // The fix lists the sights of its window; the two 13 hours before are counted.
+  EXPECT_EQ(row(screen, 7), "    2 OLDER SIGHTS NOT LISTED");
 }
 
 constexpr const char* REFUSED_AS_READ_ONLY =

@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "logfile/posix_file.h"
@@ -49,6 +50,7 @@ class FileSightLogStore final : public SightLogStore {
 
   std::string name() const override { return name_; }
   std::string text() const override { return text_; }
+  std::string take_text() override { return std::move(text_); }
   std::optional<std::string> read_only_reason() const override { return read_only_; }
   std::optional<std::string> save(std::string_view text,
                                   const std::function<bool()>& stop = {}) override;

@@ -28,6 +28,9 @@ class SightLogStore {
   virtual std::string name() const = 0;
   // The text of the log as it is now ("" for a log that does not exist yet).
   virtual std::string text() const = 0;
+  // The same text handed over whole: a store that keeps a copy for nothing else gives it
+  // up, so that a large log is not held twice.
+  virtual std::string take_text() { return text(); }
   // Why the log cannot be written ("the log is locked by another QUILLOR", "not a QUILLOR
   // sight log", "the file is read-only", ...), or nullopt when it can.
   virtual std::optional<std::string> read_only_reason() const = 0;
