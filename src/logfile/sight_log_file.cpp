@@ -257,6 +257,8 @@ int FileSightLogStore::read_file() {
   if (!in.is_open()) return errno == ENOENT ? 0 : errno;  // none yet: a new log
   struct stat st {};
   if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) return NOT_REGULAR;
+  // Room for the whole file at once: grown by doubling, a large log would hold twice its size.
+  text_.reserve(static_cast<std::size_t>(st.st_size) + 1);
   if (const int error = read_whole(in.get(), text_); error != 0) {
     text_.clear();
     return error;
