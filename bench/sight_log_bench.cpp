@@ -85,9 +85,9 @@ std::string star_rounds(int sights) {
         for (std::size_t s = 0; s < frame.size(); ++s) {
           const Star& star = frame[(static_cast<std::size_t>(made) * 5 + s) % frame.size()];
           const double lha = star.gha_deg + seconds * SIDEREAL_DEG_PER_S + lon;
-          const double sin_hc = std::sin(lat * DEG) * std::sin(star.dec_deg * DEG) +
-                                std::cos(lat * DEG) * std::cos(star.dec_deg * DEG) *
-                                    std::cos(lha * DEG);
+          const double sin_hc =
+              std::sin(lat * DEG) * std::sin(star.dec_deg * DEG) +
+              std::cos(lat * DEG) * std::cos(star.dec_deg * DEG) * std::cos(lha * DEG);
           hc = std::asin(sin_hc) / DEG;
           if (hc > 20 && hc < 70) {
             chosen = &star;
@@ -143,8 +143,8 @@ Figures measure(const std::string& binary, const std::string& path, int sights) 
   f.sights = sights;
   f.file_mb = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
   const auto wait = std::chrono::milliseconds(600000);
-  PtyProgram program(PtyOptions{.env = {"ESCDELAY=25"}, .args = {"--sights", path},
-                                .program = binary});
+  PtyProgram program(
+      PtyOptions{.env = {"ESCDELAY=25"}, .args = {"--sights", path}, .program = binary});
   require(program.wait_for_text("COMMAND ?", 30, wait), program, "first screen");
   f.open_s = seconds_of(program.cpu_time());
 
@@ -215,9 +215,10 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
   std::vector<int> sizes = {1000, 10000, 100000};
   if (!quick) sizes.push_back(1000000);
-  std::printf("| sights | file (MB) | open `--sights`, CPU (s) | Up key, CPU (ms) | PgUp key, CPU "
-              "(ms) | X n, CPU with the write (ms) | `--fix`, CPU (s) | peak memory (MB) | "
-              "beyond the file, a sight (bytes) |\n|---|---|---|---|---|---|---|---|---|\n");
+  std::printf(
+      "| sights | file (MB) | open `--sights`, CPU (s) | Up key, CPU (ms) | PgUp key, CPU "
+      "(ms) | X n, CPU with the write (ms) | `--fix`, CPU (s) | peak memory (MB) | "
+      "beyond the file, a sight (bytes) |\n|---|---|---|---|---|---|---|---|---|\n");
   for (int sights : sizes) {
     const std::string path = (folder / ("rounds-" + std::to_string(sights) + ".tsv")).string();
     if (std::FILE* out = std::fopen(path.c_str(), "w")) {

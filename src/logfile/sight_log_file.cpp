@@ -386,17 +386,17 @@ std::optional<std::string> FileSightLogStore::save(std::string_view text,
   return std::nullopt;
 }
 
-bool FileSightLogStore::is_this_log(std::string_view other) const {
+bool FileSightLogStore::is_this_log(std::string_view path) const {
   struct stat there {};
   struct stat here {};
-  const std::string other_path(other);
+  const std::string other_path(path);
   if (::stat(other_path.c_str(), &there) == 0) {
-    return ::lstat(path().c_str(), &here) == 0 && there.st_dev == here.st_dev &&
+    return ::lstat(this->path().c_str(), &here) == 0 && there.st_dev == here.st_dev &&
            there.st_ino == here.st_ino;
   }
   // Neither is on disk yet: the same place by name.
   const std::optional<std::string> resolved = resolved_path(other_path);
-  return other_path == name_ || (resolved && *resolved == path());
+  return other_path == name_ || (resolved && *resolved == this->path());
 }
 
 std::unique_ptr<SightLogStore> FileSightLogStore::open_other(std::string_view path,

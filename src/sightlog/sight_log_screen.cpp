@@ -283,7 +283,7 @@ std::string refused_as_read_only() {
 
 // The answer to a change made on the screen: as kept, or why it is not on disk.
 std::string change_answer(const std::string& done, const Kept& kept) {
-  const std::string answer = kept.read_again ? std::string(READ_AGAIN) + "; " + done : done;
+  std::string answer = kept.read_again ? std::string(READ_AGAIN) + "; " + done : done;
   if (!kept.failed) return answer;
   return answer + " ON THE SCREEN ONLY: NOT SAVED; S SAVES AGAIN";
 }
