@@ -3,6 +3,8 @@
 // the printout; the first fault found is the one reported.
 #include "almanac/almanac_run.h"
 
+#include "almanac/echoed_text.h"
+
 #include <vector>
 
 #include "almanac/almanac_input.h"
@@ -34,14 +36,14 @@ AlmanacRun run_almanac(std::string_view when, std::span<const std::string_view> 
   if (at.date_only) {
     if (!bodies.empty()) {
       return refusal("a date alone is the day's page: to name a body, give a time, as " +
-                     std::string(when) + "T12:00");
+                     echoed_text(when) + "T12:00");
     }
     return {day_page(at.instant, dut1_s), "", 0};
   }
   std::vector<Body> chosen;
   for (std::string_view name : bodies) {
     const std::optional<Body> body = find_body(name);
-    if (!body) return refusal("unknown body '" + std::string(name) + "'");
+    if (!body) return refusal("unknown body '" + echoed_text(name) + "'");
     chosen.push_back(*body);
   }
   if (bodies.empty()) {

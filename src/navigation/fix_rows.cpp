@@ -65,6 +65,11 @@ std::string fix_sight_row(const FixSight& s, const LoggedSight& logged, std::siz
          zn_text(r.worked.zn) + mark(s);
 }
 
+std::string older_sights_row(std::size_t count) {
+  return "    " + std::to_string(count) + (count == 1 ? " OLDER SIGHT" : " OLDER SIGHTS") +
+         " NOT LISTED";
+}
+
 std::string unreadable_row(int file_line, std::string_view reason) {
   return "    line " + std::to_string(file_line) + ": " + std::string(reason) + " (left out)";
 }

@@ -11,6 +11,7 @@
 
 #include "almanac/almanac_input.h"
 #include "almanac/bodies.h"
+#include "almanac/echoed_text.h"
 #include "almanac/plain_number.h"
 #include "log_number.h"
 #include "navigation/sight_limits.h"
@@ -85,7 +86,7 @@ std::optional<int> whole_digits(std::string_view text) {
 
 // utc: YYYY-MM-DDTHH:MM:SSZ, T and Z in either case, fields of one or more digits.
 Refusal read_utc(std::string_view text, CivilInstant& utc) {
-  const std::string quoted = "utc '" + std::string(text) + "'";
+  const std::string quoted = "utc '" + echoed_text(text) + "'";
   std::string not_a_date = quoted + " is not a date";
   const std::size_t t = text.find_first_of("Tt");
   if (t == std::string_view::npos || text.empty() || upper(text.back()) != 'Z') return not_a_date;
@@ -121,7 +122,7 @@ Refusal read_utc(std::string_view text, CivilInstant& utc) {
 }
 
 Refusal read_body(std::string_view text, std::string& body) {
-  const std::string quoted = "body '" + std::string(text) + "'";
+  const std::string quoted = "body '" + echoed_text(text) + "'";
   const std::optional<Body> found = find_body(text);
   if (!found) return quoted + " is not a body the almanac knows";
   if (found->kind == BodyKind::aries)
@@ -137,7 +138,7 @@ bool has_limbs(std::string_view body) {
 
 // L or U for the Sun and the Moon, '-' for every other body, nothing else.
 Refusal read_limb(std::string_view text, std::string_view body, Limb& limb) {
-  const std::string quoted = "limb '" + std::string(text) + "'";
+  const std::string quoted = "limb '" + echoed_text(text) + "'";
   const bool lower = same_word(text, "L");
   const bool upper_limb = same_word(text, "U");
   if (!lower && !upper_limb && text != "-") return quoted + " is not L, U or -";
@@ -162,7 +163,7 @@ Refusal read_degrees_minutes(std::string_view degrees_text, std::string_view min
     return quoted + " is not " + what;
   }
   if (*minutes >= MINUTES_PER_DEGREE) return quoted + " has minutes of 60 or more";
-  if (*degrees > max_deg || (*degrees == max_deg && *minutes > 0)) {
+  if (!within_degrees(*degrees, *minutes, max_deg)) {
     return quoted + " is over " + limit_text(max_deg) + " degrees";
   }
   angle = DegreesMinutes{*degrees, *minutes};
@@ -171,7 +172,7 @@ Refusal read_degrees_minutes(std::string_view degrees_text, std::string_view min
 
 // hs: DD MM.M.
 Refusal read_hs(std::string_view text, DegreesMinutes& hs) {
-  const std::string quoted = "hs '" + std::string(text) + "'";
+  const std::string quoted = "hs '" + echoed_text(text) + "'";
   const std::vector<std::string_view> parts = words(text);
   if (parts.size() != 2) return quoted + " is not an angle";
   return read_degrees_minutes(parts[0], parts[1], MAX_HS_DEG, quoted, "an angle", hs);
@@ -181,7 +182,7 @@ Refusal read_hs(std::string_view text, DegreesMinutes& hs) {
 Refusal read_position_angle(std::string_view column, std::string_view text, double max_deg,
                             std::string_view names, const std::string& what, DegreesMinutes& angle,
                             char& name) {
-  const std::string quoted = std::string(column) + " '" + std::string(text) + "'";
+  const std::string quoted = std::string(column) + " '" + echoed_text(text) + "'";
   const std::vector<std::string_view> parts = words(text);
   if (parts.size() != 3 || parts[2].size() != 1 ||
       names.find(upper(parts[2][0])) == std::string_view::npos) {
@@ -195,7 +196,7 @@ Refusal read_position_angle(std::string_view column, std::string_view text, doub
 // A plain number from low to high; `unit` follows the limits in the reason.
 Refusal read_ranged(std::string_view column, std::string_view text, double low, double high,
                     std::string_view unit, double& value) {
-  const std::string quoted = std::string(column) + " '" + std::string(text) + "'";
+  const std::string quoted = std::string(column) + " '" + echoed_text(text) + "'";
   const std::optional<double> number = read_plain_number(text);
   if (!number) return quoted + " is not a number";
   if (!within(*number, low, high)) {
@@ -207,7 +208,7 @@ Refusal read_ranged(std::string_view column, std::string_view text, double low, 
 }
 
 Refusal read_course(std::string_view text, double& course) {
-  const std::string quoted = "course '" + std::string(text) + "'";
+  const std::string quoted = "course '" + echoed_text(text) + "'";
   const std::optional<double> number = read_plain_number(text);
   if (!number) return quoted + " is not a number";
   if (!within(*number, 0, MAX_COURSE_DEG)) return quoted + " is not from 000 to 360";
@@ -220,7 +221,7 @@ Refusal read_in_fix(std::string_view text, bool& in_fix) {
     in_fix = same_word(text, "yes");
     return {};
   }
-  return "in_fix '" + std::string(text) + "' is not yes or no";
+  return "in_fix '" + echoed_text(text) + "' is not yes or no";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // word with the reason it cannot be read. A sight is written back in the log's forms.
 #include "navigation/sight_log.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -11,19 +12,6 @@
 #include "sight_line_reading.h"
 
 namespace {
-
-// The file's lines without their newlines; a last line needs none.
-std::vector<std::string_view> file_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
 
 // A line as the reader looks at it: without the carriage return of a file written with
 // CR LF line ends (the line itself is kept as it was).
@@ -83,23 +71,66 @@ std::string degrees_minutes_text(const DegreesMinutes& angle, int degree_digits)
 
 }  // namespace
 
-LogReading read_sight_log(std::string_view text) {
+bool has_log_heading(std::string_view text) {
+  if (text.empty()) return true;
+  std::size_t end = text.find('\n');
+  if (without_return(text.substr(0, end)) != LOG_FIRST_LINE) return false;
+  if (end == std::string_view::npos || end + 1 == text.size()) return true;
+  const std::size_t start = end + 1;
+  end = text.find('\n', start);
+  return without_return(text.substr(start, end == std::string_view::npos ? end : end - start)) ==
+         LOG_COLUMNS;
+}
+
+LogReading read_sight_log(std::string text, const std::function<void(double)>& progress) {
   LogReading reading;
-  const std::vector<std::string_view> lines = file_lines(text);
-  if (lines.empty()) return reading;
-  if (without_return(lines[0]) != LOG_FIRST_LINE ||
-      (lines.size() > 1 && without_return(lines[1]) != LOG_COLUMNS)) {
+  if (!has_log_heading(text)) {
     reading.is_log = false;
     return reading;
   }
-  for (std::size_t i = 2; i < lines.size(); ++i) reading.log.lines.push_back(read_line(lines[i]));
+  SightLog& log = reading.log;
+  log.source = std::move(text);
+  const std::string_view all = log.source;
+  // Room for every line, and for a few more sights typed, so that neither the reading nor
+  // the first sights typed move the whole log.
+  const auto count = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
+  log.lines.reserve(count + count / 64 + 16);
+  constexpr std::size_t PROGRESS_EVERY = 16384;
+  std::size_t number = 0;
+  for (std::size_t start = 0; start < all.size(); ++number) {
+    std::size_t end = all.find('\n', start);
+    if (end == std::string_view::npos) end = all.size();
+    if (number >= 2) {
+      LogLine line = read_line(all.substr(start, end - start));
+      if (line.kind == LogLineKind::sight) {
+        line.source_at = start;
+        line.source_length = static_cast<std::uint32_t>(end - start);
+      }
+      log.lines.push_back(std::move(line));
+    }
+    start = end + 1;
+    if (progress && number % PROGRESS_EVERY == PROGRESS_EVERY - 1) {
+      progress(static_cast<double>(start) / static_cast<double>(all.size()));
+    }
+  }
+  log.lines.shrink_to_fit();
+  log.lines.reserve(log.lines.size() + log.lines.size() / 64 + 16);
   return reading;
 }
 
 std::string write_sight_log(const SightLog& log) {
   std::string text = std::string(LOG_FIRST_LINE) + "\n" + std::string(LOG_COLUMNS) + "\n";
+  std::size_t size = text.size();
+  for (const LogLine& line : log.lines) size += line.source_length + line.text.size() + 128;
+  text.reserve(size);
   for (const LogLine& line : log.lines) {
-    text += line.kind == LogLineKind::sight ? sight_line(line.sight) : line.text;
+    if (line.kind != LogLineKind::sight) {
+      text += line.text;
+    } else if (line.source_length > 0) {
+      text.append(log.source, line.source_at, line.source_length);
+    } else {
+      text += sight_line(line.sight);
+    }
     text += '\n';
   }
   return text;

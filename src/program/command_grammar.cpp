@@ -3,6 +3,8 @@
 // the usage and option list of --help printed from the table.
 #include "program/command_grammar.h"
 
+#include "almanac/echoed_text.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -17,22 +19,9 @@ constexpr std::size_t HELP_COLUMN = 15;
 constexpr std::size_t HELP_INDENT = 2;
 constexpr std::size_t MIN_GAP = 2;
 
-// An argument as the refusal quotes it: control bytes written as \xHH, so that the
-// refusal stays one line and cannot drive the terminal.
+// An argument as the refusal quotes it: one line, bounded, unable to drive the terminal.
 std::string quoted(std::string_view arg) {
-  constexpr char HEX[] = "0123456789ABCDEF";
-  std::string text = "'";
-  for (char ch : arg) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 0x20 || byte == 0x7F) {
-      text += "\\x";
-      text += HEX[byte >> 4U];
-      text += HEX[byte & 0xFU];
-    } else {
-      text += ch;
-    }
-  }
-  return text + "'";
+  return "'" + echoed_text(arg) + "'";
 }
 
 std::string unknown(std::string_view arg) {

@@ -33,6 +33,7 @@ constexpr std::string_view ALMANAC = "--almanac";
 constexpr std::string_view DUT1 = "--dut1";
 constexpr std::string_view SIGHTS = "--sights";
 constexpr std::string_view FIX = "--fix";
+constexpr std::string_view ALL = "--all";
 
 // The most pages one run prints: a class, with room to spare.
 constexpr std::uint64_t MAX_PAGES = 1000;
@@ -142,8 +143,10 @@ constexpr OptionRow OPTIONS[] = {
      .positionals = Positionals::one_at_most,
      .positional_name = "FILE",
      .help = "print the fix from the sight log FILE (the same default) on\n"
-             "standard output, without changing the log; status 1 when\n"
-             "there is no fix"},
+             "standard output, without changing the log: the sights of the\n"
+             "fix and one line for the older ones; status 1 when there is\n"
+             "no fix"},
+    {.name = ALL, .mode = FIX, .help = "with --fix: list every sight of the log, each worked"},
 };
 
 constexpr CommandGrammar GRAMMAR{"quillor", OPTIONS};
@@ -283,7 +286,7 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
     }
     case CommandAction::fix: {
       // The sight lines go out even when there is no fix; the reason follows on err.
-      FixReport report = fix_command(log_file_of(command));
+      FixReport report = fix_command(log_file_of(command), is_given(command.arguments, ALL));
       text = std::move(report.out);
       fix_reason = std::move(report.err);
       status = report.status;

@@ -298,6 +298,10 @@ std::string CursesTerminal::poll_key() {
   return take_key();
 }
 
+bool CursesTerminal::interrupt_pending() {
+  return signals_.ending_signal() != 0 || signals_.break_pending();
+}
+
 void CursesTerminal::bell() {
   beep();
 }

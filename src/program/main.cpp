@@ -70,13 +70,14 @@ int main(int argc, char** argv) {
   }
   int status = 1;
   int signal = 0;
+  std::string note;  // for standard error once the terminal is back
   try {
     CursesTerminal terminal;
     Console console = open_console(terminal);
     if (command.action == CommandAction::practice) {
       status = run_practice(console, practice_options(command));
     } else if (command.action == CommandAction::sights) {
-      status = run_sight_log(console, *sight_log);
+      status = run_sight_log(console, *sight_log, &note);
     } else {
       ProgramState state;
       status = run_program(console, state);
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     status = 1;
   }
   // The terminal is back as it was found: what follows goes to the normal screen.
+  if (!note.empty()) std::fprintf(stderr, "quillor: %s\n", note.c_str());
   if (signal != 0) end_by_signal(signal);
   if (status == 130) std::fputs("*Break*\n", stdout);
   return status;

@@ -82,6 +82,10 @@ std::vector<std::string> sight_rows(const SightLog& log, const FixResult& fix) {
     }
   }
   in_fix.insert(in_fix.end(), others.begin(), others.end());
+  // A fix of a long log works and lists only the sights of its window.
+  if (const std::size_t unlisted = indexes.size() - fix.sights.size(); unlisted > 0) {
+    in_fix.push_back(older_sights_row(unlisted));
+  }
   return in_fix;
 }
 

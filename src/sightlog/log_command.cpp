@@ -88,7 +88,7 @@ LogCommand read_log_command(std::string_view line) {
     case 'W':
       return numbered(LogCommandKind::worked, letter, rest);
     case 'S': {
-      if (rest.empty()) return refused("S NEEDS A FILE, AS S evening.tsv");
+      if (rest.empty()) return command_of(LogCommandKind::save_again);
       LogCommand command = command_of(LogCommandKind::save_as);
       command.file = std::string(rest);
       return command;

@@ -159,7 +159,7 @@ void enter_limb(Console& console, Limb& limb) {
 void enter_hs(Console& console, DegreesMinutes& hs) {
   ask_value(console, HS_DEGREES_RULE, hs.degrees);
   ask_value(console, HS_MINUTES_RULE, hs.minutes, [&](double minutes) {
-    if (hs.degrees + minutes / MINUTES_PER_DEGREE <= MAX_HS_DEG) return std::string();
+    if (within_degrees(hs.degrees, minutes, MAX_HS_DEG)) return std::string();
     return "HS IS AT MOST " + plain_text(MAX_HS_DEG) + " DEGREES";
   });
 }
@@ -168,7 +168,7 @@ void enter_hs(Console& console, DegreesMinutes& hs) {
 // with whole degrees and minutes under 60.
 bool is_dr_angle(double degrees, double minutes, double limit_deg) {
   return degrees >= 0 && std::trunc(degrees) == degrees && minutes >= 0 &&
-         minutes < MINUTES_PER_DEGREE && degrees + minutes / MINUTES_PER_DEGREE <= limit_deg;
+         minutes < MINUTES_PER_DEGREE && within_degrees(degrees, minutes, limit_deg);
 }
 
 // One angle of the DR at its three entries of choice 3, asked until it lies within

@@ -27,8 +27,9 @@ SightLog evening_log() {
   for (const MadeSight& made : round.sights) {
     log.lines.push_back({LogLineKind::sight, made_sight(made, dr), "", ""});
   }
-  log.lines.insert(log.lines.begin() + 3,
-                   LogLine{LogLineKind::unreadable, {}, "31 7x.4", "hs '31 7x.4' is not an angle"});
+  log.lines.insert(
+      log.lines.begin() + 3,
+      LogLine{LogLineKind::unreadable, {}, "31 7x.4", "hs '31 7x.4' is not an angle", 0, 0});
   return log;
 }
 
@@ -89,7 +90,7 @@ TEST(FixReport, MarksTheSightsLeftOutTooOldOrUnworkable) {
   log.lines[2].sight.height_m = 0;
   LoggedSight old = log.lines[4].sight;
   old.utc.day = 23;
-  log.lines.push_back({LogLineKind::sight, old, "", ""});
+  log.lines.push_back({LogLineKind::sight, old, "", "", 0, 0});
   const FixReport report = fix_report(log, "sights.tsv");
   const std::vector<std::string> lines = lines_of(report.out);
   ASSERT_EQ(lines.size(), 6U);
@@ -98,8 +99,13 @@ TEST(FixReport, MarksTheSightsLeftOutTooOldOrUnworkable) {
   EXPECT_EQ(lines[2],
             " 2  2026-12-24 21:52:00  ELTANIN          the apparent altitude must be from -1 to "
             "90 degrees (left out)");
-  EXPECT_EQ(lines[5].substr(0, 25), " 4  2026-12-23 21:54:00  ");
-  EXPECT_EQ(lines[5].substr(lines[5].size() - 9), "  TOO OLD");
+  // The sight a day before is no part of the fix: counted, not listed, nor worked; with
+  // all, listed and marked.
+  EXPECT_EQ(lines[5], "    1 OLDER SIGHT NOT LISTED");
+  const std::vector<std::string> all = lines_of(fix_report(log, "sights.tsv", true).out);
+  ASSERT_EQ(all.size(), 6U);
+  EXPECT_EQ(all[5].substr(0, 25), " 4  2026-12-23 21:54:00  ");
+  EXPECT_EQ(all[5].substr(all[5].size() - 9), "  TOO OLD");
   // One sight left: no fix.
   EXPECT_EQ(report.status, 1);
   EXPECT_EQ(report.err, TOO_FEW_SIGHTS);

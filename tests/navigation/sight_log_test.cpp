@@ -97,7 +97,7 @@ std::string with_column(std::size_t column, const std::string& text) {
 
 TEST(SightLine, WritesTheFormsOfTheLogsTable) {
   EXPECT_EQ(sight_line(sirius()), SIRIUS_LINE);
-  EXPECT_EQ(write_sight_log(SightLog{{LogLine{LogLineKind::sight, sirius(), "", ""}}}),
+  EXPECT_EQ(write_sight_log(SightLog{{LogLine{LogLineKind::sight, sirius(), "", "", 0, 0}}, ""}),
             HEADING + SIRIUS_LINE + "\n");
 }
 
@@ -382,6 +382,8 @@ TEST(SightLog, ABadLineIsKeptWordForWordThroughAnEdit) {
   // The navigator corrects the first sight's Hs and marks the last out of the fix.
   reading.log.lines[0].sight.hs.minutes = 7.5;
   reading.log.lines[2].sight.in_fix = false;
+  reading.log.lines[0].source_length = 0;  // changed: written anew
+  reading.log.lines[2].source_length = 0;
   EXPECT_EQ(write_sight_log(reading.log), HEADING + with_column(3, "31 07.5") + "\n" + bad + "\n" +
                                               with_columns({{1, "VEGA"}, {12, "no"}}) + "\n");
 }
@@ -393,6 +395,7 @@ TEST(SightLog, ACommentStaysAboveItsSightThroughAnEditAndADeletion) {
                                       "\n# vega low, haze\n" + vega + "\n" + altair + "\n");
   ASSERT_EQ(reading.log.lines.size(), 5U);
   reading.log.lines[4].sight.hs.degrees = 27;
+  reading.log.lines[4].source_length = 0;
   EXPECT_EQ(write_sight_log(reading.log), HEADING + "# round of 24 December\n" + SIRIUS_LINE +
                                               "\n# vega low, haze\n" + vega + "\n" +
                                               with_columns({{1, "ALTAIR"}, {3, "27 07.4"}}) + "\n");

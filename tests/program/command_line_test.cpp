@@ -305,7 +305,7 @@ TEST(HelpText, NamesUsageKeysAndManual) {
       help.rfind("Usage: quillor [--help | --version\n"
                  "               | --practice [--seed N] [--sheet] [--answers]\n"
                  "               | --almanac WHEN [--dut1 SECONDS] [BODY ...] | --sights [FILE]\n"
-                 "               | --fix [FILE]]\n",
+                 "               | --fix [--all] [FILE]]\n",
                  0),
       0u);
   for (const char* line :

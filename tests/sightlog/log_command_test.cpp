@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"P", LogCommandKind::plot}, CommandCase{"q", LogCommandKind::leave},
         CommandCase{"S evening.tsv", LogCommandKind::save_as, 0, "evening.tsv"},
         CommandCase{"s  /tmp/two words.tsv  ", LogCommandKind::save_as, 0, "/tmp/two words.tsv"},
+        CommandCase{" S ", LogCommandKind::save_again},
         // A number far past any log is still a number: the screen says there
         // is no such sight.
         CommandCase{"E 99999999999999999999", LogCommandKind::edit, 1e20},
@@ -71,7 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"X 2.5", "NOT A SIGHT NUMBER: '2.5'; TYPE X 3"},
         RefusalCase{"W -1", "NOT A SIGHT NUMBER: '-1'; TYPE W 3"},
         RefusalCase{"E 1 2", "NOT A SIGHT NUMBER: '1 2'; TYPE E 3"},
-        RefusalCase{"S", "S NEEDS A FILE, AS S evening.tsv"},
         RefusalCase{"N 2", "N TAKES NOTHING AFTER IT; TYPE N ALONE"},
         RefusalCase{"Q now", "Q TAKES NOTHING AFTER IT; TYPE Q ALONE"},
         RefusalCase{"quit", "NOT A COMMAND: 'quit'; TYPE N, E n, D n, X n, W n, F, P, S FILE OR Q"},

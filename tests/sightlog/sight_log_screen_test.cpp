@@ -224,6 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "HS MINUTES ARE FROM 0 TO UNDER 60", "HS MINUTES  [ 50.9 ] ?"},
         RefusalCase{"Hs above 90 degrees", after_enters(7, {"90", "0.1"}), 12,
                     "HS IS AT MOST 90 DEGREES", "HS MINUTES  [ 50.9 ] ?"},
+        // 90 degrees and 1e-300 minutes add up to 90 in doubles: the reader refuses it, so
+        // the entry does too.
+        RefusalCase{"Hs of 90 degrees and a trace", after_enters(7, {"90", "1e-300"}), 12,
+                    "HS IS AT MOST 90 DEGREES", "HS MINUTES  [ 50.9 ] ?"},
         RefusalCase{"an index correction beyond a degree", after_enters(9, {"-61"}), 13,
                     "THE INDEX CORRECTION IS FROM -60 TO 60 MINUTES, + ADDED TO HS",
                     "INDEX CORRECTION (MIN)  [-.4 ] ?"},
@@ -233,6 +237,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "THE DR LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, N OR S",
                     "ENTER DR LATITUDE (DEG)  [ 36 ] ?"},
         RefusalCase{"a DR longitude of 2752", after_enters(16, {"2752", "", ""}), 22,
+                    "THE DR LONGITUDE IS 0 TO 180 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, W OR E",
+                    "ENTER DR LONGITUDE (DEG)  [ 14 ] ?"},
+        RefusalCase{"a DR latitude of 90 and a trace", after_enters(13, {"90", "1e-300", ""}), 19,
+                    "THE DR LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, N OR S",
+                    "ENTER DR LATITUDE (DEG)  [ 36 ] ?"},
+        RefusalCase{"a DR longitude of 180 and a trace", after_enters(16, {"180", "1e-300", ""}),
+                    22,
                     "THE DR LONGITUDE IS 0 TO 180 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, W OR E",
                     "ENTER DR LONGITUDE (DEG)  [ 14 ] ?"},
         RefusalCase{"a DR longitude named N", after_enters(18, {"N"}), 22,
@@ -556,9 +567,8 @@ TEST(SightLogScreen, MarksTheSightsTooOldAndThoseThatCannotBeWorked) {
   ScriptedTerminal fix;
   type_lines(fix, {"F"});
   LogRun screen = run_log(fix, disk);
-  EXPECT_EQ(row(screen, 7), "      4 2026-03-15 06:30:00 SIRIUS          LEFT OUT OF THE FIX");
-  EXPECT_EQ(row(screen, 8),
-            "      5 2026-03-15 06:30:00 HAMAL           OVER 12 HOURS BEFORE THE NEWEST");
+  // The fix lists the sights of its window; the two 13 hours before are counted.
+  EXPECT_EQ(row(screen, 7), "    2 OLDER SIGHTS NOT LISTED");
 }
 
 constexpr const char* REFUSED_AS_READ_ONLY =
@@ -621,6 +631,8 @@ TEST(SightLogScreen, AFailedSaveKeepsTheSightOnTheScreen) {
             "THE SIGHT STAYS IN THE LOG ON THE SCREEN; S FILE SAVES THE SIGHTS ELSEWHERE");
   EXPECT_EQ(row(working, 22), "PRESS ENTER TO CONTINUE ?");
   EXPECT_EQ(disk.files[LOG_FILE], evening_log());
+  // The keys ran out there: the sight not saved went to the recovery file.
+  EXPECT_EQ(disk.files.erase("sights.tsv.recovery"), 1u);
 
   ScriptedTerminal on;
   on.type("N\r");
@@ -645,7 +657,8 @@ TEST(SightLogScreen, TheLogOnTheScreenNotOnDiskAsksBeforeLeaving) {
   EXPECT_EQ(row(log, 6),
             "      4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'   4.4 T  99.8°");
   EXPECT_EQ(row(log, 26), "NOT SAVED: no space left on device");
-  EXPECT_EQ(row(log, 27), "SIGHT 4 ON THE SCREEN ONLY: NOT SAVED");
+  EXPECT_EQ(row(log, 27), "SIGHT 4 ON THE SCREEN ONLY: NOT SAVED; S SAVES AGAIN");
+  EXPECT_EQ(disk.files.erase("sights.tsv.recovery"), 1u);
 
   ScriptedTerminal leave;
   leave.type("N\r");
@@ -655,6 +668,7 @@ TEST(SightLogScreen, TheLogOnTheScreenNotOnDiskAsksBeforeLeaving) {
   LogRun asked = run_log(leave, disk);
   EXPECT_EQ(asked.status, 1);  // still there after "n", and at the question again after Esc
   EXPECT_EQ(row(asked, 30), "THE LOG ON THE SCREEN IS NOT SAVED: LEAVE ANYWAY (Y/N) ?");
+  EXPECT_EQ(disk.files.erase("sights.tsv.recovery"), 1u);
 
   ScriptedTerminal yes;
   yes.type("N\r");

@@ -39,4 +39,8 @@ class Terminal {
   virtual std::chrono::nanoseconds now() = 0;
   // Sleeps (never spins) for at least the duration. Throws BreakRequested.
   virtual void sleep_for(std::chrono::nanoseconds duration) = 0;
+  // True when Ctrl+C or an ending signal has come and waits for the next wait, which
+  // throws it: a long piece of work that asks this between its steps gives up at once.
+  // Never blocks, takes nothing.
+  virtual bool interrupt_pending() { return false; }
 };

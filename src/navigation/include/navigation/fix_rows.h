@@ -22,6 +22,8 @@
 std::size_t sight_number_width(std::size_t sights);
 std::string fix_sight_row(const FixSight& sight, const LoggedSight& logged,
                           std::size_t number_width);
+// The sights a fix of a long log does not list: "    99963 OLDER SIGHTS NOT LISTED".
+std::string older_sights_row(std::size_t count);
 // An unreadable line of the log: its file line number and reason.
 std::string unreadable_row(int file_line, std::string_view reason);
 // A fix with its distance and bearing (000 to 359) from the DR; label "FIX" or

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +31,17 @@ struct LogLine {
   LoggedSight sight;   // for a sight
   std::string text;    // for a comment or an unreadable line: the line word for word
   std::string reason;  // for an unreadable line: "hs '31 7x.4' is not an angle"
+  // A sight as it was read: where its line stands in SightLog::source (length 0 for a sight
+  // made or changed since), written back word for word rather than formatted anew. Whoever
+  // changes `sight` in place sets source_length to 0.
+  std::uint64_t source_at = 0;
+  std::uint32_t source_length = 0;
 };
 
-// The lines below the two heading lines, in file order.
+// The lines below the two heading lines, in file order, and the text they were read from.
 struct SightLog {
   std::vector<LogLine> lines;
+  std::string source;
 };
 
 struct LogReading {
@@ -43,10 +51,15 @@ struct LogReading {
   SightLog log;  // empty text: a new, empty log
 };
 
-LogReading read_sight_log(std::string_view text);
+// progress, when given, is told every few thousand lines how far the reading has come (a
+// fraction from 0 to 1); it may throw to give the reading up.
+LogReading read_sight_log(std::string text, const std::function<void(double)>& progress = {});
 
-// The whole file: the two heading lines, then every line, each ended by "\n". A sight is
-// written in the log's forms (see sight_line); comments and unreadable lines as they were.
+// What read_sight_log decides as is_log, from the two heading lines alone.
+bool has_log_heading(std::string_view text);
+
+// The whole file: the two heading lines, then every line, each ended by "\n". A sight made
+// or changed is written in the log's forms (see sight_line); every other line as it was.
 std::string write_sight_log(const SightLog& log);
 
 // One sight in the log's forms, without the newline: utc 2026-12-24T06:12:30Z, body upper

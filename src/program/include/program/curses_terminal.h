@@ -35,6 +35,7 @@ class CursesTerminal : public Terminal {
   bool shows_unicode() const override { return utf8_; }
   std::chrono::nanoseconds now() override;
   void sleep_for(std::chrono::nanoseconds duration) override;
+  bool interrupt_pending() override;
 
  private:
   using Cells = std::array<std::array<char32_t, SCREEN_COLS>, SCREEN_ROWS>;

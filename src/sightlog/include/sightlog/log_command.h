@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the sight log screen as the navigator types them at its prompt: a letter
-// in either case, then a sight number (E, D, X, W) or a file (S), blanks between them
-// optional ("e3", "E 3", " x  12 "). Pure: a line in, the command or its one-line answer out.
+// in either case, then a sight number (E, D, X, W) or a file (S; alone, S saves again), blanks
+// between them optional ("e3", "E 3", " x  12 "). Pure: a line in, the command or its one-line
+// answer out.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ enum class LogCommandKind {
   fix,            // F
   plot,           // P
   save_as,        // S FILE
+  save_again,     // S alone: the log written again where it is
   leave,          // Q
   nothing,        // an empty line: the screen is simply drawn again
   refused,        // not understood: `answer` says why
