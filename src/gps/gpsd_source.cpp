@@ -130,13 +130,11 @@ bool GpsdSource::drain(Deadline deadline) {
       lines_.skip(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
       // gpsd writing faster than this reads would keep the call here past its bound.
       if (steady_clock::now() >= deadline) return false;
-    } else if (n == 0) {
-      return false;
-    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      return true;
-    } else if (errno != EINTR) {
-      return false;
+      continue;
     }
+    if (n < 0 && errno == EINTR) continue;
+    // All that waited is read; or gpsd closed the connection (0), or it failed.
+    return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
   }
 }
 
