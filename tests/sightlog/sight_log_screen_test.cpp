@@ -118,7 +118,7 @@ TEST(SightLogScreen, TheFirstSightOfALogOffersFixedValues) {
   EXPECT_EQ(row(run, 5), "DAY  [ 1 ] ?");
   EXPECT_EQ(row(run, 6), "UT HOURS  [ 0 ] ?");
   EXPECT_EQ(row(run, 9), "BODY  [  ] ?");
-  EXPECT_EQ(row(run, 10), "THE ALMANAC HAS NO BODY '': NAME THE SUN, THE MOON, A PLANET OR A STAR");
+  EXPECT_EQ(row(run, 10), "BODY '' IS NOT A BODY THE ALMANAC KNOWS");
   EXPECT_EQ(row(run, 11), "BODY  [  ] ?");
   EXPECT_EQ(disk.saves, 0);
 }
@@ -212,10 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a fraction of a second", after_enters(5, {"30.5"}), 9,
                     "THE UT SECOND IS A WHOLE NUMBER FROM 0 TO 59", "UT SECONDS  [ 10 ] ?"},
         RefusalCase{"a body the almanac has not", after_enters(6, {"sirious"}), 10,
-                    "THE ALMANAC HAS NO BODY 'sirious': NAME THE SUN, THE MOON, A PLANET OR A STAR",
-                    "BODY  [ HAMAL ] ?"},
+                    "BODY 'SIRIOUS' IS NOT A BODY THE ALMANAC KNOWS", "BODY  [ HAMAL ] ?"},
         RefusalCase{"Aries", after_enters(6, {"aries"}), 10,
-                    "ARIES IS A POINT, NOT A BODY: IT HAS NO DECLINATION TO TAKE A SIGHT OF",
+                    "BODY 'ARIES' IS A POINT OF THE SKY, NOT A BODY TO OBSERVE",
                     "BODY  [ HAMAL ] ?"},
         RefusalCase{"a limb that is neither", after_enters(6, {"Sun", "C"}), 11,
                     "THE LIMB IS L (LOWER) OR U (UPPER)", "LIMB (L/U)  [ L ] ?"},
