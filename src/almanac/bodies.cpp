@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the almanac's bodies, one row a body. A star's row names its catalogue row
 // by the Hipparcos number. Its magnitude is the Hipparcos Catalogue's Vmag, Johnson V
-// (ESA 1997, The Hipparcos and Tycho Catalogues, ESA SP-1200; CDS I/239, field H5).
+// (ESA 1997, The Hipparcos and Tycho Catalogues, ESA SP-1200; CDS I/239, field H5). The
+// other spellings are the printed almanac's abbreviations on its daily pages (KAUS AUST.,
+// RIGIL KENT., ZUBEN'UBI) and the names most written beside its own (GIENAH CORVI, and
+// AGENA for HADAR); the forms with and without blanks, apostrophes and full stops need no
+// row of their own.
 #include "almanac/bodies.h"
 
 #include <cstddef>
@@ -79,10 +83,10 @@ constexpr Row ROWS[] = {
     star("ENIF", "ENI", 107315, 2.38),
     star("FOMALHAUT", "FOM", 113368, 1.17),
     star("GACRUX", "GAC", 61084, 1.59),
-    star("GIENAH", "GIE", 59803, 2.58),
-    star("HADAR", "HAD", 68702, 0.61),
+    star("GIENAH", "GIE", 59803, 2.58, {"GIENAH CORVI"}),
+    star("HADAR", "HAD", 68702, 0.61, {"AGENA"}),
     star("HAMAL", "HAM", 9884, 2.01),
-    star("KAUS AUSTRALIS", "KAU", 90185, 1.79),
+    star("KAUS AUSTRALIS", "KAU", 90185, 1.79, {"KAUS AUST"}),
     star("KOCHAB", "KOC", 72607, 2.07),
     star("MARKAB", "MARK", 113963, 2.49),
     star("MENKAR", "MENKA", 14135, 2.54),
@@ -97,7 +101,7 @@ constexpr Row ROWS[] = {
     star("RASALHAGUE", "RAS", 86032, 2.08),
     star("REGULUS", "REG", 49669, 1.36),
     star("RIGEL", "RIGE", 24436, 0.18),
-    star("RIGIL KENTAURUS", "RIGI", 71683, -0.01),
+    star("RIGIL KENTAURUS", "RIGI", 71683, -0.01, {"RIGIL KENT"}),
     star("SABIK", "SAB", 84012, 2.43),
     star("SCHEDAR", "SCH", 3179, 2.24),
     star("SHAULA", "SHA", 85927, 1.62),
@@ -105,7 +109,7 @@ constexpr Row ROWS[] = {
     star("SPICA", "SPI", 65474, 0.98),
     star("SUHAIL", "SUH", 44816, 2.23),
     star("VEGA", "VEG", 91262, 0.03),
-    star("ZUBENELGENUBI", "ZUB", 72622, 2.75),
+    star("ZUBENELGENUBI", "ZUB", 72622, 2.75, {"ZUBEN'UBI"}),
 };
 
 constexpr std::size_t BODY_COUNT = std::size(ROWS);

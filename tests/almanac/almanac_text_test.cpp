@@ -44,7 +44,7 @@ TEST(AlmanacPageTest, TheDaysPage) {
 
 // The lines are those of the checked fixture.
 TEST(AlmanacPageTest, NamedBodiesInTheirOrderWithoutSecondsOrZone) {
-  const AlmanacRun r = run("2011-01-13T12:00Z", {"sirius", "Sun", "RIGIL KENTAURUS"});
+  const AlmanacRun r = run("2011-01-13T12:00Z", {"sirius", "Sun", "Rigil Kent."});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
             "QUILLOR ALMANAC  2011-01-13 12:00:00 UTC  DELTA T 66.2 S\n"
@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"2011-01-13T12:00",
                     {"SUN", "RIGIL"},
                     {},
-                    "body 'RIGIL' is not a body the almanac knows"},
+                    "body 'RIGIL' is not a body the almanac knows: did you mean RIGIL KENT or "
+                    "RIGEL?"},
         RefusalCase{"2011-01-13",
                     {"SUN"},
                     {},

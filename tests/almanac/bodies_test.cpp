@@ -29,7 +29,7 @@ TEST(BodiesTest, NamesMatchWithoutRegardToCase) {
   EXPECT_EQ(find_body("Al Na'ir")->name, "AL NA'IR");
   EXPECT_EQ(find_body("moon")->kind, BodyKind::moon);
   EXPECT_FALSE(find_body("RIGIL"));
-  EXPECT_FALSE(find_body("ALNAIR"));
+  EXPECT_EQ(find_body("ALNAIR")->name, "AL NA'IR");  // apostrophes and blanks do not count
   EXPECT_FALSE(find_body(" SIRIUS"));
 }
 

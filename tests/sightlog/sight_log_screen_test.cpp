@@ -86,6 +86,20 @@ TEST(SightLogScreen, ANewSightFromItsPromptsToItsLine) {
   EXPECT_EQ(row(log, 27), "SIGHT 4 KEPT");
 }
 
+// A star typed as people write it is kept by the almanac's name.
+TEST(SightLogScreen, ABodyTypedByAnotherSpellingIsKeptByItsName) {
+  std::vector<std::string> answers = REGULUS_ANSWERS;
+  answers[6] = "Rigil Kent.";
+  MemoryDisk disk = disk_with(evening_log());
+  ScriptedTerminal term;
+  term.type("N\r");
+  type_lines(term, answers);
+  run_log(term, disk);
+  std::string line = REGULUS_LINE;
+  line.replace(line.find("REGULUS"), 7, "RIGIL KENTAURUS");
+  EXPECT_EQ(disk.files[LOG_FILE], evening_log() + line);
+}
+
 // The Moon's lower limb that morning from the same ship, made backwards from PyEphem's
 // topocentric Moon (tests/navigation/observed_altitudes_against_pyephem.py checks the page):
 // it bears 183 degrees, where the Earth's figure takes 0.16' off a spherical Earth's
@@ -212,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a fraction of a second", after_enters(5, {"30.5"}), 9,
                     "THE UT SECOND IS A WHOLE NUMBER FROM 0 TO 59", "UT SECONDS  [ 10 ] ?"},
         RefusalCase{"a body the almanac has not", after_enters(6, {"sirious"}), 10,
-                    "BODY 'SIRIOUS' IS NOT A BODY THE ALMANAC KNOWS", "BODY  [ HAMAL ] ?"},
+                    "BODY 'SIRIOUS' IS NOT A BODY THE ALMANAC KNOWS: DID YOU MEAN SIRIUS?",
+                    "BODY  [ HAMAL ] ?"},
         RefusalCase{"Aries", after_enters(6, {"aries"}), 10,
                     "BODY 'ARIES' IS A POINT OF THE SKY, NOT A BODY TO OBSERVE",
                     "BODY  [ HAMAL ] ?"},

@@ -20,8 +20,8 @@ using BodySpellings = std::array<std::string_view, 2>;
 //   kind       what the almanac works it as;
 //   name       upper case, as the almanac prints it;
 //   star       a star's row of the catalogue (star_catalogue.h), found by its Hipparcos number;
-//   spellings  other names people write it by; a name is matched without regard to case
-//              (body_names.h);
+//   spellings  other names people write it by (RIGIL KENT, GIENAH CORVI); a name is matched
+//              without regard to case, blanks, apostrophes and full stops (body_names.h);
 //   label      the short label a chart gives it: the fewest letters of its name, three at
 //              least, that no other body's letters begin with (SIR for SIRIUS, MARS and MARK
 //              for MARKAB), or all of them when its letters begin another's (DENEB); so no
@@ -51,7 +51,7 @@ struct Body {
 std::span<const Body> almanac_bodies();
 
 // The body of that name or spelling, matched as body_names.h says ("rigil kentaurus",
-// "Al Na'ir").
+// "Al Na'ir", "ALNAIR", "Rigil Kent.").
 std::optional<Body> find_body(std::string_view name);
 
 // Whether a sight can be taken of it: of every body but ARIES, a point of the sky.
