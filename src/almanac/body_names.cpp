@@ -183,7 +183,7 @@ std::vector<std::string_view> nearest_body_names(std::string_view typed, NamedBo
 }
 
 std::string unknown_body_reason(std::string_view typed, NamedBodies among) {
-  std::string reason = "is not a body the almanac knows";
+  std::string reason = "is not in the almanac";
   const std::vector<std::string_view> names = nearest_body_names(typed, among);
   if (!names.empty()) reason += ": " + suggestion_text(names);
   return reason;

@@ -117,12 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "1899-12-31T23:59", {}, {}, "the almanac covers the years 1900 to 2100, not 1899"},
         RefusalCase{"2101-01-01", {}, {}, "the almanac covers the years 1900 to 2100, not 2101"},
-        RefusalCase{
-            "2011-01-13T12:00", {"PLUTO"}, {}, "body 'PLUTO' is not a body the almanac knows"},
+        RefusalCase{"2011-01-13T12:00", {"PLUTO"}, {}, "body 'PLUTO' is not in the almanac"},
         RefusalCase{"2011-01-13T12:00",
                     {"SUN", "RIGIL"},
                     {},
-                    "body 'RIGIL' is not a body the almanac knows: did you mean RIGIL KENT or "
+                    "body 'RIGIL' is not in the almanac: did you mean RIGIL KENT or "
                     "RIGEL?"},
         RefusalCase{"2011-01-13",
                     {"SUN"},

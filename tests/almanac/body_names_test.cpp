@@ -195,16 +195,15 @@ TEST(BodyNames, ATypoOfEachStarGivesThatStarFirst) {
 
 TEST(BodyNames, TheRefusalsWording) {
   EXPECT_EQ(unknown_body_reason("RIGIL"),
-            "is not a body the almanac knows: did you mean RIGIL KENT or RIGEL?");
+            "is not in the almanac: did you mean RIGIL KENT or RIGEL?");
   EXPECT_EQ(unknown_body_reason("al"),
-            "is not a body the almanac knows: did you mean AL NA'IR, ALDEBARAN or ALIOTH?");
-  EXPECT_EQ(unknown_body_reason("PLUTO"), "is not a body the almanac knows");
+            "is not in the almanac: did you mean AL NA'IR, ALDEBARAN or ALIOTH?");
+  EXPECT_EQ(unknown_body_reason("PLUTO"), "is not in the almanac");
   EXPECT_EQ(find_sight_body("aries").reason, "is a point of the sky, not a body to observe");
-  EXPECT_EQ(find_sight_body("SIRUIS").reason,
-            "is not a body the almanac knows: did you mean SIRIUS?");
+  EXPECT_EQ(find_sight_body("SIRUIS").reason, "is not in the almanac: did you mean SIRIUS?");
   EXPECT_EQ(find_sight_body("Rigil Kent.").body->name, "RIGIL KENTAURUS");
   EXPECT_EQ(in_capitals("body 'al na\u2019ir' " + unknown_body_reason("x")),
-            "BODY 'AL NA\u2019IR' IS NOT A BODY THE ALMANAC KNOWS");
+            "BODY 'AL NA\u2019IR' IS NOT IN THE ALMANAC");
 }
 
 }  // namespace

@@ -329,9 +329,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "utc '2026-12-24T06:12:30.5Z' has a fraction of a second; seconds are whole"},
         ReasonCase{with_column(0, "2101-01-01T00:00:00Z"),
                    "utc '2101-01-01T00:00:00Z' is outside the almanac's years 1900 to 2100"},
-        ReasonCase{with_column(1, "PLUTO"), "body 'PLUTO' is not a body the almanac knows"},
+        ReasonCase{with_column(1, "PLUTO"), "body 'PLUTO' is not in the almanac"},
         ReasonCase{with_column(1, "RIGIL"),
-                   "body 'RIGIL' is not a body the almanac knows: did you mean RIGIL KENT or "
+                   "body 'RIGIL' is not in the almanac: did you mean RIGIL KENT or "
                    "RIGEL?"},
         ReasonCase{with_column(1, "ARIES"),
                    "body 'ARIES' is a point of the sky, not a body to observe"},

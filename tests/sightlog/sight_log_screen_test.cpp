@@ -132,7 +132,7 @@ TEST(SightLogScreen, TheFirstSightOfALogOffersFixedValues) {
   EXPECT_EQ(row(run, 5), "DAY  [ 1 ] ?");
   EXPECT_EQ(row(run, 6), "UT HOURS  [ 0 ] ?");
   EXPECT_EQ(row(run, 9), "BODY  [  ] ?");
-  EXPECT_EQ(row(run, 10), "BODY '' IS NOT A BODY THE ALMANAC KNOWS");
+  EXPECT_EQ(row(run, 10), "BODY '' IS NOT IN THE ALMANAC");
   EXPECT_EQ(row(run, 11), "BODY  [  ] ?");
   EXPECT_EQ(disk.saves, 0);
 }
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a fraction of a second", after_enters(5, {"30.5"}), 9,
                     "THE UT SECOND IS A WHOLE NUMBER FROM 0 TO 59", "UT SECONDS  [ 10 ] ?"},
         RefusalCase{"a body the almanac has not", after_enters(6, {"sirious"}), 10,
-                    "BODY 'SIRIOUS' IS NOT A BODY THE ALMANAC KNOWS: DID YOU MEAN SIRIUS?",
+                    "BODY 'SIRIOUS' IS NOT IN THE ALMANAC: DID YOU MEAN SIRIUS?",
                     "BODY  [ HAMAL ] ?"},
         RefusalCase{"Aries", after_enters(6, {"aries"}), 10,
                     "BODY 'ARIES' IS A POINT OF THE SKY, NOT A BODY TO OBSERVE",

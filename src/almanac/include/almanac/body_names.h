@@ -30,8 +30,8 @@ std::vector<std::string_view> nearest_body_names(std::string_view typed,
                                                  NamedBodies among = NamedBodies::any);
 
 // Why the almanac refuses `typed` as a body, as the end of a sentence that quotes it
-// ("body 'RIGIL' "): "is not a body the almanac knows", and ": did you mean RIGIL KENT or
-// RIGEL?" when names are near.
+// ("body 'RIGIL' "): "is not in the almanac", and ": did you mean RIGIL KENT or RIGEL?"
+// when names are near.
 std::string unknown_body_reason(std::string_view typed, NamedBodies among = NamedBodies::any);
 
 // Why a body cannot be the body of a sight, after the words that name it ("ARIES ").
