@@ -9,7 +9,7 @@
 
 #include "almanac/almanac_input.h"
 #include "almanac/almanac_pages.h"
-#include "almanac/bodies.h"
+#include "almanac/body_names.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ AlmanacRun run_almanac(std::string_view when, std::span<const std::string_view> 
   std::vector<Body> chosen;
   for (std::string_view name : bodies) {
     const std::optional<Body> body = find_body(name);
-    if (!body) return refusal("unknown body '" + echoed_text(name) + "'");
+    if (!body) return refusal("body '" + echoed_text(name) + "' " + unknown_body_reason(name));
     chosen.push_back(*body);
   }
   if (bodies.empty()) {

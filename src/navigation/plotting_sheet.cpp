@@ -286,7 +286,7 @@ void draw_frame(std::vector<std::u32string>& cells, const Sheet& sheet) {
 
 // The LOP's label: the body's short label and the sight number ("ALT1", "MARK12").
 std::u32string lop_label(const FixSight& s) {
-  return ascii(short_label(s.worked->almanac.body) + std::to_string(s.number));
+  return ascii(std::string(s.worked->almanac.body.label) + std::to_string(s.number));
 }
 
 // Whether the label fits at (col, row) of the drawing with a blank on either side and

@@ -11,6 +11,7 @@
 
 #include "almanac/almanac_input.h"
 #include "almanac/bodies.h"
+#include "almanac/body_names.h"
 #include "almanac/echoed_text.h"
 #include "almanac/plain_number.h"
 #include "log_number.h"
@@ -123,17 +124,15 @@ Refusal read_utc(std::string_view text, CivilInstant& utc) {
 
 Refusal read_body(std::string_view text, std::string& body) {
   const std::string quoted = "body '" + echoed_text(text) + "'";
-  const std::optional<Body> found = find_body(text);
-  if (!found) return quoted + " is not a body the almanac knows";
-  if (found->kind == BodyKind::aries)
-    return quoted + " is a point of the sky, not a body to observe";
-  body = std::string(found->name);
+  const SightBody found = find_sight_body(text);
+  if (!found.body) return quoted + " " + found.reason;
+  body = std::string(found.body->name);
   return {};
 }
 
 bool has_limbs(std::string_view body) {
   const std::optional<Body> found = find_body(body);
-  return found && (found->kind == BodyKind::sun || found->kind == BodyKind::moon);
+  return found && found->limbs;
 }
 
 // L or U for the Sun and the Moon, '-' for every other body, nothing else.

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "almanac/bodies.h"
+#include "almanac/body_names.h"
 #include "almanac/time_scales.h"
 #include "altitude_azimuth.h"
 
@@ -61,15 +61,14 @@ SightRecord record_of(const LoggedSight& sight, const AlmanacEntry& entry, doubl
 }  // namespace
 
 SightWorking work_logged_sight(const LoggedSight& sight) {
-  const std::optional<Body> body = find_body(sight.body);
-  if (!body) return {std::nullopt, "'" + sight.body + "' is not a body the almanac knows"};
-  if (body->kind == BodyKind::aries) return {std::nullopt, "ARIES is not a body to observe"};
+  const SightBody found = find_sight_body(sight.body);
+  if (!found.body) return {std::nullopt, "body '" + sight.body + "' " + found.reason};
   if (sight.utc.year < FIRST_YEAR || sight.utc.year > LAST_YEAR) {
     return {std::nullopt, "the almanac covers the years " + std::to_string(FIRST_YEAR) + " to " +
                               std::to_string(LAST_YEAR)};
   }
   const TimeScales time = time_scales(sight.utc, 0.0);
-  const Body bodies[] = {*body};
+  const Body bodies[] = {*found.body};
   const AlmanacEntry entry = almanac_entries(time, bodies).front();
 
   AltitudeCorrection corrected =

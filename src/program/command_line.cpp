@@ -239,6 +239,8 @@ std::string help_text() {
          "Options:\n" +
          options_text(GRAMMAR) +
          "\n"
+         "bash and zsh complete the options, the body names and the log files (the\n"
+         "scripts are installed with the program).\n"
          "The manual: man quillor\n";
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "almanac/almanac_input.h"
-#include "almanac/bodies.h"
+#include "almanac/body_names.h"
 #include "console/entry.h"
 #include "navigation/sight_limits.h"
 #include "records/sight_record.h"
@@ -129,17 +129,12 @@ std::optional<Body> enter_body(Console& console, std::string& name) {
     std::string typed = name;
     print_text(console, "BODY ");
     enter_text(console, typed);
-    const std::optional<Body> body = find_body(typed);
-    if (body && body->kind != BodyKind::aries) {
-      name = std::string(body->name);
-      return body;
+    const SightBody found = find_sight_body(typed);
+    if (found.body) {
+      name = std::string(found.body->name);
+      return found.body;
     }
-    if (body) {
-      print_line(console, "ARIES IS A POINT, NOT A BODY: IT HAS NO DECLINATION TO TAKE A SIGHT OF");
-    } else {
-      print_line(console, "THE ALMANAC HAS NO BODY '" + typed +
-                              "': NAME THE SUN, THE MOON, A PLANET OR A STAR");
-    }
+    print_line(console, in_capitals("body '" + typed + "' " + found.reason));
   }
 }
 
@@ -230,8 +225,7 @@ LoggedSight first_sight_defaults() {
 void enter_logged_sight(Console& console, LoggedSight& sight) {
   enter_instant(console, sight.utc);
   const std::optional<Body> body = enter_body(console, sight.body);
-  const bool has_limb = body->kind == BodyKind::sun || body->kind == BodyKind::moon;
-  if (has_limb) {
+  if (body->limbs) {
     enter_limb(console, sight.limb);
   } else {
     sight.limb = Limb::centre;

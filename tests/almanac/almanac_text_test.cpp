@@ -44,7 +44,7 @@ TEST(AlmanacPageTest, TheDaysPage) {
 
 // The lines are those of the checked fixture.
 TEST(AlmanacPageTest, NamedBodiesInTheirOrderWithoutSecondsOrZone) {
-  const AlmanacRun r = run("2011-01-13T12:00Z", {"sirius", "Sun", "RIGIL KENTAURUS"});
+  const AlmanacRun r = run("2011-01-13T12:00Z", {"sirius", "Sun", "Rigil Kent."});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
             "QUILLOR ALMANAC  2011-01-13 12:00:00 UTC  DELTA T 66.2 S\n"
@@ -90,14 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"2026-13-01", {}, {}, "no such date: 2026-13-01"},
         RefusalCase{"2026-02-30", {}, {}, "no such date: 2026-02-30"},
         RefusalCase{"2100-02-29T00:00", {}, {}, "no such date: 2100-02-29"},
+        RefusalCase{"2026-03-01T25:00", {}, {}, "no such time: 25:00; hours run from 00 to 23"},
+        RefusalCase{"2026-03-01T12:60", {}, {}, "no such time: 12:60; minutes run from 00 to 59"},
         RefusalCase{
-            "2026-03-01T25:00", {}, {}, "no such time: 25:00; hours run from 00 to 23"},
-        RefusalCase{
-            "2026-03-01T12:60", {}, {}, "no such time: 12:60; minutes run from 00 to 59"},
-        RefusalCase{"2026-03-01T12:00:60",
-                    {},
-                    {},
-                    "no such time: 12:00:60; seconds run from 00 to 59"},
+            "2026-03-01T12:00:60", {}, {}, "no such time: 12:00:60; seconds run from 00 to 59"},
         RefusalCase{"yesterday",
                     {},
                     {},
@@ -118,14 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "not an instant: '2026-03-01Z'; write 2011-01-13T12:00:00 or a "
                     "date, 2011-01-13"},
-        RefusalCase{"1899-12-31T23:59",
-                    {},
-                    {},
-                    "the almanac covers the years 1900 to 2100, not 1899"},
         RefusalCase{
-            "2101-01-01", {}, {}, "the almanac covers the years 1900 to 2100, not 2101"},
-        RefusalCase{"2011-01-13T12:00", {"PLUTO"}, {}, "unknown body 'PLUTO'"},
-        RefusalCase{"2011-01-13T12:00", {"SUN", "RIGIL"}, {}, "unknown body 'RIGIL'"},
+            "1899-12-31T23:59", {}, {}, "the almanac covers the years 1900 to 2100, not 1899"},
+        RefusalCase{"2101-01-01", {}, {}, "the almanac covers the years 1900 to 2100, not 2101"},
+        RefusalCase{"2011-01-13T12:00", {"PLUTO"}, {}, "body 'PLUTO' is not in the almanac"},
+        RefusalCase{"2011-01-13T12:00",
+                    {"SUN", "RIGIL"},
+                    {},
+                    "body 'RIGIL' is not in the almanac: did you mean RIGIL KENT or "
+                    "RIGEL?"},
         RefusalCase{"2011-01-13",
                     {"SUN"},
                     {},

@@ -69,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "quillor: not an instant: 'yesterday'; write 2011-01-13T12:00:00 or a date, "
                 "2011-01-13 (try quillor --help)"},
         Refusal{{"--almanac", "2011-01-13T12:00", "PLUTO"},
-                "quillor: unknown body 'PLUTO' (try quillor --help)"},
+                "quillor: body 'PLUTO' is not in the almanac (try quillor --help)"},
+        Refusal{{"--almanac", "2011-01-13T12:00", "alnaiir"},
+                "quillor: body 'alnaiir' is not in the almanac: did you mean AL NA'IR or "
+                "ALTAIR? "
+                "(try quillor --help)"},
         Refusal{{"--almanac", "1960-01-01T00:00", "--dut1", "0.2"},
                 "quillor: --dut1 applies from 1972 on: before 1972 the time is taken as UT1 (try "
                 "quillor --help)"},

@@ -277,6 +277,19 @@ TEST(SightLine, TakesNamesInEitherCaseAndWholeSecondsWithAPoint) {
   EXPECT_FALSE(line.sight.in_fix);
 }
 
+// A star written as people write it is read, and kept, by the almanac's name.
+TEST(SightLine, TakesAStarByItsOtherSpellings) {
+  const std::pair<const char*, const char*> cases[] = {{"alnair", "AL NA'IR"},
+                                                       {"Rigil Kent.", "RIGIL KENTAURUS"},
+                                                       {"KAUS AUST", "KAUS AUSTRALIS"},
+                                                       {"zuben'ubi", "ZUBENELGENUBI"}};
+  for (const auto& [spelling, name] : cases) {
+    const LogLine line = only_line(with_column(1, spelling));
+    ASSERT_EQ(line.kind, LogLineKind::sight) << spelling << ": " << line.reason;
+    EXPECT_EQ(sight_line(line.sight), with_column(1, name));
+  }
+}
+
 struct ReasonCase {
   std::string line;
   std::string reason;
@@ -316,7 +329,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "utc '2026-12-24T06:12:30.5Z' has a fraction of a second; seconds are whole"},
         ReasonCase{with_column(0, "2101-01-01T00:00:00Z"),
                    "utc '2101-01-01T00:00:00Z' is outside the almanac's years 1900 to 2100"},
-        ReasonCase{with_column(1, "PLUTO"), "body 'PLUTO' is not a body the almanac knows"},
+        ReasonCase{with_column(1, "PLUTO"), "body 'PLUTO' is not in the almanac"},
+        ReasonCase{with_column(1, "RIGIL"),
+                   "body 'RIGIL' is not in the almanac: did you mean RIGIL KENT or "
+                   "RIGEL?"},
         ReasonCase{with_column(1, "ARIES"),
                    "body 'ARIES' is a point of the sky, not a body to observe"},
         ReasonCase{with_column(2, "L"), "limb 'L' must be - for SIRIUS"},

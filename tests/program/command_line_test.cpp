@@ -324,6 +324,7 @@ TEST(HelpText, NamesUsageKeysAndManual) {
         "  --sights [FILE]\n               keep a sight log in FILE on the terminal",
         "(~/.local/share when\n               XDG_DATA_HOME is unset)\n",
         "  --fix [FILE]\n               print the fix from the sight log FILE",
+        "bash and zsh complete the options, the body names and the log files",
         "The manual: man quillor\n"}) {
     EXPECT_NE(help.find(line), std::string::npos) << line;
   }

@@ -87,6 +87,20 @@ TEST(SightLogScreen, ANewSightFromItsPromptsToItsLine) {
   EXPECT_EQ(row(log, 27), "SIGHT 4 KEPT");
 }
 
+// A star typed as people write it is kept by the almanac's name.
+TEST(SightLogScreen, ABodyTypedByAnotherSpellingIsKeptByItsName) {
+  std::vector<std::string> answers = REGULUS_ANSWERS;
+  answers[6] = "Rigil Kent.";
+  MemoryDisk disk = disk_with(evening_log());
+  ScriptedTerminal term;
+  term.type("N\r");
+  type_lines(term, answers);
+  run_log(term, disk);
+  std::string line = REGULUS_LINE;
+  line.replace(line.find("REGULUS"), 7, "RIGIL KENTAURUS");
+  EXPECT_EQ(disk.files[LOG_FILE], evening_log() + line);
+}
+
 // The Moon's lower limb that morning from the same ship, made backwards from PyEphem's
 // topocentric Moon (tests/navigation/observed_altitudes_against_pyephem.py checks the page):
 // it bears 183 degrees, where the Earth's figure takes 0.16' off a spherical Earth's
@@ -119,7 +133,7 @@ TEST(SightLogScreen, TheFirstSightOfALogOffersFixedValues) {
   EXPECT_EQ(row(run, 5), "DAY  [ 1 ] ?");
   EXPECT_EQ(row(run, 6), "UT HOURS  [ 0 ] ?");
   EXPECT_EQ(row(run, 9), "BODY  [  ] ?");
-  EXPECT_EQ(row(run, 10), "THE ALMANAC HAS NO BODY '': NAME THE SUN, THE MOON, A PLANET OR A STAR");
+  EXPECT_EQ(row(run, 10), "BODY '' IS NOT IN THE ALMANAC");
   EXPECT_EQ(row(run, 11), "BODY  [  ] ?");
   EXPECT_EQ(disk.saves, 0);
 }
@@ -213,10 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a fraction of a second", after_enters(5, {"30.5"}), 9,
                     "THE UT SECOND IS A WHOLE NUMBER FROM 0 TO 59", "UT SECONDS  [ 10 ] ?"},
         RefusalCase{"a body the almanac has not", after_enters(6, {"sirious"}), 10,
-                    "THE ALMANAC HAS NO BODY 'sirious': NAME THE SUN, THE MOON, A PLANET OR A STAR",
+                    "BODY 'SIRIOUS' IS NOT IN THE ALMANAC: DID YOU MEAN SIRIUS?",
                     "BODY  [ HAMAL ] ?"},
         RefusalCase{"Aries", after_enters(6, {"aries"}), 10,
-                    "ARIES IS A POINT, NOT A BODY: IT HAS NO DECLINATION TO TAKE A SIGHT OF",
+                    "BODY 'ARIES' IS A POINT OF THE SKY, NOT A BODY TO OBSERVE",
                     "BODY  [ HAMAL ] ?"},
         RefusalCase{"a limb that is neither", after_enters(6, {"Sun", "C"}), 11,
                     "THE LIMB IS L (LOWER) OR U (UPPER)", "LIMB (L/U)  [ L ] ?"},
