@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "fix_sights.h"
-#include "longitude_range.h"
 #include "navigation/lop_spread.h"
+#include "records/longitude_range.h"
 #include "ship_track.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "records/longitude_range.h"
 #include "reduction/concise.h"
 #include "reduction/constants.h"
 
@@ -29,16 +30,6 @@ void carry_over_pole(double& lat, double& lon) {
     lat = -180 - lat;
     lon += 180;
   }
-}
-
-// Into -180..180; fmod is exact, so a longitude one circle out gets the same value as
-// subtracting or adding 360 would give.
-double longitude_in_range(double lon) {
-  if (!(lon > 180 || lon < -180)) return lon;
-  lon = std::fmod(lon, 360.0);
-  if (lon > 180) lon -= 360;
-  if (lon < -180) lon += 360;
-  return lon;
 }
 
 }  // namespace
