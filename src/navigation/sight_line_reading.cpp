@@ -177,18 +177,17 @@ Refusal read_hs(std::string_view text, DegreesMinutes& hs) {
   return read_degrees_minutes(parts[0], parts[1], MAX_HS_DEG, quoted, "an angle", hs);
 }
 
-// dr_lat: DD MM.M N, dr_lon: DDD MM.M W.
+// dr_lat: DD MM.M N, dr_lon: DDD MM.M W; name_of reads the name (N or S, W or E).
+template <typename Name>
 Refusal read_position_angle(std::string_view column, std::string_view text, double max_deg,
-                            std::string_view names, const std::string& what, DegreesMinutes& angle,
-                            char& name) {
+                            std::optional<Name> (*name_of)(std::string_view),
+                            const std::string& what, NamedAngle<Name>& angle) {
   const std::string quoted = std::string(column) + " '" + echoed_text(text) + "'";
   const std::vector<std::string_view> parts = words(text);
-  if (parts.size() != 3 || parts[2].size() != 1 ||
-      names.find(upper(parts[2][0])) == std::string_view::npos) {
-    return quoted + " is not " + what;
-  }
+  const std::optional<Name> name = parts.size() == 3 ? name_of(parts[2]) : std::nullopt;
+  if (!name) return quoted + " is not " + what;
   Refusal refusal = read_degrees_minutes(parts[0], parts[1], max_deg, quoted, what, angle);
-  if (refusal.empty()) name = upper(parts[2][0]);
+  if (refusal.empty()) angle.name = *name;
   return refusal;
 }
 
@@ -253,12 +252,12 @@ SightLineReading read_sight_line(std::string_view line) {
                            s.pressure_hpa);
       },
       [&] {
-        return read_position_angle("dr_lat", columns[8], MAX_LAT_DEG, "NS", "a latitude", s.dr_lat,
-                                   s.dr_lat_name);
+        return read_position_angle("dr_lat", columns[8], MAX_LAT_DEG, latitude_name_from_text,
+                                   "a latitude", s.dr_lat);
       },
       [&] {
-        return read_position_angle("dr_lon", columns[9], MAX_LON_DEG, "WE", "a longitude", s.dr_lon,
-                                   s.dr_lon_name);
+        return read_position_angle("dr_lon", columns[9], MAX_LON_DEG, west_or_east, "a longitude",
+                                   s.dr_lon);
       },
       [&] { return read_course(columns[10], s.course_deg); },
       [&] { return read_ranged("speed_kn", columns[11], 0, MAX_SPEED_KN, " kn", s.speed_kn); },

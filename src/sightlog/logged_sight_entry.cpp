@@ -166,22 +166,20 @@ bool is_dr_angle(double degrees, double minutes, double limit_deg) {
          minutes < MINUTES_PER_DEGREE && within_degrees(degrees, minutes, limit_deg);
 }
 
-// One angle of the DR at its three entries of choice 3, asked until it lies within
-// limit_deg, in whole degrees and minutes under 60, named by one of the two names: "THE DR
-// LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, N OR S". The angle is
-// refused as a whole, so its three entries are asked again offering the angle last
-// accepted (the one offered before), never what was refused.
+// One angle of the DR at its three entries of choice 3 (which say whether the name was one
+// of the two names), asked until it lies within limit_deg, in whole degrees and minutes
+// under 60, named by one of the two names: "THE DR LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0
+// TO UNDER 60 MINUTES, N OR S". The angle is refused as a whole, so its three entries are
+// asked again offering the angle last accepted (the one offered before), never what was
+// refused.
 void enter_dr_angle(Console& console, SightRecord& record,
-                    void (*enter)(Console&, SightRecord&, HelpPage), const double& degrees,
-                    const double& minutes, const std::string& name, double limit_deg,
-                    std::string_view what, std::string_view names) {
+                    bool (*enter)(Console&, SightRecord&, HelpPage), const double& degrees,
+                    const double& minutes, double limit_deg, std::string_view what,
+                    std::string_view names) {
   const SightRecord accepted = record;
   for (;;) {
-    enter(console, record, nullptr);
-    if (is_dr_angle(degrees, minutes, limit_deg) && name.size() == 1 &&
-        names.find(name[0]) != std::string_view::npos) {
-      return;
-    }
+    const bool named = enter(console, record, nullptr);
+    if (named && is_dr_angle(degrees, minutes, limit_deg)) return;
     record = accepted;
     print_line(console, "THE DR " + std::string(what) + " IS 0 TO " + plain_text(limit_deg) +
                             " WHOLE DEGREES AND 0 TO UNDER " + plain_text(MINUTES_PER_DEGREE) +
@@ -193,20 +191,14 @@ void enter_dr_angle(Console& console, SightRecord& record,
 // The DR's latitude and longitude at choice 3's entries.
 void enter_dr(Console& console, LoggedSight& sight) {
   SightRecord record;
-  record.dr_lat_deg = sight.dr_lat.degrees;
-  record.dr_lat_min = sight.dr_lat.minutes;
-  record.dr_lat_name = std::string(1, sight.dr_lat_name);
-  record.dr_lon_deg = sight.dr_lon.degrees;
-  record.dr_lon_min = sight.dr_lon.minutes;
-  record.dr_lon_name = std::string(1, sight.dr_lon_name);
+  set_dr_latitude(record, sight.dr_lat);
+  set_dr_longitude(record, sight.dr_lon);
   enter_dr_angle(console, record, enter_dr_latitude, record.dr_lat_deg, record.dr_lat_min,
-                 record.dr_lat_name, MAX_LAT_DEG, "LATITUDE", "NS");
+                 MAX_LAT_DEG, "LATITUDE", "NS");
   enter_dr_angle(console, record, enter_dr_longitude, record.dr_lon_deg, record.dr_lon_min,
-                 record.dr_lon_name, MAX_LON_DEG, "LONGITUDE", "WE");
-  sight.dr_lat = {record.dr_lat_deg, record.dr_lat_min};
-  sight.dr_lat_name = record.dr_lat_name[0];
-  sight.dr_lon = {record.dr_lon_deg, record.dr_lon_min};
-  sight.dr_lon_name = record.dr_lon_name[0];
+                 MAX_LON_DEG, "LONGITUDE", "WE");
+  sight.dr_lat = dr_latitude(record);
+  sight.dr_lon = dr_longitude(record);
 }
 
 }  // namespace
@@ -217,8 +209,8 @@ LoggedSight first_sight_defaults() {
   sight.body = "";
   sight.limb = Limb::lower;
   sight.height_m = 2;
-  sight.dr_lat_name = 'N';
-  sight.dr_lon_name = 'W';
+  sight.dr_lat.name = LatitudeName::north;
+  sight.dr_lon.name = {"W"};
   return sight;
 }
 

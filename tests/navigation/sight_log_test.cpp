@@ -31,10 +31,8 @@ LoggedSight sirius() {
   s.height_m = 2;
   s.temp_c = 10;
   s.pressure_hpa = 1010;
-  s.dr_lat = {41, 19.6};
-  s.dr_lat_name = 'N';
-  s.dr_lon = {70, 6.1};
-  s.dr_lon_name = 'W';
+  s.dr_lat = {{41, 19.6}, LatitudeName::north};
+  s.dr_lon = {{70, 6.1}, {"W"}};
   s.course_deg = 90;
   s.speed_kn = 6;
   s.in_fix = true;
@@ -58,10 +56,10 @@ void expect_same_sight(const LoggedSight& a, const LoggedSight& b) {
   EXPECT_EQ(a.pressure_hpa, b.pressure_hpa);
   EXPECT_EQ(a.dr_lat.degrees, b.dr_lat.degrees);
   EXPECT_EQ(a.dr_lat.minutes, b.dr_lat.minutes);
-  EXPECT_EQ(a.dr_lat_name, b.dr_lat_name);
+  EXPECT_EQ(a.dr_lat.name, b.dr_lat.name);
   EXPECT_EQ(a.dr_lon.degrees, b.dr_lon.degrees);
   EXPECT_EQ(a.dr_lon.minutes, b.dr_lon.minutes);
-  EXPECT_EQ(a.dr_lon_name, b.dr_lon_name);
+  EXPECT_EQ(a.dr_lon.name.text, b.dr_lon.name.text);
   EXPECT_EQ(a.course_deg, b.course_deg);
   EXPECT_EQ(a.speed_kn, b.speed_kn);
   EXPECT_EQ(a.in_fix, b.in_fix);
@@ -111,10 +109,8 @@ TEST(SightLine, PadsDegreesAndWritesEveryDecimalTyped) {
   s.height_m = 12.75;
   s.temp_c = -5;
   s.pressure_hpa = 1013.25;
-  s.dr_lat = {0, 0};
-  s.dr_lat_name = 'S';
-  s.dr_lon = {5, 59.95};
-  s.dr_lon_name = 'E';
+  s.dr_lat = {{0, 0}, LatitudeName::south};
+  s.dr_lon = {{5, 59.95}, {"E"}};
   s.course_deg = 7.5;
   s.speed_kn = 0;
   s.in_fix = false;
@@ -161,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Sights, EveryFieldSurvives,
                                                    [](LoggedSight& s) {
                                                      s.body = "MOON";
                                                      s.limb = Limb::upper;
-                                                     s.dr_lat_name = 'S';
-                                                     s.dr_lon_name = 'E';
+                                                     s.dr_lat.name = LatitudeName::south;
+                                                     s.dr_lon.name = {"E"};
                                                    }),
                                            changed("sun_lower_limb_left_out",
                                                    [](LoggedSight& s) {
@@ -187,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Sights, EveryFieldSurvives,
                                                      s.height_m = 1000;
                                                      s.temp_c = -80;
                                                      s.pressure_hpa = 500;
-                                                     s.dr_lat = {90, 0};
-                                                     s.dr_lon = {180, 0};
+                                                     s.dr_lat = {{90, 0}, LatitudeName::north};
+                                                     s.dr_lon = {{180, 0}, {"W"}};
                                                      s.course_deg = 360;
                                                      s.speed_kn = 100;
                                                    }),
@@ -200,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Sights, EveryFieldSurvives,
                                                      s.height_m = 0;
                                                      s.temp_c = 60;
                                                      s.pressure_hpa = 1100;
-                                                     s.dr_lat = {0, 59.9};
-                                                     s.dr_lon = {0, 0};
+                                                     s.dr_lat = {{0, 59.9}, LatitudeName::north};
+                                                     s.dr_lon = {{0, 0}, {"W"}};
                                                      s.course_deg = 0;
                                                      s.speed_kn = 0;
                                                    }),
@@ -272,8 +268,8 @@ TEST(SightLine, TakesNamesInEitherCaseAndWholeSecondsWithAPoint) {
   EXPECT_EQ(line.sight.utc.second, 30);
   EXPECT_EQ(line.sight.body, "SUN");
   EXPECT_EQ(line.sight.limb, Limb::upper);
-  EXPECT_EQ(line.sight.dr_lat_name, 'S');
-  EXPECT_EQ(line.sight.dr_lon_name, 'E');
+  EXPECT_EQ(line.sight.dr_lat.name, LatitudeName::south);
+  EXPECT_EQ(line.sight.dr_lon.name.text, "E");
   EXPECT_FALSE(line.sight.in_fix);
 }
 
