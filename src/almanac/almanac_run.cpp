@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Checking the almanac's arguments in order (the instant, DUT1, the bodies) and making
-// the printout; the first fault found is the one reported.
+// Checking the almanac's arguments in order (the instant, DUT1, the bodies) and working the
+// figures of the page; the first fault found is the one reported.
 #include "almanac/almanac_run.h"
 
 #include "almanac/echoed_text.h"
 
+#include <utility>
 #include <vector>
 
 #include "almanac/almanac_input.h"
@@ -13,14 +14,14 @@
 
 namespace {
 
-AlmanacRun refusal(const std::string& message) {
-  return {"", message, 2};
+AlmanacAnswer refusal(const std::string& message) {
+  return {std::nullopt, message, 2};
 }
 
 }  // namespace
 
-AlmanacRun run_almanac(std::string_view when, std::span<const std::string_view> bodies,
-                       std::optional<std::string_view> dut1_text) {
+AlmanacAnswer almanac_answer(std::string_view when, std::span<const std::string_view> bodies,
+                             std::optional<std::string_view> dut1_text) {
   const WhenParse parsed = parse_almanac_when(when);
   if (!parsed.when) return refusal(parsed.error);
   const AlmanacWhen& at = *parsed.when;
@@ -38,7 +39,7 @@ AlmanacRun run_almanac(std::string_view when, std::span<const std::string_view> 
       return refusal("a date alone is the day's page: to name a body, give a time, as " +
                      echoed_text(when) + "T12:00");
     }
-    return {day_page(at.instant, dut1_s), "", 0};
+    return {day_figures(at.instant, dut1_s), "", 0};
   }
   std::vector<Body> chosen;
   for (std::string_view name : bodies) {
@@ -50,5 +51,17 @@ AlmanacRun run_almanac(std::string_view when, std::span<const std::string_view> 
     const std::span<const Body> all = almanac_bodies();
     chosen.assign(all.begin(), all.end());
   }
-  return {instant_page(at.instant, dut1_s, chosen), "", 0};
+  return {instant_figures(at.instant, dut1_s, chosen), "", 0};
+}
+
+std::string almanac_text(const AlmanacFigures& figures) {
+  if (const auto* day = std::get_if<DayFigures>(&figures)) return day_page(*day);
+  return instant_page(std::get<InstantFigures>(figures));
+}
+
+AlmanacRun run_almanac(std::string_view when, std::span<const std::string_view> bodies,
+                       std::optional<std::string_view> dut1_text) {
+  AlmanacAnswer answer = almanac_answer(when, bodies, dut1_text);
+  if (!answer.figures) return {"", std::move(answer.err), answer.status};
+  return {almanac_text(*answer.figures), "", 0};
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The text of `quillor --fix`: the heading, the log's sights and unreadable lines in file
-// order, then the two fixes, the distance between them and the residuals; or, without a
-// fix, the reason for standard error and status 1.
+// The figures of `quillor --fix` and their text: the heading, the log's sights and
+// unreadable lines in file order, then the two fixes, the distance between them and the
+// residuals; or, without a fix, the reason for standard error and status 1.
 #include "navigation/fix_report.h"
 
 #include <cstddef>
+#include <tuple>
 #include <vector>
 
 #include "almanac/echoed_text.h"
@@ -12,39 +13,94 @@
 #include "navigation/fix.h"
 #include "navigation/fix_rows.h"
 
-FixReport fix_report(const SightLog& log, std::string_view file_name, bool all) {
+FixFigures fix_figures(const SightLog& log, std::string_view file_name, bool all) {
   const std::vector<std::size_t> sight_lines = sight_indexes(log);
-  const FixResult fix =
-      all ? compute_fix(log)
-          : compute_window_fix(log, sight_lines, FIX_WINDOW_HOURS, work_logged_sight).fix;
-  FixReport report;
-  report.out = "QUILLOR FIX  " + echoed_text(file_name) + "\n";
-  const std::size_t number_width = sight_number_width(sight_lines.size());
+  FixFigures figures;
+  figures.file_name = file_name;
+  figures.sight_count = sight_lines.size();
+  figures.fix = all ? compute_fix(log)
+                    : compute_window_fix(log, sight_lines, FIX_WINDOW_HOURS, work_logged_sight).fix;
+  const FixResult& fix = figures.fix;
   // The sights listed (all of them, or those of the window) in file order, with the lines
   // that cannot be read among them.
   std::size_t listed = 0;
   for (std::size_t i = 0; i < log.lines.size(); ++i) {
     const LogLine& line = log.lines[i];
     if (line.kind == LogLineKind::unreadable) {
-      report.out += unreadable_row(file_line_number(i), line.reason) + "\n";
+      figures.listing.emplace_back(UnreadableLine{file_line_number(i), line.reason});
     } else if (line.kind == LogLineKind::sight && listed < fix.sights.size() &&
                sight_lines[static_cast<std::size_t>(fix.sights[listed].number - 1)] == i) {
-      report.out += fix_sight_row(fix.sights[listed], line.sight, number_width) + "\n";
+      figures.listing.emplace_back(ListedSight{listed, line.sight, file_line_number(i)});
       ++listed;
     }
   }
-  if (sight_lines.size() > fix.sights.size()) {
-    report.out += older_sights_row(sight_lines.size() - fix.sights.size()) + "\n";
+  return figures;
+}
+
+std::size_t older_sights(const FixFigures& figures) {
+  return figures.sight_count - figures.fix.sights.size();
+}
+
+std::string_view no_fix_reason(const FixResult& fix) {
+  switch (fix.outcome) {
+    case FixOutcome::fix:
+      return {};
+    case FixOutcome::too_nearly_parallel:
+      return TOO_NEARLY_PARALLEL;
+    case FixOutcome::too_few_sights:
+      break;
   }
+  return TOO_FEW_SIGHTS;
+}
+
+std::optional<CivilInstant> fix_instant(const FixFigures& figures) {
+  std::optional<CivilInstant> newest;
+  const auto key = [](const CivilInstant& t) {
+    return std::tie(t.year, t.month, t.day, t.hour, t.minute, t.second);
+  };
+  for (const ListedLine& line : figures.listing) {
+    const auto* listed = std::get_if<ListedSight>(&line);
+    if (listed == nullptr || figures.fix.sights[listed->fix_sight].use != SightUse::in_fix) {
+      continue;
+    }
+    if (!newest || key(*newest) < key(listed->logged.utc)) newest = listed->logged.utc;
+  }
+  return newest;
+}
+
+FixReport fix_ending(const FixResult& fix) {
+  FixReport report;
   if (fix.outcome != FixOutcome::fix) {
-    report.err = std::string(fix.outcome == FixOutcome::too_nearly_parallel ? TOO_NEARLY_PARALLEL
-                                                                            : TOO_FEW_SIGHTS);
+    report.err = std::string(no_fix_reason(fix));
     report.status = 1;
-    return report;
   }
+  return report;
+}
+
+FixReport fix_report(const FixFigures& figures) {
+  const FixResult& fix = figures.fix;
+  FixReport report = fix_ending(fix);
+  report.out = "QUILLOR FIX  " + echoed_text(figures.file_name) + "\n";
+  const std::size_t number_width = sight_number_width(figures.sight_count);
+  for (const ListedLine& line : figures.listing) {
+    if (const auto* unreadable = std::get_if<UnreadableLine>(&line)) {
+      report.out += unreadable_row(unreadable->file_line, unreadable->reason) + "\n";
+    } else {
+      const ListedSight& sight = std::get<ListedSight>(line);
+      report.out += fix_sight_row(fix.sights[sight.fix_sight], sight.logged, number_width) + "\n";
+    }
+  }
+  if (const std::size_t older = older_sights(figures); older > 0) {
+    report.out += older_sights_row(older) + "\n";
+  }
+  if (fix.outcome != FixOutcome::fix) return report;
   report.out += fix_position_row("FIX", fix.computed, fix.dr) + "\n";
   report.out += fix_position_row("PLOTTED FIX", fix.plotted, fix.dr) + "\n";
   report.out += fixes_apart_row(fix) + "\n";
   report.out += residuals_row(fix) + "\n";
   return report;
+}
+
+FixReport fix_report(const SightLog& log, std::string_view file_name, bool all) {
+  return fix_report(fix_figures(log, file_name, all));
 }

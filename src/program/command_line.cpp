@@ -4,6 +4,9 @@
 #include "program/command_line.h"
 
 #include "almanac/almanac_run.h"
+#include "formats/almanac_output.h"
+#include "formats/fix_output.h"
+#include "formats/output_format.h"
 #include "logfile/fix_command.h"
 
 #include <charconv>
@@ -34,6 +37,7 @@ constexpr std::string_view DUT1 = "--dut1";
 constexpr std::string_view SIGHTS = "--sights";
 constexpr std::string_view FIX = "--fix";
 constexpr std::string_view ALL = "--all";
+constexpr std::string_view FORMAT = "--format";
 
 // The most pages one run prints: a class, with room to spare.
 constexpr std::uint64_t MAX_PAGES = 1000;
@@ -89,6 +93,26 @@ std::string practice_check(const ParsedArguments& parsed) {
 // refusals, so the grammar takes their texts as they are.
 std::optional<OptionValue> text_of(std::string_view text) {
   return std::string(text);
+}
+
+// A format's name, as output_format_named takes it.
+std::optional<OptionValue> format_of(std::string_view text) {
+  if (!output_format_named(text)) return std::nullopt;
+  return std::string(text);
+}
+
+// The format given, text without one.
+OutputFormat output_format_of(const ParsedArguments& parsed) {
+  const std::optional<std::string> name = option_value<std::string>(parsed, FORMAT);
+  return name ? *output_format_named(*name) : OutputFormat::text;
+}
+
+// Text, JSON and TSV are every printing mode's; GPX, a chart's, only the fix's.
+std::string format_check(const ParsedArguments& parsed) {
+  if (output_format_of(parsed) == OutputFormat::gpx && parsed.mode != FIX) {
+    return "--format gpx goes with --fix";
+  }
+  return {};
 }
 
 constexpr OptionRow OPTIONS[] = {
@@ -147,6 +171,12 @@ constexpr OptionRow OPTIONS[] = {
              "fix and one line for the older ones; status 1 when there is\n"
              "no fix"},
     {.name = ALL, .mode = FIX, .help = "with --fix: list every sight of the log, each worked"},
+    {.name = FORMAT,
+     .mode = "--almanac --fix",
+     .value = ValueRule{"FORMAT", "text, json, tsv or gpx", format_of},
+     .help = "with --almanac or --fix: write the report as text (the\n"
+             "default), as json or tsv for other programs, its figures in\n"
+             "full, or, with --fix, as gpx for a chart plotter"},
 };
 
 constexpr CommandGrammar GRAMMAR{"quillor", OPTIONS};
@@ -173,6 +203,11 @@ const CommandGrammar& quillor_grammar() {
 
 CommandLine parse_command_line(std::span<const std::string_view> args) {
   ParsedArguments arguments = parse_arguments(GRAMMAR, args);
+  if (arguments.refusal.empty() && arguments.request.empty()) {
+    if (std::string what = format_check(arguments); !what.empty()) {
+      arguments.refusal = refusal_line(GRAMMAR, what);
+    }
+  }
   const CommandAction action = action_of(arguments);
   return {action, std::move(arguments)};
 }
@@ -198,15 +233,20 @@ std::string practice_pages_of(const CommandLine& command) {
   return practice_pages(first, first, page);
 }
 
-AlmanacRun almanac_of(const CommandLine& command) {
+AlmanacAnswer almanac_of(const CommandLine& command) {
   const ParsedArguments& arguments = command.arguments;
   const std::vector<std::string_view> bodies(arguments.positionals.begin(),
                                              arguments.positionals.end());
   const std::optional<std::string> dut1 = option_value<std::string>(arguments, DUT1);
-  AlmanacRun run = run_almanac(*option_value<std::string>(arguments, ALMANAC), bodies,
-                               dut1 ? std::optional<std::string_view>(*dut1) : std::nullopt);
-  if (run.status != 0) run.err = refusal_line(GRAMMAR, run.err);
-  return run;
+  AlmanacAnswer answer =
+      almanac_answer(*option_value<std::string>(arguments, ALMANAC), bodies,
+                     dut1 ? std::optional<std::string_view>(*dut1) : std::nullopt);
+  if (answer.status != 0) answer.err = refusal_line(GRAMMAR, answer.err);
+  return answer;
+}
+
+OutputFormat output_format_of(const CommandLine& command) {
+  return output_format_of(command.arguments);
 }
 
 std::optional<std::string> log_file_of(const CommandLine& command) {
@@ -278,17 +318,20 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
       text = practice_pages_of(command);
       break;
     case CommandAction::almanac: {
-      AlmanacRun run = almanac_of(command);
-      if (run.status != 0) {
-        say(err, run.err);
-        return run.status;
+      const AlmanacAnswer answer = almanac_of(command);
+      if (!answer.figures) {
+        say(err, answer.err);
+        return answer.status;
       }
-      text = std::move(run.out);
+      text = almanac_output(*answer.figures, output_format_of(command));
       break;
     }
     case CommandAction::fix: {
       // The sight lines go out even when there is no fix; the reason follows on err.
-      FixReport report = fix_command(log_file_of(command), is_given(command.arguments, ALL));
+      FixReading reading = read_fix(log_file_of(command), is_given(command.arguments, ALL));
+      FixReport report = reading.figures
+                             ? fix_output(*reading.figures, output_format_of(command))
+                             : FixReport{.out = "", .err = std::move(reading.reason), .status = 1};
       text = std::move(report.out);
       fix_reason = std::move(report.err);
       status = report.status;

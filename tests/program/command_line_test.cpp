@@ -185,6 +185,26 @@ const ParseCase PARSE_CASES[] = {
      CommandAction::usage_error,
      "quillor: unknown argument '--sights=log.tsv' (try quillor --help)"},
     {{"--fix", "--help"}, CommandAction::print_help, ""},
+    // --format goes with each printing mode; gpx, a chart's, only with the fix.
+    {{"--almanac", "2011-01-13", "--format=json"}, CommandAction::almanac, ""},
+    {{"--format", "tsv", "--fix", "log.tsv"}, CommandAction::fix, ""},
+    {{"--fix", "--format=gpx", "--all"}, CommandAction::fix, ""},
+    {{"--almanac", "2011-01-13", "--format", "gpx"},
+     CommandAction::usage_error,
+     "quillor: --format gpx goes with --fix (try quillor --help)"},
+    {{"--almanac", "2011-01-13", "--format", "gpx", "--help"}, CommandAction::print_help, ""},
+    {{"--fix", "--format", "JSON"},
+     CommandAction::usage_error,
+     "quillor: --format takes text, json, tsv or gpx (try quillor --help)"},
+    {{"--format=json"},
+     CommandAction::usage_error,
+     "quillor: --format goes with --almanac or --fix (try quillor --help)"},
+    {{"--practice", "--format=json"},
+     CommandAction::usage_error,
+     "quillor: --format goes with --almanac or --fix (try quillor --help)"},
+    {{"--fix", "--format=json", "--format=tsv"},
+     CommandAction::usage_error,
+     "quillor: --format is given twice (try quillor --help)"},
 };
 
 class ParseCommandLine : public ::testing::TestWithParam<ParseCase> {};
@@ -304,8 +324,8 @@ TEST(HelpText, NamesUsageKeysAndManual) {
   EXPECT_EQ(
       help.rfind("Usage: quillor [--help | --version\n"
                  "               | --practice [--seed N] [--sheet] [--answers]\n"
-                 "               | --almanac WHEN [--dut1 SECONDS] [BODY ...] | --sights [FILE]\n"
-                 "               | --fix [--all] [FILE]]\n",
+                 "               | --almanac WHEN [--dut1 SECONDS] [--format FORMAT] [BODY ...]\n"
+                 "               | --sights [FILE] | --fix [--all] [--format FORMAT] [FILE]]\n",
                  0),
       0u);
   for (const char* line :

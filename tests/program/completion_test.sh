@@ -86,8 +86,12 @@ expect bash "--help$nl--version$nl--practice$nl--almanac$nl--sights$nl--fix" qui
 expect bash "--seed$nl--sheet" quillor --practice --s
 expect bash "--sheet" quillor --practice --seed 5 --s
 expect bash "--sheet" quillor --practice --seed = 5 --s
-expect bash "--dut1" quillor --almanac 2011-01-13T12 : 00 --
-expect bash "" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --
+expect bash "--dut1$nl--format" quillor --almanac 2011-01-13T12 : 00 --
+expect bash "--format" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --
+expect bash "" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --format = json --
+# An option of several modes, offered with each of them.
+expect bash "--all$nl--format" quillor --fix --
+expect bash "--all" quillor --fix --format gpx --
 # An option's value is the user's to type.
 expect bash "" quillor --almanac 20
 expect bash "" quillor --practice --seed ""
@@ -109,6 +113,8 @@ expect zsh "_message -r N" quillor --practice --seed=
 expect zsh "RIGEL${nl}RIGIL KENTAURUS" quillor --almanac=2011-01-13T12:00 rig
 expect zsh "AL NA'IR" quillor --almanac 2011-01-13T12:00 --dut1 -0.2 "al n"
 expect zsh "_files" quillor --fix lo
+expect zsh "--all$nl--format" quillor --fix --
+expect zsh "--dut1" quillor --almanac 2011-01-13 --format=tsv --
 expect zsh "" quillor lo
 
 echo "$((checks - failures)) passed, $failures failed"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The almanac's two printouts, as text: the bodies at an instant, and the day's page of
-// the Sun and the Moon hour by hour. Lines have no trailing blanks and end in "\n".
+// The almanac's two printouts, as text, from their figures (almanac_figures.h): the bodies
+// at an instant, and the day's page of the Sun and the Moon hour by hour. Lines have no
+// trailing blanks and end in "\n".
 #pragma once
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "almanac/almanac_entry.h"
+#include "almanac/almanac_figures.h"
 #include "almanac/bodies.h"
 #include "almanac/time_scales.h"
 
@@ -25,10 +27,12 @@ std::string column_line();
 std::string body_line(const AlmanacEntry& entry);
 
 // The heading, the column line and one line per body.
+std::string instant_page(const InstantFigures& figures);
 std::string instant_page(const CivilInstant& instant, std::optional<double> dut1_s,
                          std::span<const Body> bodies);
 
 // The day's page: the heading, a column line, hours 00 to 23 UT with GHA Aries, the Sun's
 // GHA and Dec, the Moon's GHA, v, Dec, d and HP; then the Sun's SD and d and the Moon's SD
 // at 12h.
+std::string day_page(const DayFigures& day);
 std::string day_page(const CivilInstant& date, std::optional<double> dut1_s);

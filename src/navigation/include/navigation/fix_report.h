@@ -3,13 +3,43 @@
 // number, UT, body, Ho, intercept with T or A and Zn as choice 3 gives them, a mark when it
 // is left out), the unreadable lines with their reasons, then the computed fix and the
 // plotted fix each with its distance and bearing from the DR, the distance between them and
-// each LOP's residual. Pure: the log in, the text and the status out.
+// each LOP's residual. The report's figures are worked once (FixFigures), and the text and
+// the machine-readable formats are written from them. Pure: the log in, the text and the
+// status out.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
+#include "navigation/fix.h"
 #include "navigation/sight_log.h"
+
+// A sight the report lists: its place in FixResult::sights and the sight as logged.
+struct ListedSight {
+  std::size_t fix_sight = 0;
+  LoggedSight logged;
+  int file_line = 0;
+};
+
+// A line of the log that cannot be read.
+struct UnreadableLine {
+  int file_line = 0;
+  std::string reason;
+};
+
+using ListedLine = std::variant<ListedSight, UnreadableLine>;
+
+// Everything the report shows, at full precision.
+struct FixFigures {
+  std::string file_name;            // as given, not yet made safe to echo
+  std::size_t sight_count = 0;      // every sight of the log, listed or not
+  std::vector<ListedLine> listing;  // in file order
+  FixResult fix;
+};
 
 struct FixReport {
   std::string out;  // standard output
@@ -18,7 +48,23 @@ struct FixReport {
   int status = 0;   // 0 with a fix; 1 without one (the sight lines are still in out)
 };
 
-// Only the sights of the fix's window are worked and listed, and one line counts the older
-// ones, so that the report of a log of years costs what its last rounds cost; all lists and
-// works every sight.
+// Only the sights of the fix's window are worked and listed, so that the report of a log
+// of years costs what its last rounds cost; all lists and works every sight.
+FixFigures fix_figures(const SightLog& log, std::string_view file_name, bool all = false);
+
+// The sights the report does not list, too old for the fix's window.
+std::size_t older_sights(const FixFigures& figures);
+
+// The reason there is no fix, for standard error; empty with a fix.
+std::string_view no_fix_reason(const FixResult& fix);
+
+// The time of the fix: the UT of the newest sight in it, to which the others are run on.
+std::optional<CivilInstant> fix_instant(const FixFigures& figures);
+
+// The report's standard error and status, without its text: whatever its format, a report
+// without a fix gives the reason and status 1.
+FixReport fix_ending(const FixResult& fix);
+
+// The report as text, one line counting the sights not listed.
+FixReport fix_report(const FixFigures& figures);
 FixReport fix_report(const SightLog& log, std::string_view file_name, bool all = false);

@@ -5,9 +5,10 @@
 // the practice instead of the menu, and with --sheet or --answers prints the worksheet or
 // the answer key of its sights instead; --almanac prints the almanac on standard output;
 // --sights [FILE] runs the sight log on the terminal; --fix [FILE] prints the log's fix on
-// standard output. The printing modes need no terminal. With no arguments the program
-// runs as usual; an
-// argument the grammar refuses is a one-line usage error and status 2.
+// standard output. The printing modes need no terminal, and --format writes their
+// reports as JSON or TSV (--fix also as GPX) instead of text. With no arguments the
+// program runs as usual; an argument the grammar refuses is a one-line usage error and
+// status 2.
 #pragma once
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <string_view>
 
 #include "almanac/almanac_run.h"
+#include "formats/output_format.h"
 #include "practice/practice_screen.h"
 #include "program/command_grammar.h"
 
@@ -54,8 +56,11 @@ PracticeOptions practice_options(const CommandLine& command);
 // it), separated by form feeds.
 std::string practice_pages_of(const CommandLine& command);
 
-// What --almanac answers: the printout, or the refusal as the grammar words it.
-AlmanacRun almanac_of(const CommandLine& command);
+// What --almanac answers: the page's figures, or the refusal as the grammar words it.
+AlmanacAnswer almanac_of(const CommandLine& command);
+
+// The format a printing mode writes in (--format), text when none is given.
+OutputFormat output_format_of(const CommandLine& command);
 
 // The sight log file that --sights or --fix names, nullopt for the default log.
 std::optional<std::string> log_file_of(const CommandLine& command);
