@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -48,10 +49,11 @@ std::string element(int depth, std::string_view name, std::string_view text) {
   return line;
 }
 
-std::string waypoint(Position at, const CivilInstant& utc, std::string_view name,
+std::string waypoint(Position at, std::optional<CivilInstant> utc, std::string_view name,
                      std::string_view desc) {
-  return "  <wpt " + point_attributes(at) + ">\n" + element(2, "time", iso_utc(utc)) +
-         element(2, "name", name) + element(2, "desc", desc) + "  </wpt>\n";
+  return "  <wpt " + point_attributes(at) + ">\n" +
+         (utc ? element(2, "time", iso_utc(*utc)) : std::string()) + element(2, "name", name) +
+         element(2, "desc", desc) + "  </wpt>\n";
 }
 
 std::string_view use_words(const FixSight& sight) {
@@ -113,7 +115,7 @@ std::string fix_gpx(const FixFigures& figures) {
   gpx += element(2, "name", "QUILLOR FIX " + figures.file_name.substr(slash + 1));
   gpx += "  </metadata>\n";
   if (fix.outcome == FixOutcome::fix) {
-    const CivilInstant at = *fix_instant(figures);
+    const std::optional<CivilInstant> at = fix_instant(figures);
     gpx += waypoint(fix.computed, at, "FIX", "the computed fix");
     gpx += waypoint(fix.plotted, at, "PLOTTED FIX", "the fix as plotted");
   }

@@ -11,10 +11,10 @@ Usage: formats_against_text.py QUILLOR SIGHT_LOG_DIR"""
 import json
 import math
 import os
-import re
-import subprocess
 import sys
 import tempfile
+
+from format_logs import mixed_log, run
 
 failures = []
 
@@ -22,12 +22,6 @@ failures = []
 def check(ok, what):
     if not ok:
         failures.append(what)
-
-
-def run(quillor, args):
-    done = subprocess.run([quillor] + args, capture_output=True, text=True,
-                          env={"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"}, check=False)
-    return done.stdout, done.stderr, done.returncode
 
 
 # --- The text's roundings -------------------------------------------------------------
@@ -284,21 +278,6 @@ def check_fix(quillor, args, outcome):
     return report
 
 
-def mixed_log(evening_path, folder):
-    """The evening's round with a sight left out, an unreadable line, one that cannot be
-    worked, and one a day before; and a file name with markup and a control character."""
-    with open(evening_path, encoding="utf-8") as f:
-        heading, columns, comment, sirius, dubhe, hamal = f.read().splitlines()
-    day_before = hamal.replace("2026-03-15", "2026-03-14")
-    unworkable = hamal.replace("36 50.9\t-0.4\t3.0", "90 00.0\t+5.0\t0.0").replace("19:35:10", "19:36:00")
-    lines = [heading, columns, comment, day_before, sirius, dubhe.replace("\tyes", "\tno"),
-             "2026-03-15T19:33:00Z\tDUBHE\t-\t39 <x>&\t-0.4", hamal, unworkable]
-    path = os.path.join(folder, "a <log> & \x1b.tsv")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
-    return path
-
-
 def main():
     quillor, logs = sys.argv[1], sys.argv[2]
     check_instant(quillor, ["2011-01-13T12:00:00"])
@@ -313,7 +292,7 @@ def main():
         mixed = mixed_log(evening, folder)
         report = check_fix(quillor, [mixed], "fix")
         uses = [s["use"] for s in report["sights"]]
-        check(uses == ["in_fix", "left_out", "in_fix", "unworkable"] and report["older_sights"] == 1
+        check(uses == ["in_fix", "in_fix", "left_out", "unworkable", "left_out"] and report["older_sights"] == 1
               and len(report["unreadable"]) == 1, f"the mixed log: {uses}")
         report = check_fix(quillor, [mixed, "--all"], "fix")
         check([s["use"] for s in report["sights"]][0] == "too_old", "the mixed log with --all")
