@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "almanac/plain_number.h"
+
 namespace {
 
 // The widest line --help prints: one column short of the terminal, so that no terminal
@@ -46,8 +48,10 @@ const OptionRow* row_named(std::span<const OptionRow> rows, std::string_view nam
   return nullptr;
 }
 
+// A word that begins with "-" is an option, unless it is a signed number ("-24.5", "-0.3"):
+// that is a value, a latitude or a longitude west.
 bool is_option_word(std::string_view arg) {
-  return arg.size() > 1 && arg.front() == '-';
+  return arg.size() > 1 && arg.front() == '-' && !read_plain_number(arg);
 }
 
 bool was_given(const std::vector<GivenOption>& given, const OptionRow* row) {

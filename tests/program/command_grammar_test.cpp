@@ -110,6 +110,16 @@ const GrammarCase GRAMMAR_CASES[] = {
     {{"log", "--read", "--as=Ann"}, " --read | --read --as=Ann | log"},
     {{"--read", "-"}, " --read | --read | -"},
     {{"--as", "-", "--read"}, " --read | --as=- --read |"},
+    // A signed number is a value, not an option, wherever it stands; a word that only
+    // begins like one is an option word.
+    {{"--walk", "1", "-3", "-0.5", "+2"}, " --walk | --walk=1 | -3 -0.5 +2"},
+    {{"-.5", "--walk", "1", "-7."}, " --walk | --walk=1 | -.5 -7."},
+    {{"--read", "-24.5"}, " --read | --read | -24.5"},
+    {{"-24.5"}, "demo: unknown argument '-24.5' (try demo --help)"},
+    {{"--walk", "1", "-3x"}, "demo: unknown argument '-3x' (try demo --help)"},
+    {{"--walk", "1", "-1e3"}, "demo: unknown argument '-1e3' (try demo --help)"},
+    {{"--walk", "1", "--5"}, "demo: unknown argument '--5' (try demo --help)"},
+    {{"--walk", "1", "-."}, "demo: unknown argument '-.' (try demo --help)"},
     // The next argument is the value, whatever it looks like.
     {{"--walk", "1", "--pace", "-3"},
      "demo: --pace takes a whole number of steps (try demo --help)"},

@@ -108,6 +108,10 @@ const ParseCase PARSE_CASES[] = {
     {{"-", "--practice"},
      CommandAction::usage_error,
      "quillor: unknown argument '-' (try quillor --help)"},
+    // A signed number is a positional value: one the practice does not take either.
+    {{"--practice", "-5"},
+     CommandAction::usage_error,
+     "quillor: unknown argument '-5' (try quillor --help)"},
     // A refused argument beside a request is still refused, the seed without its mode too.
     {{"--seed", "1", "--help"},
      CommandAction::usage_error,
@@ -169,6 +173,7 @@ const ParseCase PARSE_CASES[] = {
     {{"log.tsv", "--sights"}, CommandAction::sights, ""},
     {{"--fix"}, CommandAction::fix, ""},
     {{"--fix", "-"}, CommandAction::fix, ""},
+    {{"--fix", "-12.5"}, CommandAction::fix, ""},
     {{"--sights", "a.tsv", "b.tsv"},
      CommandAction::usage_error,
      "quillor: --sights takes one FILE at most, not also 'b.tsv' (try quillor --help)"},

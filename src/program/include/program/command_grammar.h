@@ -12,8 +12,9 @@
 //   twice is the same request and is not;
 // - at most one mode: two are refused;
 // - an option goes with its mode: given without it, or with another mode, it is refused;
-// - a positional argument (one that does not begin with "-", or "-" alone) is taken
-//   only where the mode given takes one: none, one at most, or any number;
+// - a positional argument (one that does not begin with "-", "-" alone, or a signed
+//   number such as "-24.5") is taken only where the mode given takes one: none, one at
+//   most, or any number;
 // - every refusal is one line, "<program>: <what> (try <program> --help)".
 //
 // Which answer wins, when several apply:
