@@ -36,3 +36,7 @@ TimeScales time_scales(const CivilInstant& instant, double dut1_s);
 
 // The same instant of the day so many days later (negative: earlier), by the calendar.
 CivilInstant add_days(const CivilInstant& instant, int days);
+
+// The instant so many hours later (negative: earlier) on the clock, to the nearest second;
+// a leap second in between is not counted.
+CivilInstant add_hours(const CivilInstant& instant, double hours);
