@@ -14,7 +14,8 @@ namespace {
 
 constexpr double MEAN_ELONGATION_DEG_PER_DAY = 360.0 / 29.530589;
 constexpr int AGE_STEPS = 10;
-constexpr double AGE_PRECISION_DEG = 1e-4;
+// A hundredth of a degree of elongation is a minute and a bit of the age.
+constexpr double AGE_PRECISION_DEG = 0.01;
 
 struct SunAndMoon {
   ApparentPlace sun;

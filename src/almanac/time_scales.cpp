@@ -85,3 +85,14 @@ CivilInstant add_hours(const CivilInstant& instant, double hours) {
   later.second = static_cast<int>(of_day % 60);
   return later;
 }
+
+double hours_between(const CivilInstant& from, const CivilInstant& to) {
+  double from1 = 0;
+  double from2 = 0;
+  double to1 = 0;
+  double to2 = 0;
+  eraCal2jd(from.year, from.month, from.day, &from1, &from2);
+  eraCal2jd(to.year, to.month, to.day, &to1, &to2);
+  const double days = (to1 - from1) + (to2 - from2);
+  return days * 24.0 + (seconds_of_day(to) - seconds_of_day(from)) / 3600.0;
+}

@@ -72,6 +72,13 @@ std::string positionals_fault(const CommandGrammar& grammar, const ParsedArgumen
     what += " at most, not also ";
     return what + quoted(args[1]);
   }
+  if (taken == Positionals::two && args.size() != 2) {
+    std::string what(mode->name);
+    what += args.size() < 2 ? " needs " : " takes ";
+    what += mode->positional_name;
+    if (args.size() > 2) what += ", not also " + quoted(args[2]);
+    return what;
+  }
   return {};
 }
 
@@ -160,6 +167,8 @@ std::string positionals_spelling(const OptionRow& row) {
       return " [" + std::string(row.positional_name) + "]";
     case Positionals::any_number:
       return " [" + std::string(row.positional_name) + " ...]";
+    case Positionals::two:
+      return " " + std::string(row.positional_name);
   }
   return {};
 }
@@ -191,6 +200,26 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     if (end == std::string_view::npos) return lines;
     text.remove_prefix(end + 1);
   }
+}
+
+// A usage line too long for the terminal, broken before the last of its bracketed options
+// that keeps each piece within it, each further piece indented under the alternative's.
+std::string within_line(std::string line, const std::string& indent) {
+  const std::string more = indent + "    ";
+  std::string text;
+  while (line.size() > MAX_LINE) {
+    std::size_t cut = std::string::npos;
+    int depth = 0;
+    for (std::size_t i = more.size(); i <= MAX_LINE && i < line.size(); ++i) {
+      if (line[i] == '[') ++depth;
+      if (line[i] == ']') --depth;
+      if (line[i] == ' ' && depth == 0 && i + 1 < line.size() && line[i + 1] == '[') cut = i;
+    }
+    if (cut == std::string::npos) break;
+    text += line.substr(0, cut) + "\n";
+    line = more + line.substr(cut + 1);
+  }
+  return text + line;
 }
 
 std::string help_label(const OptionRow& row) {
@@ -271,13 +300,13 @@ std::string usage_text(const CommandGrammar& grammar) {
     } else if (line.size() + 3 + alternative.size() + closing <= MAX_LINE) {
       line += " | " + alternative;
     } else {
-      text += line + "\n";
+      text += within_line(line, indent) + "\n";
       line = indent;
       line += "| ";
       line += alternative;
     }
   }
-  return text + line + "]\n";
+  return text + within_line(line + "]", indent) + "\n";
 }
 
 std::string options_text(const CommandGrammar& grammar) {

@@ -174,6 +174,11 @@ const ParseCase PARSE_CASES[] = {
     {{"--fix"}, CommandAction::fix, ""},
     {{"--fix", "-"}, CommandAction::fix, ""},
     {{"--fix", "-12.5"}, CommandAction::fix, ""},
+    // The plan: its date, then the DR's two values wherever they stand, signed or not.
+    {{"--plan", "2026-06-21", "-24.5", "-27.7"}, CommandAction::plan, ""},
+    {{"-24.5", "--plan", "2026-06-21", "--course", "90", "27 43.8 W", "--speed", "5"},
+     CommandAction::plan,
+     ""},
     {{"--sights", "a.tsv", "b.tsv"},
      CommandAction::usage_error,
      "quillor: --sights takes one FILE at most, not also 'b.tsv' (try quillor --help)"},
@@ -306,13 +311,14 @@ TEST(AnswerCommandLine, UnwritableOutputIsStatus1WithAMessage) {
 // The help names the usage, every key a user needs and where the manual is.
 TEST(HelpText, NamesUsageKeysAndManual) {
   const std::string help = help_text();
-  EXPECT_EQ(
-      help.rfind("Usage: quillor [--help | --version\n"
-                 "               | --practice [--seed N] [--sheet] [--answers]\n"
-                 "               | --almanac WHEN [--dut1 SECONDS] [BODY ...] | --sights [FILE]\n"
-                 "               | --fix [FILE]]\n",
-                 0),
-      0u);
+  EXPECT_EQ(help.rfind("Usage: quillor [--help | --version\n"
+                       "               | --practice [--seed N] [--sheet] [--answers]\n"
+                       "               | --almanac WHEN [--dut1 SECONDS] [BODY ...]\n"
+                       "               | --plan DATE [--course DEG] [--speed KN] [--from WHEN]\n"
+                       "                   [--height M] LAT LON\n"
+                       "               | --sights [FILE] | --fix [FILE]]\n",
+                       0),
+            0u);
   for (const char* line :
        {"  Enter    alone, keeps the value shown in brackets",
         "  Esc      stops a table page; ends a practice early; leaves the sight log\n",
