@@ -31,6 +31,7 @@ constexpr std::string_view SHEET = "--sheet";
 constexpr std::string_view ANSWERS = "--answers";
 constexpr std::string_view ALMANAC = "--almanac";
 constexpr std::string_view DUT1 = "--dut1";
+constexpr std::string_view PAGE = "--page";
 constexpr std::string_view PLAN = "--plan";
 constexpr std::string_view COURSE = "--course";
 constexpr std::string_view SPEED = "--speed";
@@ -136,12 +137,20 @@ constexpr OptionRow OPTIONS[] = {
      .positional_name = "BODY",
      .help = "print the almanac on standard output: GHA, Dec, SHA, SD and HP\n"
              "of the bodies named (all without one) at the instant WHEN in\n"
-             "UTC, or the day's page of the Sun and the Moon for a date"},
+             "UTC, or for a date the whole daily page: the Sun, the Moon,\n"
+             "Aries and the planets hour by hour, the stars, the meridian\n"
+             "passages, and twilight, sunrise, sunset, moonrise and moonset\n"
+             "at the printed latitudes"},
     {.name = DUT1,
      .mode = ALMANAC,
      .value = ValueRule{"SECONDS", "seconds, UT1 - UTC", text_of},
      .help = "with --almanac: UT1 - UTC, from -0.9 to +0.9 (from 1972; 0\n"
              "when not given)"},
+    {.name = PAGE,
+     .mode = ALMANAC,
+     .value = ValueRule{"PART", "a part of the daily page, sun-moon", text_of},
+     .help = "with --almanac and a date: print that part of the daily page\n"
+             "only; sun-moon, the Sun and the Moon hour by hour"},
     {.name = PLAN,
      .role = OptionRole::mode,
      .value = ValueRule{"DATE", "a date, 2026-06-21", text_of},
@@ -244,8 +253,10 @@ AlmanacRun almanac_of(const CommandLine& command) {
   const std::vector<std::string_view> bodies(arguments.positionals.begin(),
                                              arguments.positionals.end());
   const std::optional<std::string> dut1 = option_value<std::string>(arguments, DUT1);
+  const std::optional<std::string> page = option_value<std::string>(arguments, PAGE);
   AlmanacRun run = run_almanac(*option_value<std::string>(arguments, ALMANAC), bodies,
-                               dut1 ? std::optional<std::string_view>(*dut1) : std::nullopt);
+                               dut1 ? std::optional<std::string_view>(*dut1) : std::nullopt,
+                               page ? std::optional<std::string_view>(*page) : std::nullopt);
   if (run.status != 0) run.err = refusal_line(GRAMMAR, run.err);
   return run;
 }

@@ -313,7 +313,7 @@ TEST(HelpText, NamesUsageKeysAndManual) {
   const std::string help = help_text();
   EXPECT_EQ(help.rfind("Usage: quillor [--help | --version\n"
                        "               | --practice [--seed N] [--sheet] [--answers]\n"
-                       "               | --almanac WHEN [--dut1 SECONDS] [BODY ...]\n"
+                       "               | --almanac WHEN [--dut1 SECONDS] [--page PART] [BODY ...]\n"
                        "               | --plan DATE [--course DEG] [--speed KN] [--from WHEN]\n"
                        "                   [--height M] LAT LON\n"
                        "               | --sights [FILE] | --fix [FILE]]\n",
