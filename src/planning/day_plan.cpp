@@ -206,10 +206,6 @@ StarTime star_time(bool morning, std::span<const AltitudeEvents> sun) {
 
 }  // namespace
 
-int zone_description(double lon_deg) {
-  return -static_cast<int>(std::lround(lon_deg / 15.0));
-}
-
 GeoPoint ship_position(const DayPlan& plan, double t_h) {
   const PlanRequest& r = plan.request;
   if (r.speed_kn == 0) return r.dr;

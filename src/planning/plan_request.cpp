@@ -129,3 +129,22 @@ PlanRequestReading read_plan_request(const PlanTexts& texts) {
   }
   return {request, ""};
 }
+
+int zone_description(double lon_deg) {
+  return -static_cast<int>(std::lround(lon_deg / 15.0));
+}
+
+PlanRequest plan_request_for(const LoggedSight& sight) {
+  PlanRequest request;
+  request.dr = {dr_lat_deg(sight), dr_lon_deg(sight)};
+  // UT = ZT + ZD: the zone time of the sight, and its date.
+  request.date = add_hours(sight.utc, -zone_description(request.dr.lon_deg));
+  request.date.hour = 0;
+  request.date.minute = 0;
+  request.date.second = 0;
+  request.from = sight.utc;
+  request.course_deg = sight.course_deg;
+  request.speed_kn = sight.speed_kn;
+  request.height_m = sight.height_m;
+  return request;
+}

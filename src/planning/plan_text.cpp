@@ -76,9 +76,12 @@ std::string position_text(GeoPoint at) {
   return latitude_text(at.lat_deg) + " " + longitude_text(at.lon_deg);
 }
 
+// "2026-06-21 02:00 UT", with the seconds when there are any ("19:35:10").
 std::string ut_instant_text(const CivilInstant& epoch, double t_h) {
   const CivilInstant at = add_hours(epoch, t_h);
-  return date_text(at) + " " + two_digits(at.hour) + ":" + two_digits(at.minute) + " UT";
+  std::string text = date_text(at) + " " + two_digits(at.hour) + ":" + two_digits(at.minute);
+  if (at.second != 0) text += ":" + two_digits(at.second);
+  return text + " UT";
 }
 
 std::string without_trailing_blanks(std::string line) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The day's plan as `quillor --plan` prints it: whole texts for two dates and places at sea
-// and one on the polar circle (their figures checked against an independent ephemeris by
-// plans_against_pyephem.py), every refusal's line, the zone of a longitude, the positions'
-// forms, the moving DR, the sextant's preset and the choice of the round.
+// The day's plan as `quillor --plan` prints it: whole texts for dates and places at sea, one
+// of them the sight log's evening, and one on the polar circle (their figures checked against an
+// independent ephemeris by plans_against_pyephem.py), every refusal's line, the zone of a
+// longitude, the positions' forms, the moving DR, the sextant's preset and the choice of the round.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureCase{
                           "plan-2027-01-13-western-approaches.txt",
                           {"2027-01-13", "50.2", "-10.5", "270", "15", "2027-01-13T08:00", "10"}},
+                      FixtureCase{"plan-2026-03-15-evening-log.txt",
+                                  texts("2026-03-15", "36 52.0 N", "014 28.0 W", {}, {},
+                                        "2026-03-15T19:35:10", "3")},
                       FixtureCase{"plan-2026-06-21-polar-circle.txt",
                                   {"2026-06-21", "65 30.0 N", "000 54.0 E", {}, {}, {}, {}}}));
 

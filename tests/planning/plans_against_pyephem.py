@@ -98,12 +98,12 @@ class Plan:
         self.zone = 0 if m.group(4) == "0" else int(m.group(4))
         printed_zone = 0 if not m.group(5) else int(m.group(6)) * (1 if m.group(5) == "+" else -1)
         check("zone in the heading", printed_zone, self.zone, 0)
-        m = re.match(r"DR (.{9})  ?(.{10}) AT (\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d) UT"
+        m = re.match(r"DR (.{9})  ?(.{10}) AT (\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d)(?::(\d\d))? UT"
                      r"(?:, COURSE ([\d.]+), SPEED ([\d.]+) KN)?$", lines[1])
         self.dr = position(m.group(1), m.group(2))
-        self.dr_at = ephem.Date("%s/%s/%s %s:%s" % m.group(3, 4, 5, 6, 7))
-        self.course = float(m.group(8) or 0)
-        self.speed = float(m.group(9) or 0)
+        self.dr_at = ephem.Date("%s/%s/%s %s:%s:%s" % (m.group(3, 4, 5, 6, 7) + (m.group(8) or "00",)))
+        self.course = float(m.group(9) or 0)
+        self.speed = float(m.group(10) or 0)
         self.epoch = ephem.Date("%d/%d/%d" % self.date)
         self.start = ephem.Date(self.epoch + self.zone / 24.0)
         self.end = ephem.Date(self.start + 1)

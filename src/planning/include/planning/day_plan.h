@@ -17,10 +17,6 @@
 #include "planning/plan_request.h"
 #include "planning/sight_round.h"
 
-// The nautical zone of a longitude: ZD = -round(lon / 15), so that UT = ZT + ZD; a
-// longitude on a zone's edge takes the zone farther from Greenwich.
-int zone_description(double lon_deg);
-
 struct PlanEvent {
   double t_h = 0;
   std::string name;                    // "SUNRISE", "VENUS MERIDIAN PASSAGE"

@@ -12,6 +12,7 @@
 
 #include "almanac/horizon.h"
 #include "almanac/time_scales.h"
+#include "navigation/logged_sight.h"
 
 inline constexpr double DEFAULT_HEIGHT_OF_EYE_M = 2.0;
 
@@ -45,3 +46,11 @@ PlanRequestReading read_plan_request(const PlanTexts& texts);
 
 // A latitude (at most 90) or longitude (at most 180) in degrees, or nullopt.
 std::optional<double> read_position_angle(std::string_view text, bool latitude);
+
+// The nautical zone of a longitude: ZD = -round(lon / 15), so that UT = ZT + ZD; a
+// longitude on a zone's edge takes the zone farther from Greenwich.
+int zone_description(double lon_deg);
+
+// The plan of the ship's day a logged sight was taken in: its DR at its UT, its course and
+// speed, its height of eye; the day is the sight's date in the zone time of its DR.
+PlanRequest plan_request_for(const LoggedSight& sight);
