@@ -129,7 +129,11 @@ std::string planet_tables(const HourlyEntries& day) {
       put(heads, c.gha, "GHA");
       put(heads, c.dec, "DEC");
     }
-    text += "\n" + names + "\n" + heads + "\n";
+    text += "\n";
+    text += names;
+    text += "\n";
+    text += heads;
+    text += "\n";
     for (int h = 0; h < HOURS; ++h) {
       const std::vector<AlmanacEntry>& row = day.at(h);
       std::string line = two_digits(h);

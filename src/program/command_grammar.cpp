@@ -210,14 +210,15 @@ std::string within_line(std::string line, const std::string& indent) {
   while (line.size() > MAX_LINE) {
     std::size_t cut = std::string::npos;
     int depth = 0;
-    for (std::size_t i = more.size(); i <= MAX_LINE && i < line.size(); ++i) {
+    for (std::size_t i = 0; i <= MAX_LINE && i + 1 < line.size(); ++i) {
       if (line[i] == '[') ++depth;
       if (line[i] == ']') --depth;
-      if (line[i] == ' ' && depth == 0 && i + 1 < line.size() && line[i + 1] == '[') cut = i;
+      if (line[i] == ' ' && depth == 0 && line[i + 1] == '[' && i > more.size()) cut = i;
     }
     if (cut == std::string::npos) break;
-    text += line.substr(0, cut) + "\n";
-    line = more + line.substr(cut + 1);
+    text += line.substr(0, cut);
+    text += '\n';
+    line.replace(0, cut + 1, more);
   }
   return text + line;
 }

@@ -186,9 +186,9 @@ constexpr OptionRow OPTIONS[] = {
      .positionals = Positionals::one_at_most,
      .positional_name = "FILE",
      .help = "keep a sight log in FILE on the terminal: each sight worked by\n"
-             "the concise method, the fix and the plotting sheet; without\n"
-             "FILE, $XDG_DATA_HOME/quillor/sights.tsv (~/.local/share when\n"
-             "XDG_DATA_HOME is unset)"},
+             "the concise method, the fix, the plotting sheet and the day's\n"
+             "plan (T); without FILE, $XDG_DATA_HOME/quillor/sights.tsv\n"
+             "(~/.local/share when XDG_DATA_HOME is unset)"},
     {.name = FIX,
      .role = OptionRole::mode,
      .positionals = Positionals::one_at_most,

@@ -333,7 +333,10 @@ TEST(HelpText, NamesUsageKeysAndManual) {
         "  --almanac WHEN [BODY ...]\n               print the almanac on standard output",
         "  --dut1 SECONDS\n               with --almanac: UT1 - UTC",
         "  --sights [FILE]\n               keep a sight log in FILE on the terminal",
-        "(~/.local/share when\n               XDG_DATA_HOME is unset)\n",
+        "\n               (~/.local/share when XDG_DATA_HOME is unset)\n",
+        "  --page PART  with --almanac and a date: print that part of the daily page\n",
+        "  --plan DATE LAT LON\n               print the day's plan at the DR LAT LON",
+        "  --course DEG\n               with --plan and --speed: the ship's true course",
         "  --fix [FILE]\n               print the fix from the sight log FILE",
         "The manual: man quillor\n"}) {
     EXPECT_NE(help.find(line), std::string::npos) << line;
