@@ -17,7 +17,7 @@
 namespace {
 
 constexpr double DAY_H = 24.0;
-constexpr int ZONE_TRIES = 3;
+constexpr int LAST_ZONE = 12;
 
 // An altitude's events as the plan names them, and its words when it has none.
 struct Rule {
@@ -138,7 +138,8 @@ std::optional<VisibleBody> visible_body(const Body& body, double gha_deg, double
   VisibleBody visible;
   visible.name = std::string(body.name);
   visible.hc_deg = seen.altitude_deg;
-  visible.zn_deg = seen.azimuth_deg;
+  // A Zn that prints as 360.0 is printed, and sorted, as 0.0.
+  visible.zn_deg = seen.azimuth_deg >= 359.95 ? seen.azimuth_deg - 360.0 : seen.azimuth_deg;
   visible.magnitude = visual_magnitude(frame, body).value_or(0.0);
   visible.hs_deg = sextant_preset_deg(seen.altitude_deg, disc, height_m);
   return visible;
@@ -204,6 +205,33 @@ StarTime star_time(bool morning, std::span<const AltitudeEvents> sun) {
   return star;
 }
 
+// The zone of the ship's day: the zone the DR is in at 00:00 of that zone's time (UT = ZD
+// hours), which the DR's own zone is when it is for that instant. A DR for another instant
+// may be in another zone at the day's start: of the zones that are their own day's, the
+// nearest the DR's (across the date line too); where a ship crosses a zone's edge within
+// the hour about midnight none is, and the DR's own zone is taken.
+int day_zone(const PlanRequest& request, const CivilInstant& epoch) {
+  const int own = zone_description(request.dr.lon_deg);
+  if (!request.from) return own;
+  DayPlan probe;
+  probe.request = request;
+  probe.from_h = hours_between(epoch, *request.from);
+  const auto is_its_days = [&probe](int zone) {
+    return zone_description(ship_position(probe, zone).lon_deg) == zone;
+  };
+  if (is_its_days(own)) return own;
+  int best = own;
+  int best_apart = 2 * LAST_ZONE + 1;
+  for (int zone = -LAST_ZONE; zone <= LAST_ZONE; ++zone) {
+    const int apart = std::min(std::abs(zone - own), 2 * LAST_ZONE - std::abs(zone - own));
+    if (apart < best_apart && is_its_days(zone)) {
+      best = zone;
+      best_apart = apart;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 GeoPoint ship_position(const DayPlan& plan, double t_h) {
@@ -221,15 +249,11 @@ DayPlan day_plan(const PlanRequest& request, double dut1_s) {
   epoch.hour = 0;
   epoch.minute = 0;
   epoch.second = 0;
-  int zone = zone_description(request.dr.lon_deg);
-  for (int i = 0; i < ZONE_TRIES; ++i) {
-    plan.zone = zone;
-    plan.start_h = zone;
-    plan.from_h = request.from ? hours_between(epoch, *request.from) : plan.start_h;
-    zone = zone_description(ship_position(plan, plan.start_h).lon_deg);
-    if (zone == plan.zone) break;
-  }
+  plan.zone = day_zone(request, epoch);
+  plan.start_h = plan.zone;
+  plan.from_h = request.from ? hours_between(epoch, *request.from) : plan.start_h;
   plan.start_dr = ship_position(plan, plan.start_h);
+  plan.delta_t_s = time_scales(add_hours(epoch, plan.start_h), dut1_s).delta_t_s;
   const double end_h = plan.start_h + DAY_H;
   const SkyTracks tracks = sky_tracks(epoch, dut1_s, plan.start_h, end_h);
   const ObserverPath path = [&plan](double t_h) { return ship_position(plan, t_h); };

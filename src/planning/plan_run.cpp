@@ -10,10 +10,13 @@
 
 namespace {
 
-// The latitude a rhumb line reaches changes evenly with the distance run.
-bool runs_past_a_pole(const PlanRequest& r, double from_h, double start_h) {
+// The latitude a rhumb line reaches changes evenly with the distance run, so the run from
+// the DR stays off the poles if it does at the ends of the stretch any ship's day of the
+// date lies in: from 12 hours before the date's 0h UT to 36 hours after it.
+bool runs_past_a_pole(const PlanRequest& r) {
   const double per_hour_deg = std::cos(r.course_deg * M_PI / 180.0) * r.speed_kn / 60.0;
-  for (const double t : {start_h, start_h + 24.0}) {
+  const double from_h = r.from ? hours_between(r.date, *r.from) : 0.0;
+  for (const double t : {-12.0, 36.0}) {
     if (std::fabs(r.dr.lat_deg + per_hour_deg * (t - from_h)) > 90.0) return true;
   }
   return false;
@@ -25,13 +28,8 @@ PlanRun run_plan(const PlanTexts& texts) {
   const PlanRequestReading reading = read_plan_request(texts);
   if (!reading.request) return {"", reading.error, 2};
   const PlanRequest& request = *reading.request;
-  if (request.speed_kn > 0) {
-    CivilInstant epoch = request.date;
-    const double start_h = zone_description(request.dr.lon_deg);
-    const double from_h = request.from ? hours_between(epoch, *request.from) : start_h;
-    if (runs_past_a_pole(request, from_h, start_h)) {
-      return {"", "the DR's course and speed run it past a pole within the day", 2};
-    }
+  if (request.speed_kn > 0 && runs_past_a_pole(request)) {
+    return {"", "the DR's course and speed run it past a pole within the day", 2};
   }
   return {plan_text(day_plan(request)), "", 0};
 }

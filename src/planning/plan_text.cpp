@@ -107,7 +107,7 @@ void heading(std::vector<std::string>& lines, const DayPlan& plan) {
   std::string zone = "UT = ZT";
   if (plan.zone != 0) zone += (plan.zone < 0 ? " - " : " + ") + std::to_string(std::abs(plan.zone));
   lines.push_back("QUILLOR PLAN  " + date_text(r.date) + "  ZONE " + zone_text(plan.zone) + "  (" +
-                  zone + ")");
+                  zone + ")  DELTA T " + tenths_text(plan.delta_t_s, 0) + " S");
   std::string dr = "DR " + position_text(r.dr) + " AT " + ut_instant_text(epoch, plan.from_h);
   if (r.speed_kn > 0) {
     dr += ", COURSE " + course_text(r.course_deg) + ", SPEED " + tenths_text(r.speed_kn, 0) + " KN";

@@ -9,6 +9,26 @@
 
 namespace {
 
+// A figure as the list prints it, rounded half up to its last digit (magnitudes and Zn to
+// the tenth, Hc to the tenth of a minute): the choice is made on the printed figures, so
+// that a navigator can make it again from the list. A Zn that prints as 360.0 is 0.0.
+double printed(double value, double per_unit) {
+  const double magnitude = std::floor(std::fabs(value) * per_unit + 0.5) / per_unit;
+  return value < 0 ? -magnitude : magnitude;
+}
+
+struct Figures {
+  double hc_deg;
+  double zn_deg;
+  double magnitude;
+};
+
+Figures printed_figures(const VisibleBody& body) {
+  double zn = printed(body.zn_deg, 10.0);
+  if (zn >= 360.0) zn = 0.0;
+  return {printed(body.hc_deg, 600.0), zn, printed(body.magnitude, 10.0)};
+}
+
 // The azimuths' difference around the horizon, 0 to 180.
 double apart_deg(double a_deg, double b_deg) {
   const double d = std::fmod(std::fabs(a_deg - b_deg), 360.0);
@@ -22,7 +42,9 @@ double cut_angle_deg(double zn1_deg, double zn2_deg) {
   return d > 90.0 ? 180.0 - d : d;
 }
 
-std::vector<RoundBody> suggested_round(std::span<const VisibleBody> bodies) {
+std::vector<RoundBody> suggested_round(std::span<const VisibleBody> listed) {
+  std::vector<Figures> bodies;
+  for (const VisibleBody& body : listed) bodies.push_back(printed_figures(body));
   std::vector<std::size_t> candidates;
   for (std::size_t i = 0; i < bodies.size(); ++i) {
     if (bodies[i].hc_deg >= ROUND_MIN_ALTITUDE_DEG && bodies[i].hc_deg <= ROUND_MAX_ALTITUDE_DEG) {

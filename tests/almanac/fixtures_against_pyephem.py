@@ -81,8 +81,9 @@ def sky(ut1_jd, tt_jd):
 
 
 def heading(line):
-    m = re.match(r"QUILLOR ALMANAC  (\d{4})-(\d\d)-(\d\d)(?: (\d\d):(\d\d):(\d\d))? UTC  "
-                 r"DELTA T (-?[\d.]+) S$", line)
+    # UT1 before 1972; PREDICTED past the leap-second table.
+    m = re.match(r"QUILLOR ALMANAC  (\d{4})-(\d\d)-(\d\d)(?: (\d\d):(\d\d):(\d\d))? UT[C1]  "
+                 r"DELTA T (-?[\d.]+) S(?:  PREDICTED)?$", line)
     if not m:
         failures.append("heading: %r" % line)
         return None

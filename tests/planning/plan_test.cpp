@@ -144,6 +144,27 @@ INSTANTIATE_TEST_SUITE_P(Longitudes, Zone,
                                            ZoneCase{22.5, -2}, ZoneCase{172.5, -12},
                                            ZoneCase{180.0, -12}, ZoneCase{-180.0, 12}));
 
+// The zone of a DR for another instant is the zone the ship is in at 00:00 of that zone's
+// time. At the equator at 20 knots (a third of a degree an hour): a DR at 7 W for 12 UT
+// steaming east was at 10 40.0 W at 01 UT, in zone +1, whose day begins then; one at 7 24 W
+// for 00:30 UT was in zone +1 at 00 UT and in zone 0 at 01 UT, so no zone is its own day's,
+// and the DR's own, 0, is taken.
+TEST(DayZone, IsTheZoneOfTheDrAtItsOwnMidnight) {
+  PlanRequest late;
+  late.date = {2026, 3, 20};
+  late.dr = {0.0, -7.0};
+  late.course_deg = 90;
+  late.speed_kn = 20;
+  late.from = CivilInstant{2026, 3, 20, 12, 0, 0};
+  const DayPlan a = day_plan(late);
+  EXPECT_EQ(a.zone, 1);
+  EXPECT_NEAR(a.start_dr.lon_deg, -(10 + 40.0 / 60), 1e-9);
+  PlanRequest edge = late;
+  edge.dr = {0.0, -7.4};
+  edge.from = CivilInstant{2026, 3, 20, 0, 30, 0};
+  EXPECT_EQ(day_plan(edge).zone, 0);
+}
+
 TEST(PositionForms, TheLogsAndSignedDegrees) {
   EXPECT_DOUBLE_EQ(*read_position_angle("24 31.5 S", true), -(24 + 31.5 / 60));
   EXPECT_DOUBLE_EQ(*read_position_angle("  24  31.5  s ", true), -(24 + 31.5 / 60));

@@ -72,6 +72,11 @@ def position(lat_text, lon_text):
     return lat, lon
 
 
+def zone_of(lon):
+    """ZD = -round(lon / 15), a zone's edge going away from Greenwich."""
+    return -int(math.copysign(math.floor(abs(lon) / 15.0 + 0.5), lon))
+
+
 def meridional_parts(lat):
     return math.degrees(math.log(math.tan(math.radians(45 + lat / 2))))
 
@@ -92,8 +97,9 @@ class Plan:
     """The heading's facts and the ship's position at any time (PyEphem dates)."""
 
     def __init__(self, lines):
-        m = re.match(r"QUILLOR PLAN  (\d{4})-(\d\d)-(\d\d)  ZONE (\S+)  \(UT = ZT(?: ([+-]) (\d+))?\)$",
-                     lines[0])
+        m = re.match(r"QUILLOR PLAN  (\d{4})-(\d\d)-(\d\d)  ZONE (\S+)  \(UT = ZT(?: ([+-]) (\d+))?\)"
+                     r"  DELTA T (-?[\d.]+) S$", lines[0])
+        self.delta_t = float(m.group(7))
         self.date = tuple(int(m.group(i)) for i in (1, 2, 3))
         self.zone = 0 if m.group(4) == "0" else int(m.group(4))
         printed_zone = 0 if not m.group(5) else int(m.group(6)) * (1 if m.group(5) == "+" else -1)
@@ -109,10 +115,23 @@ class Plan:
         self.end = ephem.Date(self.start + 1)
         height = [re.search(r"HEIGHT OF EYE ([\d.]+) M", x) for x in lines[:6]]
         self.height = float(next(h for h in height if h).group(1))
-        # The zone is that of the DR at 00:00 ZT.
-        lon_start = self.at(self.start)[1]
-        zone = -int(math.copysign(math.floor(abs(lon_start) / 15.0 + 0.5), lon_start))
-        check("zone of the DR at 00:00 ZT", self.zone, zone, 0)
+        # The zone is that of the DR at 00:00 ZT: of the zones that are so, the nearest the
+        # DR's own; where none is (the ship crosses a zone's edge about midnight), the DR's.
+        own = zone_of(self.dr[1])
+        own_days = []
+        for z in range(-12, 13):
+            self.start = ephem.Date(self.epoch + z / 24.0)
+            lat = self.dr[0] + math.cos(math.radians(self.course)) * self.speed * (
+                self.start - self.dr_at) * 24.0 / 60.0
+            if abs(lat) < 89.9 and zone_of(self.at(self.start)[1]) == z:
+                own_days.append(z)
+        if own_days:
+            apart = lambda z: min(abs(z - own), 24 - abs(z - own))
+            expected = own if own in own_days else min(own_days, key=lambda z: (apart(z), z))
+        else:
+            expected = own
+        check("zone of the ship's day", self.zone, expected, 0)
+        self.start = ephem.Date(self.epoch + self.zone / 24.0)
         day = [x for x in lines[:6] if x.startswith("THE SHIP'S DAY")][0]
         m = re.search(r": (\S+ \S+) UT TO (\S+ \S+) UT$", day)
         check("start of the ship's day", ephem.Date(m.group(1).replace("-", "/")), self.start, 1e-6)
@@ -133,16 +152,6 @@ class Plan:
         o.horizon = horizon
         o.date = when
         return o
-
-    def ut_of(self, hhmm):
-        """The instant of a printed 'HH:MM UT' in the ship's day."""
-        h, m = (int(x) for x in hhmm.split(":"))
-        when = ephem.Date(self.epoch + (h + m / 60.0) / 24.0)
-        while when < self.start - 1.0 / 1440:
-            when = ephem.Date(when + 1)
-        while when > self.end + 1.0 / 1440:
-            when = ephem.Date(when - 1)
-        return when
 
 
 BODIES = {"SUN": ephem.Sun, "MOON": ephem.Moon, "VENUS": ephem.Venus, "MARS": ephem.Mars,
@@ -204,10 +213,10 @@ def next_along(plan, find, t, horizon="0"):
             found = find(o)
         except (ephem.AlwaysUpError, ephem.NeverUpError):
             return None
-        if abs(found - when) < 1.0 / 86400:
-            return found
+        if abs(found - when) < 1.0 / 86400 or found > plan.end + 1.0 / 24:
+            return found  # its own answer, or beyond the day, where the plan stops
         when = found
-    return when
+    return None  # no instant that is its own answer: none to hold the plan to
 
 
 def crossings_in_day(plan, name):
@@ -228,11 +237,22 @@ def crossings_in_day(plan, name):
         t = ephem.Date(when + 1.0 / 24)
 
 
+def at_plans_tt(plan, when):
+    """The PyEphem date whose TT is the plan's TT at UT `when` (PyEphem's Delta T is its own:
+    they part by half a minute in 2050), as against_pyephem.py takes it."""
+    tt = when + plan.delta_t / 86400.0
+    d = tt
+    for _ in range(4):
+        d = tt - ephem.delta_t(ephem.Date(d)) / 86400.0
+    return ephem.Date(d)
+
+
 def geocentric(plan, name, when):
-    """Hc, Zn (degrees) from PyEphem's geocentric apparent place at the ship's DR."""
+    """Hc, Zn (degrees) from PyEphem's geocentric apparent place at the ship's DR: the body
+    at the plan's TT, the Earth's turn at its UT."""
     o = plan.observer(when)
     b = body_of(name)
-    b.compute(o)
+    b.compute(at_plans_tt(plan, when))
     lat = math.radians(plan.at(when)[0])
     lha = o.sidereal_time() - b.g_ra
     sin_h = (math.sin(lat) * math.sin(b.g_dec) +
@@ -254,9 +274,8 @@ def transits_in_day(plan, name):
 
 
 def disc(name, b, when):
-    """SD and HP (minutes) as the almanac defines them, from PyEphem's geocentric distances."""
-    if name in BODIES:
-        b = BODIES[name](when)
+    """SD and HP (minutes) as the almanac defines them, from PyEphem's geocentric distances
+    (b computed at the plan's TT)."""
     if name == "MOON":
         hp = math.degrees(math.asin(6378.14 / (b.earth_distance * KM_PER_AU))) * 60
         sd = math.degrees(math.asin(0.2725 * math.sin(math.radians(hp / 60)))) * 60
@@ -308,10 +327,13 @@ def zn_difference(a, b):
 
 
 def check_zone_time(plan, what, ut_text, zt_text):
-    when = plan.ut_of(ut_text)
+    """The instant of a printed event: its zone time in the ship's day, which its UT must
+    agree with (UT = ZT + ZD)."""
     h, m = (int(x) for x in zt_text.split(":"))
-    zt = (when - plan.start) * 24.0
-    check(what + " zone time", h + m / 60.0, zt, 0.5 / 60)
+    when = ephem.Date(plan.start + (h + m / 60.0) / 24.0)
+    h, m = (int(x) for x in ut_text.split(":"))
+    ut = (h + m / 60.0 - (when - plan.epoch) * 24.0) % 24.0
+    check(what + " UT", min(ut, 24.0 - ut), 0.0, 0.1 / 60)
     return when
 
 
@@ -423,7 +445,7 @@ def cut(a, b):
     return 180.0 - d if d > 90 else d
 
 
-def check_star_time(plan, lines, i, where):
+def check_star_time(plan, lines, i, where, printed):
     m = re.match(r"(MORNING|EVENING) STAR TIME  (\d\d:\d\d) UT  (\d\d:\d\d) ZT \S+  SUN (\S+)",
                  lines[i])
     which = m.group(1)
@@ -431,16 +453,27 @@ def check_star_time(plan, lines, i, where):
     when = check_zone_time(plan, label, m.group(2), m.group(3))
     names = (["NAUTICAL TWILIGHT BEGINS", "CIVIL TWILIGHT BEGINS"] if which == "MORNING"
              else ["CIVIL TWILIGHT ENDS", "NAUTICAL TWILIGHT ENDS"])
-    first, _ = crossing_near(plan, names[0], when)
-    second, _ = crossing_near(plan, names[1], when)
-    check(label + " (min)", (when - (first + second) / 2) * 1440, 0, TIME_LIMIT_MIN)
+    # PyEphem's twilights at the ship's positions then, from the printed ones nearest.
+    near = [min((t for t, _ in printed.get(n, [])), key=lambda t: abs(t - when), default=when)
+            for n in names]
+    first, _ = crossing_near(plan, names[0], near[0])
+    second, _ = crossing_near(plan, names[1], near[1])
+    # A star time between uncertain twilights is held only to being near PyEphem's.
+    uncertain = lines[i].endswith("UNCERTAIN")
+    if first is None or second is None:
+        if not uncertain:
+            failures.append("%s: PyEphem has no such twilights near it" % label)
+    else:
+        check(label + " (min)", (when - (first + second) / 2) * 1440, 0,
+              UNCERTAIN_LIMIT_MIN if uncertain else TIME_LIMIT_MIN)
     sun_h, _, _ = geocentric(plan, "SUN", when)
     check(label + " Sun's altitude", float(m.group(4)), sun_h, 0.05 + ROUND_MIN)
     m = re.match(r"DR (.{9})  ?(.{10}); BODIES 10 TO 75 DEGREES UP, BY ZN$", lines[i + 1])
     lat, lon = position(m.group(1), m.group(2))
     at = plan.at(when)
     check(label + " DR latitude (min)", lat * 60, at[0] * 60, 0.1)
-    check(label + " DR longitude (min)", zn_difference(lon, at[1]) * 60, 0, 0.1)
+    # The heading's DR is rounded to 0.1', which a long run at a high latitude can double.
+    check(label + " DR longitude (min)", zn_difference(lon, at[1]) * 60, 0, 0.2)
     j = i + 3
     listed = []
     while j < len(lines) and re.match(r"[A-Z][A-Z' ]{15} ", lines[j]):
@@ -451,7 +484,7 @@ def check_star_time(plan, lines, i, where):
         what = "%s %s" % (label, name)
         check(what + " Hc (min)", angle(hc_text) * 60, hc * 60, 0.2 + ROUND_MIN)
         check(what + " Zn", zn_difference(float(zn_text), zn), 0, 0.1 + ROUND_MIN)
-        mag, limit = magnitude(name, b, when)
+        mag, limit = magnitude(name, b, at_plans_tt(plan, when))
         check(what + " magnitude", float(mag_text), mag, limit)
         sd, hp = disc(name, b, when)
         expected = preset(hc, plan.height, sd if name == "MOON" else 0.0, hp, name == "MOON")
@@ -504,20 +537,25 @@ def check_fixture(path):
         if len(line) > 80 or line != line.rstrip():
             failures.append("%s:%d: wider than 80 columns or trailing blanks" % (where, n))
     plan = Plan(lines)
-    check_events(plan, lines, where)
+    printed = check_events(plan, lines, where)
     check_moon(plan, lines, where)
     stars = 0
     for i, line in enumerate(lines):
         if re.match(r"(MORNING|EVENING) STAR TIME ", line):
-            check_star_time(plan, lines, i, where)
+            check_star_time(plan, lines, i, where, printed)
             stars += 1
         elif line.startswith("NO ") and "STAR TIME" in line:
-            which = "BEGINS" if "MORNING" in line else "ENDS"
-            # No star time: PyEphem finds no nautical twilight in the day.
-            found = crossings_in_day(plan, "NAUTICAL TWILIGHT " + which)
+            # No star time: PyEphem finds no nautical twilight followed by civil twilight
+            # in the morning, no civil followed by nautical in the evening.
+            morning = "MORNING" in line
+            which = "BEGINS" if morning else "ENDS"
+            nautical = crossings_in_day(plan, "NAUTICAL TWILIGHT " + which)
+            civil = crossings_in_day(plan, "CIVIL TWILIGHT " + which)
+            first, second = (nautical, civil) if morning else (civil, nautical)
+            pairs = [(a, b) for a in first for b in second if b > a]
             checked[0] += 1
-            if found:
-                failures.append("%s: %r, PyEphem has nautical twilight at %s" % (where, line, found))
+            if pairs:
+                failures.append("%s: %r, PyEphem has the twilights at %s" % (where, line, pairs[0]))
             stars += 1
     if stars != 2:
         failures.append("%s: %d star times, not 2" % (where, stars))

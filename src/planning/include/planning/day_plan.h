@@ -43,6 +43,7 @@ struct DayPlan {
   double start_h = 0;              // 00:00 ZT
   double from_h = 0;               // the DR's instant
   GeoPoint start_dr;               // the DR at 00:00 ZT
+  double delta_t_s = 0;            // TT - UT1 at 00:00 ZT
   std::vector<PlanEvent> events;   // in time order
   std::vector<std::string> notes;  // what does not happen this day, in words
   MoonPhase moon;

@@ -7,7 +7,9 @@
 // as far (within 10 degrees of the farthest), the brightest of them. Three bodies always
 // join when there are three; a fourth, fifth or sixth only when it lies at least 40 degrees
 // from each of the others (six evenly spread lie 60 apart). Each comes with the body of the
-// round its line of position crosses most nearly at right angles: its best cut.
+// round its line of position crosses most nearly at right angles: its best cut. The choice
+// is made on the figures as the list prints them (Hc to 0.1', Zn and magnitude to 0.1), of
+// equal magnitudes the earlier in the list (by Zn) first.
 #pragma once
 
 #include <optional>
@@ -38,7 +40,7 @@ struct RoundBody {
 };
 
 // The round, brightest first; empty when fewer than three bodies are 15 to 70 degrees up.
-std::vector<RoundBody> suggested_round(std::span<const VisibleBody> bodies);
+std::vector<RoundBody> suggested_round(std::span<const VisibleBody> listed);
 
 // The angle between two lines of position, from the azimuths (0 to 90 degrees).
 double cut_angle_deg(double zn1_deg, double zn2_deg);
