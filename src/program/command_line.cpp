@@ -31,6 +31,12 @@ constexpr std::string_view SHEET = "--sheet";
 constexpr std::string_view ANSWERS = "--answers";
 constexpr std::string_view ALMANAC = "--almanac";
 constexpr std::string_view DUT1 = "--dut1";
+constexpr std::string_view PAGE = "--page";
+constexpr std::string_view PLAN = "--plan";
+constexpr std::string_view COURSE = "--course";
+constexpr std::string_view SPEED = "--speed";
+constexpr std::string_view FROM = "--from";
+constexpr std::string_view HEIGHT = "--height";
 constexpr std::string_view SIGHTS = "--sights";
 constexpr std::string_view FIX = "--fix";
 constexpr std::string_view ALL = "--all";
@@ -91,6 +97,14 @@ std::optional<OptionValue> text_of(std::string_view text) {
   return std::string(text);
 }
 
+// A course is run at a speed: the two come together.
+std::string plan_check(const ParsedArguments& parsed) {
+  if (is_given(parsed, COURSE) != is_given(parsed, SPEED)) {
+    return "--course and --speed are given together";
+  }
+  return {};
+}
+
 constexpr OptionRow OPTIONS[] = {
     {.name = HELP, .alias = "-h", .role = OptionRole::request, .help = "print this help and exit"},
     {.name = VERSION, .role = OptionRole::request, .help = "print the version and exit"},
@@ -124,20 +138,58 @@ constexpr OptionRow OPTIONS[] = {
      .positional_name = "BODY",
      .help = "print the almanac on standard output: GHA, Dec, SHA, SD and HP\n"
              "of the bodies named (all without one) at the instant WHEN in\n"
-             "UTC, or the day's page of the Sun and the Moon for a date"},
+             "UTC, or for a date the whole daily page: the Sun, the Moon,\n"
+             "Aries and the planets hour by hour, the stars, the meridian\n"
+             "passages, and twilight, sunrise, sunset, moonrise and moonset\n"
+             "at the printed latitudes"},
     {.name = DUT1,
      .mode = ALMANAC,
      .value = ValueRule{"SECONDS", "seconds, UT1 - UTC", text_of},
      .help = "with --almanac: UT1 - UTC, from -0.9 to +0.9 (from 1972; 0\n"
              "when not given)"},
+    {.name = PAGE,
+     .mode = ALMANAC,
+     .value = ValueRule{"PART", "a part of the daily page, sun-moon", text_of},
+     .help = "with --almanac and a date: print that part of the daily page\n"
+             "only; sun-moon, the Sun and the Moon hour by hour"},
+    {.name = PLAN,
+     .role = OptionRole::mode,
+     .value = ValueRule{"DATE", "a date, 2026-06-21", text_of},
+     .positionals = Positionals::two,
+     .positional_name = "LAT LON",
+     .check = plan_check,
+     .help = "print the day's plan at the DR LAT LON on standard output:\n"
+             "twilight, sunrise and sunset, the meridian passages, the Moon,\n"
+             "the star times with the bodies up, their sextant presets and a\n"
+             "round to shoot; DATE is the ship's day in zone time; LAT and\n"
+             "LON as '24 31.4 S' '027 43.8 W' or -24.5233 -27.73"},
+    {.name = COURSE,
+     .mode = PLAN,
+     .value = ValueRule{"DEG", "degrees, 0 to 360", text_of},
+     .help = "with --plan and --speed: the ship's true course; each event is\n"
+             "found where the ship is at its time"},
+    {.name = SPEED,
+     .mode = PLAN,
+     .value = ValueRule{"KN", "knots, 0 to 100", text_of},
+     .help = "with --plan and --course: the ship's speed in knots"},
+    {.name = FROM,
+     .mode = PLAN,
+     .value = ValueRule{"WHEN", "an instant in UT, 2026-06-21T06:00", text_of},
+     .help = "with --plan: the instant in UT the DR is for (00:00 zone time\n"
+             "of DATE when not given)"},
+    {.name = HEIGHT,
+     .mode = PLAN,
+     .value = ValueRule{"M", "metres, 0 to 1000", text_of},
+     .help = "with --plan: the height of eye for the sextant presets, in\n"
+             "metres (2 when not given)"},
     {.name = SIGHTS,
      .role = OptionRole::mode,
      .positionals = Positionals::one_at_most,
      .positional_name = "FILE",
      .help = "keep a sight log in FILE on the terminal: each sight worked by\n"
-             "the concise method, the fix and the plotting sheet; without\n"
-             "FILE, $XDG_DATA_HOME/quillor/sights.tsv (~/.local/share when\n"
-             "XDG_DATA_HOME is unset)"},
+             "the concise method, the fix, the plotting sheet and the day's\n"
+             "plan (T); without FILE, $XDG_DATA_HOME/quillor/sights.tsv\n"
+             "(~/.local/share when XDG_DATA_HOME is unset)"},
     {.name = FIX,
      .role = OptionRole::mode,
      .positionals = Positionals::one_at_most,
@@ -160,6 +212,7 @@ CommandAction action_of(const ParsedArguments& arguments) {
     return pages ? CommandAction::practice_pages : CommandAction::practice;
   }
   if (arguments.mode == ALMANAC) return CommandAction::almanac;
+  if (arguments.mode == PLAN) return CommandAction::plan;
   if (arguments.mode == SIGHTS) return CommandAction::sights;
   if (arguments.mode == FIX) return CommandAction::fix;
   return CommandAction::run;
@@ -203,8 +256,33 @@ AlmanacRun almanac_of(const CommandLine& command) {
   const std::vector<std::string_view> bodies(arguments.positionals.begin(),
                                              arguments.positionals.end());
   const std::optional<std::string> dut1 = option_value<std::string>(arguments, DUT1);
+  const std::optional<std::string> page = option_value<std::string>(arguments, PAGE);
   AlmanacRun run = run_almanac(*option_value<std::string>(arguments, ALMANAC), bodies,
-                               dut1 ? std::optional<std::string_view>(*dut1) : std::nullopt);
+                               dut1 ? std::optional<std::string_view>(*dut1) : std::nullopt,
+                               page ? std::optional<std::string_view>(*page) : std::nullopt);
+  if (run.status != 0) run.err = refusal_line(GRAMMAR, run.err);
+  return run;
+}
+
+PlanRun plan_of(const CommandLine& command) {
+  const ParsedArguments& arguments = command.arguments;
+  const std::optional<std::string> date = option_value<std::string>(arguments, PLAN);
+  const std::optional<std::string> course = option_value<std::string>(arguments, COURSE);
+  const std::optional<std::string> speed = option_value<std::string>(arguments, SPEED);
+  const std::optional<std::string> from = option_value<std::string>(arguments, FROM);
+  const std::optional<std::string> height = option_value<std::string>(arguments, HEIGHT);
+  const auto view = [](const std::optional<std::string>& text) {
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
+  };
+  PlanTexts texts;
+  texts.date = *date;
+  texts.lat = arguments.positionals[0];
+  texts.lon = arguments.positionals[1];
+  texts.course = view(course);
+  texts.speed = view(speed);
+  texts.from = view(from);
+  texts.height = view(height);
+  PlanRun run = run_plan(texts);
   if (run.status != 0) run.err = refusal_line(GRAMMAR, run.err);
   return run;
 }
@@ -279,6 +357,15 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
       break;
     case CommandAction::almanac: {
       AlmanacRun run = almanac_of(command);
+      if (run.status != 0) {
+        say(err, run.err);
+        return run.status;
+      }
+      text = std::move(run.out);
+      break;
+    }
+    case CommandAction::plan: {
+      PlanRun run = plan_of(command);
       if (run.status != 0) {
         say(err, run.err);
         return run.status;

@@ -34,6 +34,7 @@
 #include "sightlog/log_command.h"
 #include "sightlog/log_texts.h"
 #include "sightlog/logged_sight_entry.h"
+#include "sightlog/plan_screen.h"
 #include "sightlog/plotting_sheet_screen.h"
 #include "sightlog/sight_working_page.h"
 
@@ -45,7 +46,7 @@ constexpr int ENTRY_TOP = 3;   // the prompts of a sight scroll under its headin
 constexpr std::string_view KEYS_1 =
     "N NEW SIGHT   E n EDIT   D n DELETE   X n LEAVE OUT OF THE FIX OR PUT BACK";
 constexpr std::string_view KEYS_2 =
-    "W n WORKED   F FIX   P PLOTTING SHEET   S FILE SAVE AS FILE   Q OR ESC LEAVE";
+    "W n WORKED  F FIX  P PLOTTING SHEET  T PLAN  S FILE SAVE AS FILE  Q OR ESC LEAVE";
 constexpr std::string_view ELSEWHERE = "S FILE SAVES THE SIGHTS ELSEWHERE";
 constexpr std::string_view COMMAND_PROMPT = "COMMAND ? ";
 // Work that takes longer than this shows how far it has come.
@@ -600,6 +601,9 @@ void command_loop(Console& console, Session& s) {
         break;
       case LogCommandKind::plot:
         show_plot(console, s);
+        break;
+      case LogCommandKind::plan:
+        s.answer = plan_screen(console, s.log);
         break;
       case LogCommandKind::save_as:
         save_as(console, s, command.file);

@@ -108,6 +108,10 @@ const ParseCase PARSE_CASES[] = {
     {{"-", "--practice"},
      CommandAction::usage_error,
      "quillor: unknown argument '-' (try quillor --help)"},
+    // A signed number is a positional value: one the practice does not take either.
+    {{"--practice", "-5"},
+     CommandAction::usage_error,
+     "quillor: unknown argument '-5' (try quillor --help)"},
     // A refused argument beside a request is still refused, the seed without its mode too.
     {{"--seed", "1", "--help"},
      CommandAction::usage_error,
@@ -169,6 +173,12 @@ const ParseCase PARSE_CASES[] = {
     {{"log.tsv", "--sights"}, CommandAction::sights, ""},
     {{"--fix"}, CommandAction::fix, ""},
     {{"--fix", "-"}, CommandAction::fix, ""},
+    {{"--fix", "-12.5"}, CommandAction::fix, ""},
+    // The plan: its date, then the DR's two values wherever they stand, signed or not.
+    {{"--plan", "2026-06-21", "-24.5", "-27.7"}, CommandAction::plan, ""},
+    {{"-24.5", "--plan", "2026-06-21", "--course", "90", "27 43.8 W", "--speed", "5"},
+     CommandAction::plan,
+     ""},
     {{"--sights", "a.tsv", "b.tsv"},
      CommandAction::usage_error,
      "quillor: --sights takes one FILE at most, not also 'b.tsv' (try quillor --help)"},
@@ -301,13 +311,14 @@ TEST(AnswerCommandLine, UnwritableOutputIsStatus1WithAMessage) {
 // The help names the usage, every key a user needs and where the manual is.
 TEST(HelpText, NamesUsageKeysAndManual) {
   const std::string help = help_text();
-  EXPECT_EQ(
-      help.rfind("Usage: quillor [--help | --version\n"
-                 "               | --practice [--seed N] [--sheet] [--answers]\n"
-                 "               | --almanac WHEN [--dut1 SECONDS] [BODY ...] | --sights [FILE]\n"
-                 "               | --fix [--all] [FILE]]\n",
-                 0),
-      0u);
+  EXPECT_EQ(help.rfind("Usage: quillor [--help | --version\n"
+                       "               | --practice [--seed N] [--sheet] [--answers]\n"
+                       "               | --almanac WHEN [--dut1 SECONDS] [--page PART] [BODY ...]\n"
+                       "               | --plan DATE [--course DEG] [--speed KN] [--from WHEN]\n"
+                       "                   [--height M] LAT LON\n"
+                       "               | --sights [FILE] | --fix [--all] [FILE]]\n",
+                       0),
+            0u);
   for (const char* line :
        {"  Enter    alone, keeps the value shown in brackets",
         "  Esc      stops a table page; ends a practice early; leaves the sight log\n",
@@ -318,11 +329,15 @@ TEST(HelpText, NamesUsageKeysAndManual) {
         "  --sheet      with --practice: print the sight's worksheet",
         "  --answers    with --practice: print the sight's answer key",
         "  --seed N     with --practice: sight number N, the same on every machine\n",
-        "  Y        leaves the worked sight reduction\n", "  Ctrl+C   quits at any moment\n",
+        "  Y        leaves the worked sight reduction\n",
+        "  Ctrl+C   quits at any moment\n",
         "  --almanac WHEN [BODY ...]\n               print the almanac on standard output",
         "  --dut1 SECONDS\n               with --almanac: UT1 - UTC",
         "  --sights [FILE]\n               keep a sight log in FILE on the terminal",
-        "(~/.local/share when\n               XDG_DATA_HOME is unset)\n",
+        "\n               (~/.local/share when XDG_DATA_HOME is unset)\n",
+        "  --page PART  with --almanac and a date: print that part of the daily page\n",
+        "  --plan DATE LAT LON\n               print the day's plan at the DR LAT LON",
+        "  --course DEG\n               with --plan and --speed: the ship's true course",
         "  --fix [FILE]\n               print the fix from the sight log FILE",
         "bash and zsh complete the options, the body names and the log files",
         "The manual: man quillor\n"}) {

@@ -82,12 +82,12 @@ expect() {
 nl=$'\n'
 # The options: the requests and modes first, then the mode's own not yet given.
 expect bash "--almanac" quillor --al
-expect bash "--help$nl--version$nl--practice$nl--almanac$nl--sights$nl--fix" quillor -
+expect bash "--help$nl--version$nl--practice$nl--almanac$nl--plan$nl--sights$nl--fix" quillor -
 expect bash "--seed$nl--sheet" quillor --practice --s
 expect bash "--sheet" quillor --practice --seed 5 --s
 expect bash "--sheet" quillor --practice --seed = 5 --s
-expect bash "--dut1" quillor --almanac 2011-01-13T12 : 00 --
-expect bash "" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --
+expect bash "--dut1$nl--page" quillor --almanac 2011-01-13T12 : 00 --
+expect bash "--page" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --
 # An option's value is the user's to type.
 expect bash "" quillor --almanac 20
 expect bash "" quillor --practice --seed ""

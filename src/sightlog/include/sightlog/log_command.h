@@ -16,6 +16,7 @@ enum class LogCommandKind {
   worked,         // W n
   fix,            // F
   plot,           // P
+  plan,           // T
   save_as,        // S FILE
   save_again,     // S alone: the log written again where it is
   leave,          // Q
