@@ -12,6 +12,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/release.h"
 #include "logfile/sight_log_file.h"
 #include "logfile/sight_log_path.h"
 #include "practice/practice_screen.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
   // --help and --version are answered before the terminal checks, so they work piped.
   CommandLine command;
   if (std::optional<int> answered =
-          answer_command_line(argc, argv, QUILLOR_VERSION, stdout, stderr, &command)) {
+          answer_command_line(argc, argv, RELEASE_VERSION, stdout, stderr, &command)) {
     return *answered;
   }
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
