@@ -239,3 +239,7 @@ void enter_logged_sight(Console& console, LoggedSight& sight) {
   ask_value(console, COURSE_RULE, sight.course_deg);
   ask_value(console, SPEED_RULE, sight.speed_kn);
 }
+
+void enter_logged_limb(Console& console, LoggedSight& sight) {
+  enter_limb(console, sight.limb);
+}

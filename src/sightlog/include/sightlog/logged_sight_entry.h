@@ -18,3 +18,6 @@ LoggedSight first_sight_defaults();
 
 // Runs the prompts from the cursor and updates the sight in place.
 void enter_logged_sight(Console& console, LoggedSight& sight);
+
+// The limb alone, of a sight of the Sun or the Moon, offering the sight's.
+void enter_logged_limb(Console& console, LoggedSight& sight);
