@@ -156,13 +156,13 @@ std::string read_time(std::string_view text, CivilInstant& utc) {
 
 // YYYY-MM-DDTHH:MM:SSZ, T and Z in either case.
 std::string read_utc(std::string_view text, CivilInstant& utc) {
-  const std::string not_a_date = "is not a date";
+  constexpr std::string_view NOT_A_DATE = "is not a date";
   const std::size_t t = text.find_first_of("Tt");
-  if (t == std::string_view::npos || upper(text.back()) != 'Z') return not_a_date;
+  if (t == std::string_view::npos || upper(text.back()) != 'Z') return std::string(NOT_A_DATE);
   CivilInstant read;
   if (Refusal refusal = read_date(text.substr(0, t), read); !refusal.empty()) return refusal;
   Refusal refusal = read_time(text.substr(t + 1, text.size() - t - 2), read);
-  if (refusal == NOT_A_TIME) return not_a_date;  // the column is one date and time
+  if (refusal == NOT_A_TIME) return std::string(NOT_A_DATE);  // the column is one date and time
   if (!refusal.empty()) return refusal;
   utc = read;
   return {};

@@ -128,6 +128,8 @@ std::string write_sight_log(const SightLog& log) {
       text += line.text;
     } else if (line.source_length > 0) {
       text.append(log.source, line.source_at, line.source_length);
+    } else if (!line.text.empty()) {
+      text += line.text;  // changed in some columns, the others as they were
     } else {
       text += sight_line(line.sight);
     }
@@ -136,12 +138,15 @@ std::string write_sight_log(const SightLog& log) {
   return text;
 }
 
-std::string sight_line(const LoggedSight& sight) {
+namespace {
+
+// The thirteen columns of a sight in the log's forms, in the heading's order.
+std::array<std::string, 13> sight_columns(const LoggedSight& sight) {
   const CivilInstant& t = sight.utc;
   std::array<char, 64> utc{};
   std::snprintf(utc.data(), utc.size(), "%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month, t.day,
                 t.hour, t.minute, t.second);
-  const std::string columns[] = {
+  return {
       utc.data(),
       upper_case(sight.body),
       std::string(1, limb_letter(sight.limb)),
@@ -156,9 +161,53 @@ std::string sight_line(const LoggedSight& sight) {
       log_number_text(sight.speed_kn, 1, 1),
       sight.in_fix ? "yes" : "no",
   };
+}
+
+// The text of a line as it was read or last written; empty for a sight written from its
+// values.
+std::string_view line_text(const SightLog& log, const LogLine& line) {
+  if (line.source_length > 0) {
+    return std::string_view(log.source).substr(line.source_at, line.source_length);
+  }
+  return line.text;
+}
+
+std::vector<std::string_view> tab_columns(std::string_view line) {
+  std::vector<std::string_view> columns;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = line.find('\t', start);
+    columns.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return columns;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+std::string sight_line(const LoggedSight& sight) {
+  const std::array<std::string, 13> columns = sight_columns(sight);
   std::string line = columns[0];
-  for (std::size_t i = 1; i < std::size(columns); ++i) line += "\t" + columns[i];
+  for (std::size_t i = 1; i < columns.size(); ++i) line += "\t" + columns[i];
   return line;
+}
+
+void replace_sight(SightLog& log, std::size_t index, const LoggedSight& sight) {
+  LogLine& line = log.lines[index];
+  std::string text;
+  if (line.kind == LogLineKind::sight) {
+    const std::vector<std::string_view> had = tab_columns(line_text(log, line));
+    const std::array<std::string, 13> was = sight_columns(line.sight);
+    const std::array<std::string, 13> now = sight_columns(sight);
+    if (had.size() == now.size()) {
+      for (std::size_t i = 0; i < now.size(); ++i) {
+        if (i > 0) text += '\t';
+        text += was[i] == now[i] ? std::string(had[i]) : now[i];
+      }
+    }
+  }
+  // A line in the log's forms throughout is written from the sight, as a new one is.
+  if (text == sight_line(sight)) text.clear();
+  line = LogLine{LogLineKind::sight, sight, std::move(text), "", 0, 0};
 }
 
 int file_line_number(std::size_t index) {

@@ -306,21 +306,30 @@ std::optional<std::size_t> sight_line(Session& s, double number) {
 // How the values of a sight are asked the first time: every prompt, or fewer (a sight
 // typed in one line, one value of an edit). A sight that cannot be worked is asked again
 // at every prompt.
-using SightEntry = void (*)(Console& console, LoggedSight& sight);
+// With on_the_page, the first entry goes on below what the entry page already shows (the
+// list of E n).
+using SightEntry = std::function<void(Console& console, LoggedSight& sight)>;
+
+// The heading of the entry page of a new sight or of an edit, the prompts to scroll under it.
+void begin_entry_page(Console& console, Session& s, const std::string& title, bool edit) {
+  reset_scroll_region(console);
+  clear_screen(console);
+  print_line(console, fit_row((edit ? "EDIT " : "NEW ") + title + "   " + s.store->name()));
+  set_scroll_region(console, ENTRY_TOP, SCREEN_ROWS);
+}
 
 // The entry of a sight, its working and its keeping: a new one (replaces empty) or an
 // edit of the sight on that line. The sight goes into the log in memory before the store
 // is asked to write it, and stays there and on the working page when the store refuses.
 void enter_and_keep(Console& console, Session& s, LoggedSight sight,
-                    std::optional<std::size_t> replaces, SightEntry entry = enter_logged_sight) {
+                    std::optional<std::size_t> replaces, SightEntry entry = enter_logged_sight,
+                    bool on_the_page = false) {
   const std::size_t number = replaces ? number_of_line(s, *replaces) : s.sight_lines.size() + 1;
   const std::string title = "SIGHT " + std::to_string(number);
   std::optional<WorkedSight> worked;
   while (!worked) {
-    reset_scroll_region(console);
-    clear_screen(console);
-    print_line(console, fit_row((replaces ? "EDIT " : "NEW ") + title + "   " + s.store->name()));
-    set_scroll_region(console, ENTRY_TOP, SCREEN_ROWS);
+    if (!on_the_page) begin_entry_page(console, s, title, replaces.has_value());
+    on_the_page = false;
     entry(console, sight);
     entry = enter_logged_sight;
     const SightWorking& working = working_of(s, sight);
@@ -398,6 +407,55 @@ void one_line_sight(Console& console, Session& s, std::string_view line,
   }
   enter_and_keep(console, s, *read.sight, std::nullopt,
                  read.limb_missing ? enter_logged_limb : no_more_values);
+}
+
+// The value chosen for E n: its number, 0 for Enter alone (every value), nullopt for
+// anything else.
+std::optional<int> chosen_value(std::string_view typed) {
+  while (!typed.empty() && is_line_blank(typed.front())) typed.remove_prefix(1);
+  while (!typed.empty() && is_line_blank(typed.back())) typed.remove_suffix(1);
+  if (typed.empty()) return 0;
+  int value = 0;
+  for (char ch : typed) {
+    if (!is_digit(ch) || value > SIGHT_VALUE_COUNT) return std::nullopt;
+    value = value * 10 + (ch - '0');
+  }
+  if (value < 1 || value > SIGHT_VALUE_COUNT) return std::nullopt;
+  return value;
+}
+
+// E n: the sight's values as a numbered list, then the one chosen asked alone, offering its
+// value, or Enter for every prompt as N asks them. Esc leaves the sight as it was.
+void edit_sight(Console& console, Session& s, std::size_t line_index) {
+  const LoggedSight& sight = s.log.lines[line_index].sight;
+  const std::string title = "SIGHT " + std::to_string(number_of_line(s, line_index));
+  begin_entry_page(console, s, title, true);
+  for (const std::string& row : sight_value_rows(sight)) print_line(console, row);
+  end_line(console);
+  for (;;) {
+    print_text(console,
+               "CHANGE WHICH (1-" + std::to_string(SIGHT_VALUE_COUNT) + ", ENTER: ALL) ? ");
+    const std::optional<std::string> typed = read_line_or_escape(console);
+    if (!typed) {
+      s.answer = title + " AS IT WAS";
+      return;
+    }
+    end_line(console);
+    const std::optional<int> value = chosen_value(*typed);
+    if (value == 0) {
+      enter_and_keep(console, s, sight, line_index);
+      return;
+    }
+    if (value) {
+      enter_and_keep(
+          console, s, sight, line_index,
+          [value](Console& c, LoggedSight& changed) { enter_sight_value(c, changed, *value); },
+          true);
+      return;
+    }
+    print_line(console, "THE VALUES ARE 1 TO " + std::to_string(SIGHT_VALUE_COUNT) +
+                            "; ENTER ASKS THEM ALL");
+  }
 }
 
 void delete_sight(Console& console, Session& s, std::size_t line_index) {
@@ -613,7 +671,7 @@ void command_loop(Console& console, Session& s) {
         break;
       case LogCommandKind::edit:
         if (std::optional<std::size_t> at = changed_sight(s, command.number)) {
-          enter_and_keep(console, s, s.log.lines[*at].sight, at);
+          edit_sight(console, s, *at);
         }
         break;
       case LogCommandKind::remove:

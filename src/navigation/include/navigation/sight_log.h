@@ -28,12 +28,16 @@ enum class LogLineKind {
 
 struct LogLine {
   LogLineKind kind = LogLineKind::sight;
-  LoggedSight sight;   // for a sight
-  std::string text;    // for a comment or an unreadable line: the line word for word
+  LoggedSight sight;  // for a sight
+  // For a comment or an unreadable line: the line word for word. For a sight changed since
+  // it was read (replace_sight): its line, when the columns it did not change keep a text
+  // other than the log's forms; empty, it is written from `sight`.
+  std::string text;
   std::string reason;  // for an unreadable line: "hs '31 7x.4' is not an angle"
   // A sight as it was read: where its line stands in SightLog::source (length 0 for a sight
   // made or changed since), written back word for word rather than formatted anew. Whoever
-  // changes `sight` in place sets source_length to 0.
+  // changes `sight` in place sets source_length to 0 and clears `text` (or calls
+  // replace_sight).
   std::uint64_t source_at = 0;
   std::uint32_t source_length = 0;
 };
@@ -61,6 +65,11 @@ bool has_log_heading(std::string_view text);
 // The whole file: the two heading lines, then every line, each ended by "\n". A sight made
 // or changed is written in the log's forms (see sight_line); every other line as it was.
 std::string write_sight_log(const SightLog& log);
+
+// The sight on lines[index] replaced by `sight`. The columns whose value it changes are
+// written in the log's forms; every other column keeps its text as it stood (" sirius ",
+// "35 45"), so that a change of one value changes one column of the file.
+void replace_sight(SightLog& log, std::size_t index, const LoggedSight& sight);
 
 // One sight in the log's forms, without the newline: utc 2026-12-24T06:12:30Z, body upper
 // case, limb L/U/-, hs "DD MM.M", ic "+1.5"/"-0.3", height_m, temp_c and pressure_hpa with
