@@ -69,9 +69,15 @@ std::string degrees_minutes_text(const DegreesMinutes& angle, int degree_digits)
          log_number_text(angle.minutes, 2, 1);
 }
 
+std::string_view without_mark(std::string_view text) {
+  if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+  return text;
+}
+
 }  // namespace
 
 bool has_log_heading(std::string_view text) {
+  text = without_mark(text);
   if (text.empty()) return true;
   std::size_t end = text.find('\n');
   if (without_return(text.substr(0, end)) != LOG_FIRST_LINE) return false;
@@ -91,20 +97,29 @@ LogReading read_sight_log(std::string text, const std::function<void(double)>& p
   SightLog& log = reading.log;
   log.source = std::move(text);
   const std::string_view all = log.source;
+  const std::size_t first = all.size() - without_mark(all).size();
+  log.byte_order_mark = first > 0;
+  const std::size_t first_end = all.find('\n', first);
+  if (first_end != std::string_view::npos && first_end > first && all[first_end - 1] == '\r') {
+    log.line_ends = LineEnds::crlf;
+  }
   // Room for every line, and for a few more sights typed, so that neither the reading nor
   // the first sights typed move the whole log.
   const auto count = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
   log.lines.reserve(count + count / 64 + 16);
   constexpr std::size_t PROGRESS_EVERY = 16384;
   std::size_t number = 0;
-  for (std::size_t start = 0; start < all.size(); ++number) {
+  for (std::size_t start = first; start < all.size(); ++number) {
     std::size_t end = all.find('\n', start);
     if (end == std::string_view::npos) end = all.size();
+    // In a log of CRLF line ends the carriage return is the line's end, not its text.
+    const std::size_t text_end =
+        log.line_ends == LineEnds::crlf && end > start && all[end - 1] == '\r' ? end - 1 : end;
     if (number >= 2) {
-      LogLine line = read_line(all.substr(start, end - start));
+      LogLine line = read_line(all.substr(start, text_end - start));
       if (line.kind == LogLineKind::sight) {
         line.source_at = start;
-        line.source_length = static_cast<std::uint32_t>(end - start);
+        line.source_length = static_cast<std::uint32_t>(text_end - start);
       }
       log.lines.push_back(std::move(line));
     }
@@ -119,21 +134,21 @@ LogReading read_sight_log(std::string text, const std::function<void(double)>& p
 }
 
 std::string write_sight_log(const SightLog& log) {
-  std::string text = std::string(LOG_FIRST_LINE) + "\n" + std::string(LOG_COLUMNS) + "\n";
+  const std::string_view end = log.line_ends == LineEnds::crlf ? "\r\n" : "\n";
+  std::string text(log.byte_order_mark ? BYTE_ORDER_MARK : "");
+  for (std::string_view heading : {LOG_FIRST_LINE, LOG_COLUMNS}) (text += heading) += end;
   std::size_t size = text.size();
   for (const LogLine& line : log.lines) size += line.source_length + line.text.size() + 128;
   text.reserve(size);
   for (const LogLine& line : log.lines) {
-    if (line.kind != LogLineKind::sight) {
-      text += line.text;
-    } else if (line.source_length > 0) {
+    if (line.source_length > 0) {
       text.append(log.source, line.source_at, line.source_length);
-    } else if (!line.text.empty()) {
-      text += line.text;  // changed in some columns, the others as they were
+    } else if (line.kind != LogLineKind::sight || !line.text.empty()) {
+      text += line.text;  // a comment, a line not read, a sight changed in some columns
     } else {
       text += sight_line(line.sight);
     }
-    text += '\n';
+    text += end;
   }
   return text;
 }

@@ -42,10 +42,20 @@ struct LogLine {
   std::uint32_t source_length = 0;
 };
 
-// The lines below the two heading lines, in file order, and the text they were read from.
+// How the file ends its lines: as its first line ends (a new log: LF), every line written
+// so.
+enum class LineEnds { lf, crlf };
+
+// A UTF-8 byte-order mark, which some editors put at the start of a file.
+inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// The lines below the two heading lines, in file order, and the text they were read from;
+// the byte-order mark and the line ends the file had, written back as they were.
 struct SightLog {
   std::vector<LogLine> lines;
   std::string source;
+  bool byte_order_mark = false;
+  LineEnds line_ends = LineEnds::lf;
 };
 
 struct LogReading {
@@ -59,11 +69,13 @@ struct LogReading {
 // fraction from 0 to 1); it may throw to give the reading up.
 LogReading read_sight_log(std::string text, const std::function<void(double)>& progress = {});
 
-// What read_sight_log decides as is_log, from the two heading lines alone.
+// What read_sight_log decides as is_log, from the two heading lines alone (after a
+// byte-order mark, when there is one).
 bool has_log_heading(std::string_view text);
 
-// The whole file: the two heading lines, then every line, each ended by "\n". A sight made
-// or changed is written in the log's forms (see sight_line); every other line as it was.
+// The whole file: the byte-order mark when the log had one, the two heading lines, then
+// every line, each ended by "\n" (or "\r\n" in a log of CRLF line ends). A sight made or
+// changed is written in the log's forms (see sight_line); every other line as it was.
 std::string write_sight_log(const SightLog& log);
 
 // The sight on lines[index] replaced by `sight`. The columns whose value it changes are
