@@ -135,8 +135,10 @@ constexpr OptionRow OPTIONS[] = {
      .positionals = Positionals::one_at_most,
      .positional_name = "FILE",
      .help = "keep a sight log in FILE on the terminal: each sight worked by\n"
-             "the concise method, the fix and the plotting sheet; without\n"
-             "FILE, $XDG_DATA_HOME/quillor/sights.tsv (~/.local/share when\n"
+             "the concise method, the fix and the plotting sheet; a sight\n"
+             "typed at N's prompts or in one line ([DATE] TIME BODY [L|U]\n"
+             "HS, as 19:47:30 CAPELLA 38 10.0); without FILE,\n"
+             "$XDG_DATA_HOME/quillor/sights.tsv (~/.local/share when\n"
              "XDG_DATA_HOME is unset)"},
     {.name = FIX,
      .role = OptionRole::mode,
