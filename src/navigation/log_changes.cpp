@@ -57,7 +57,7 @@ ChangeApplied apply_log_change(SightLog& log, const LogChange& change) {
   if (change.kind == LogChangeKind::remove) {
     log.lines.erase(log.lines.begin() + static_cast<std::ptrdiff_t>(at));
   } else {
-    log.lines[at] = sight_log_line(change.sight);
+    replace_sight(log, at, change.sight);  // the columns it does not change as they were
   }
   return ChangeApplied::as_made;
 }

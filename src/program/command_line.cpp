@@ -188,7 +188,9 @@ constexpr OptionRow OPTIONS[] = {
      .positional_name = "FILE",
      .help = "keep a sight log in FILE on the terminal: each sight worked by\n"
              "the concise method, the fix, the plotting sheet and the day's\n"
-             "plan (T); without FILE, $XDG_DATA_HOME/quillor/sights.tsv\n"
+             "plan (T); a sight typed at N's prompts or in one line ([DATE]\n"
+             "TIME BODY [L|U] HS, as 19:47:30 CAPELLA 38 10.0); without\n"
+             "FILE, $XDG_DATA_HOME/quillor/sights.tsv\n"
              "(~/.local/share when XDG_DATA_HOME is unset)"},
     {.name = FIX,
      .role = OptionRole::mode,

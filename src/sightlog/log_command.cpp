@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "console/char_classes.h"
+#include "navigation/one_line_sight.h"
 
 namespace {
 
@@ -65,6 +66,11 @@ LogCommand numbered(LogCommandKind kind, char letter, std::string_view rest) {
 LogCommand read_log_command(std::string_view line) {
   const std::string_view text = trimmed(line);
   if (text.empty()) return LogCommand{};
+  if (is_one_line_sight(text)) {
+    LogCommand command = command_of(LogCommandKind::one_line);
+    command.line = std::string(text);
+    return command;
+  }
   const char first = text.front();
   const char letter = first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first;
   const std::string_view rest = trimmed(text.substr(1));

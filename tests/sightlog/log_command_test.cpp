@@ -14,6 +14,7 @@ struct CommandCase {
   LogCommandKind kind;
   double number = 0;
   const char* file = "";
+  const char* sight = "";  // a sight in one line
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) {
@@ -28,6 +29,7 @@ TEST_P(LogCommandReading, GivesTheCommand) {
   EXPECT_EQ(command.kind, c.kind) << command.answer;
   EXPECT_EQ(command.number, c.number);
   EXPECT_EQ(command.file, c.file);
+  EXPECT_EQ(command.line, c.sight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A number far past any log is still a number: the screen says there
         // is no such sight.
         CommandCase{"E 99999999999999999999", LogCommandKind::edit, 1e20},
-        CommandCase{"", LogCommandKind::nothing}, CommandCase{"   ", LogCommandKind::nothing}));
+        CommandCase{"", LogCommandKind::nothing}, CommandCase{"   ", LogCommandKind::nothing},
+        // A digit first is a sight in one line, whatever follows: its reader answers it.
+        CommandCase{" 19:47:30 CAPELLA 38 10.0 ", LogCommandKind::one_line, 0, "",
+                    "19:47:30 CAPELLA 38 10.0"},
+        CommandCase{"3", LogCommandKind::one_line, 0, "", "3"}));
 
 struct RefusalCase {
   const char* line;
@@ -80,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "NOT A COMMAND: 'quit'; TYPE N, E n, D n, X n, W n, F, P, T, S FILE OR Q"},
         RefusalCase{"help",
                     "NOT A COMMAND: 'help'; TYPE N, E n, D n, X n, W n, F, P, T, S FILE OR Q"},
-        RefusalCase{"3", "NOT A COMMAND: '3'; TYPE N, E n, D n, X n, W n, F, P, T, S FILE OR Q"}));
+        RefusalCase{"-3", "NOT A COMMAND: '-3'; TYPE N, E n, D n, X n, W n, F, P, T, S FILE OR Q"}));
 
 }  // namespace

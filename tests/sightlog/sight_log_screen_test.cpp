@@ -335,13 +335,13 @@ TEST(SightLogScreen, ALineThatCannotBeReadIsNamedWithoutANumber) {
             "      2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'  15.9 A  35.9°");
 }
 
-// E 3 offers HAMAL's values; a new Hs is kept, and the line that cannot be read stays in the
-// file word for word, as does the comment.
+// E 3, Enter for every value, offers HAMAL's values; a new Hs is kept, and the line that
+// cannot be read stays in the file word for word, as does the comment.
 TEST(SightLogScreen, AnEditKeepsTheLineThatCannotBeRead) {
   MemoryDisk disk = disk_with(evening_with_bad_line());
   ScriptedTerminal term;
   term.type("E 3\r");
-  type_lines(term, {"", "", "", "", "", "", ""});
+  type_lines(term, {"", "", "", "", "", "", "", ""});
   LogRun asked = run_log(term, disk);
   EXPECT_EQ(row(asked, 1), "EDIT SIGHT 3   sights.tsv");
   EXPECT_EQ(row(asked, 9), "BODY  [ HAMAL ] ?");
@@ -350,7 +350,7 @@ TEST(SightLogScreen, AnEditKeepsTheLineThatCannotBeRead) {
   MemoryDisk edited = disk_with(evening_with_bad_line());
   ScriptedTerminal again;
   again.type("E 3\r");
-  type_lines(again, {"", "", "", "", "", "", "", "", "51"});
+  type_lines(again, {"", "", "", "", "", "", "", "", "", "51"});
   type_lines(again, std::vector<std::string>(12, ""));
   again.type("\r");
   LogRun log = run_log(again, edited);

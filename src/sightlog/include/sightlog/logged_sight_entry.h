@@ -7,6 +7,9 @@
 // answer and is asked again.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "console/console.h"
 #include "navigation/logged_sight.h"
 
@@ -18,3 +21,15 @@ LoggedSight first_sight_defaults();
 
 // Runs the prompts from the cursor and updates the sight in place.
 void enter_logged_sight(Console& console, LoggedSight& sight);
+
+// The limb alone, of a sight of the Sun or the Moon, offering the sight's.
+void enter_logged_limb(Console& console, LoggedSight& sight);
+
+// The sight's values as E n lists them, numbered from 1 in the order the prompts ask them:
+// the date, the UT, the body (with its limb), Hs, the index correction, height of eye,
+// temperature, pressure, the DR's latitude and longitude, course and speed, each beside
+// its name: " 4  HS                        36°50.9'".
+inline constexpr int SIGHT_VALUE_COUNT = 12;
+std::vector<std::string> sight_value_rows(const LoggedSight& sight);
+// The prompts of value number `value` (1 to SIGHT_VALUE_COUNT) alone, offering the sight's.
+void enter_sight_value(Console& console, LoggedSight& sight, int value);
