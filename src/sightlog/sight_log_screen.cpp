@@ -74,6 +74,7 @@ class WorkingStore {
 
 struct Session {
   SightLogStore* store = nullptr;
+  SightLogOptions options;
   std::unique_ptr<SightLogStore> other;  // the store S FILE went on in
   bool is_log = true;                    // false: the file is not a sight log
   SightLog log;
@@ -305,7 +306,7 @@ std::optional<std::size_t> sight_line(Session& s, double number) {
 // edit of the sight on that line. The sight goes into the log in memory before the store
 // is asked to write it, and stays there and on the working page when the store refuses.
 void enter_and_keep(Console& console, Session& s, LoggedSight sight,
-                    std::optional<std::size_t> replaces) {
+                    std::optional<std::size_t> replaces, std::string_view note = {}) {
   const std::size_t number = replaces ? number_of_line(s, *replaces) : s.sight_lines.size() + 1;
   const std::string title = "SIGHT " + std::to_string(number);
   std::optional<WorkedSight> worked;
@@ -313,6 +314,7 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
     reset_scroll_region(console);
     clear_screen(console);
     print_line(console, fit_row((replaces ? "EDIT " : "NEW ") + title + "   " + s.store->name()));
+    print_text(console, note);
     set_scroll_region(console, ENTRY_TOP, SCREEN_ROWS);
     enter_logged_sight(console, sight);
     const SightWorking& working = working_of(s, sight);
@@ -361,7 +363,8 @@ void new_sight(Console& console, Session& s) {
   const std::vector<std::size_t>& indexes = s.sight_lines;
   LoggedSight sight = indexes.empty() ? first_sight_defaults() : s.log.lines[indexes.back()].sight;
   sight.in_fix = true;
-  enter_and_keep(console, s, sight, std::nullopt);
+  const std::string_view note = offer_gps_fix(s.options.gps, sight);  // the GPS wins
+  enter_and_keep(console, s, sight, std::nullopt, note);
 }
 
 void delete_sight(Console& console, Session& s, std::size_t line_index) {
@@ -544,9 +547,13 @@ void keep_for_recovery(const Session& s, std::string* note) {
                      " are lost: no recovery file could be written: " + reason;
 }
 
-void sight_log_screen(Console& console, SightLogStore& store, std::string* note) {
+void sight_log_screen(Console& console, SightLogStore& store, std::string* note,
+                      const SightLogOptions& options) {
   Session s;
   s.store = &store;
+  s.options = options;
+  // Asked once now, so that a gpsd which opens its receiver only for a client has a fix by N.
+  if (options.gps != nullptr) options.gps->current_fix();
   LogReading reading = read_sight_log(store.take_text(), reading_progress(console, store.name()));
   s.is_log = reading.is_log;
   s.log = std::move(reading.log);
@@ -621,6 +628,7 @@ void command_loop(Console& console, Session& s) {
 
 }  // namespace
 
-int run_sight_log(Console& console, SightLogStore& store, std::string* note) {
-  return run_to_exit_status(console, [&] { sight_log_screen(console, store, note); });
+int run_sight_log(Console& console, SightLogStore& store, std::string* note,
+                  const SightLogOptions& options) {
+  return run_to_exit_status(console, [&] { sight_log_screen(console, store, note, options); });
 }
