@@ -107,8 +107,30 @@ void ask_field(Console& console, const NumberRule& rule, int& field) {
   field = static_cast<int>(value);  // whole and within the rule's range
 }
 
-void enter_instant(Console& console, CivilInstant& utc) {
-  ask_field(console, YEAR_RULE, utc.year);
+// YEAR, where M instead marks the whole UT: true when the mark took it.
+bool enter_year_or_mark(Console& console, LoggedSight& sight, const StopwatchKey& mark) {
+  for (;;) {
+    double typed = sight.utc.year;
+    if (enter_value_or_key(console, YEAR_RULE.prompt, typed, STOPWATCH_LETTER)) {
+      const MarkAnswer answer = mark(sight);
+      print_line(console, answer.line);
+      if (answer.taken) return true;
+    } else if (accepts(YEAR_RULE, typed)) {
+      sight.utc.year = static_cast<int>(typed);
+      return false;
+    } else {
+      print_line(console, refusal(YEAR_RULE));
+    }
+  }
+}
+
+void enter_instant(Console& console, LoggedSight& sight, const StopwatchKey& mark) {
+  CivilInstant& utc = sight.utc;
+  if (!mark) {
+    ask_field(console, YEAR_RULE, utc.year);
+  } else if (enter_year_or_mark(console, sight, mark)) {
+    return;
+  }
   ask_field(console, MONTH_RULE, utc.month);
   double day = utc.day;
   ask_value(console, DAY_RULE, day, [&](double typed) {
@@ -227,8 +249,8 @@ LoggedSight first_sight_defaults() {
   return sight;
 }
 
-void enter_logged_sight(Console& console, LoggedSight& sight) {
-  enter_instant(console, sight.utc);
+void enter_logged_sight(Console& console, LoggedSight& sight, const StopwatchKey& mark) {
+  enter_instant(console, sight, mark);
   const std::optional<Body> body = enter_body(console, sight.body);
   const bool has_limb = body->kind == BodyKind::sun || body->kind == BodyKind::moon;
   if (has_limb) {

@@ -306,7 +306,7 @@ std::optional<std::size_t> sight_line(Session& s, double number) {
 // edit of the sight on that line. The sight goes into the log in memory before the store
 // is asked to write it, and stays there and on the working page when the store refuses.
 void enter_and_keep(Console& console, Session& s, LoggedSight sight,
-                    std::optional<std::size_t> replaces, std::string_view note = {}) {
+                    std::optional<std::size_t> replaces, const NewSightEntry& entry = {}) {
   const std::size_t number = replaces ? number_of_line(s, *replaces) : s.sight_lines.size() + 1;
   const std::string title = "SIGHT " + std::to_string(number);
   std::optional<WorkedSight> worked;
@@ -314,9 +314,9 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
     reset_scroll_region(console);
     clear_screen(console);
     print_line(console, fit_row((replaces ? "EDIT " : "NEW ") + title + "   " + s.store->name()));
-    print_text(console, note);
+    print_text(console, entry.note);
     set_scroll_region(console, ENTRY_TOP, SCREEN_ROWS);
-    enter_logged_sight(console, sight);
+    enter_logged_sight(console, sight, entry.mark);
     const SightWorking& working = working_of(s, sight);
     worked = working.worked;
     if (worked) break;
@@ -338,6 +338,8 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
     change.line_index = *replaces;
   }
   change.sight = sight;
+  if (entry.marked != nullptr)
+    change.comment_above = watch_error_comment_for(*entry.marked, sight, s.log);
   change_log(s, std::move(change));
 
   print_sight_working(console, title, sight, *worked);
@@ -364,7 +366,11 @@ void new_sight(Console& console, Session& s) {
   LoggedSight sight = indexes.empty() ? first_sight_defaults() : s.log.lines[indexes.back()].sight;
   sight.in_fix = true;
   const std::string_view note = offer_gps_fix(s.options.gps, sight);  // the GPS wins
-  enter_and_keep(console, s, sight, std::nullopt, note);
+  std::optional<StopwatchMark> marked;
+  const StopwatchKey mark = [&](LoggedSight& entered) {
+    return mark_stopwatch(console.terminal, s.options, entered, marked);
+  };
+  enter_and_keep(console, s, sight, std::nullopt, {note, mark, &marked});
 }
 
 void delete_sight(Console& console, Session& s, std::size_t line_index) {
