@@ -312,6 +312,8 @@ std::string help_text() {
          "  Esc      stops a table page; ends a practice early; leaves the sight log\n"
          "  ?        in a practice, shows the help page and comes back\n"
          "  Y        leaves the worked sight reduction\n"
+         "  M        at the YEAR of a new sight in the sight log: the UT of the\n"
+         "           moment, from the GPS or the computer's clock\n"
          "  PgUp     scrolls the sight log's rows (PgDn, Up, Down, Home, End too)\n"
          "  + -      zoom the sight log's plotting sheet in and out\n"
          "  Ctrl+C   quits at any moment\n"
