@@ -29,7 +29,8 @@ void take_angle(double signed_deg, DegreesMinutes& angle, char& name, char posit
   constexpr double TENTHS_PER_DEGREE = MINUTES_PER_DEGREE * 10;
   const long long tenths = std::llround(std::fabs(signed_deg) * TENTHS_PER_DEGREE);
   const auto per_degree = static_cast<long long>(TENTHS_PER_DEGREE);
-  angle.degrees = static_cast<double>(tenths / per_degree);
+  const long long whole_deg = tenths / per_degree;
+  angle.degrees = static_cast<double>(whole_deg);
   angle.minutes = static_cast<double>(tenths % per_degree) / 10;
   name = signed_deg < 0 ? negative : positive;
 }
