@@ -109,6 +109,22 @@ TEST(TheStopwatchMark, TakesTheGpsTimeAndPositionWhenItHasAFix) {
   EXPECT_EQ(row(entry, 13), "ENTER DR LATITUDE (MIN)  [ 53.4 ] ?");
 }
 
+// A GPS whose year the log cannot hold is wrong: the mark takes the computer's clock.
+TEST(TheStopwatchMark, TakesTheComputersClockOverAGpsOutOfTheLogsYears) {
+  const GpsFix wrong{sys_days{year{2101} / January / 1}, 36.8, -14.5, GpsFixMode::three_d};
+  MemoryDisk disk = disk_with(evening_log());
+  FakeGpsSource gps({wrong});
+  ScriptedTerminal term;
+  term.day_clock_at_zero = EVENING_1936;
+  term.type("N\r");
+  term.type_at(99s, "M");
+  type_from(term, 100s, {"\r"});
+  LogRun run = run_log(term, disk, LOG_FILE, {&gps, 0});
+  EXPECT_EQ(row(run, 2), "");
+  EXPECT_EQ(row(run, 4), "UT 2026-03-15 19:37:39 FROM THE COMPUTER'S CLOCK");
+  EXPECT_EQ(gps.calls(), 3U);
+}
+
 // A computer's clock beyond the almanac's years gives no UT the log can hold: M says so
 // and YEAR is asked again, offering the year as it was.
 TEST(TheStopwatchMark, RefusesAClockBeyondTheLogsYears) {

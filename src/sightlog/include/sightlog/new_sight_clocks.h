@@ -48,8 +48,8 @@ struct StopwatchMark {
 // M: the computer's clock read at once, then the GPS asked (within its bound); the GPS's
 // time and position when it has a fix, else the computer's time with the watch error, to
 // the nearest second. The sight's UT (and with the GPS its DR) set and `mark` noted; when
-// the year lies outside the log's years (a clock never set: 1970), refused, the sight and
-// the mark as they were.
+// the year lies outside the log's years (a clock set far wrong), refused, the sight and the
+// mark as they were. A GPS whose year lies outside them counts as no GPS.
 MarkAnswer mark_stopwatch(Terminal& terminal, const SightLogOptions& options, LoggedSight& sight,
                           std::optional<StopwatchMark>& mark);
 
