@@ -23,16 +23,16 @@ set(QUILLOR_MODULE_CHAIN
   "tables      console records"
   "sight       console records"
   "help        console records"
+  # gpsd's reports read over its socket: the fix, the stopwatch mark's arithmetic.
+  "gps         almanac"
   # The practice mode, built on the sight screens; the sight log's screens.
   "practice    sight help"
-  "sightlog    navigation sight planning"
+  "sightlog    navigation sight planning gps"
   # The sight log's file on disk (where it is, its lock, the atomic replace) behind the
   # screens' store, and --fix's reading of it.
   "logfile     sightlog navigation"
-  # gpsd's reports read over its socket: the fix, the stopwatch mark's clock.
-  "gps         almanac"
-  # On top: the command line, the menu's wiring, the ncursesw terminal.
-  "program     tables sight help practice logfile"
+    # On top: the command line, the menu's wiring, the ncursesw terminal.
+  "program     tables sight help practice logfile gps"
 )
 
 # One row of the table: the module's name into `name_var`, the modules it links into

@@ -4,9 +4,11 @@
 #include "program/command_line.h"
 
 #include "almanac/almanac_run.h"
+#include "almanac/echoed_text.h"
 #include "logfile/fix_command.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -38,11 +40,18 @@ constexpr std::string_view SPEED = "--speed";
 constexpr std::string_view FROM = "--from";
 constexpr std::string_view HEIGHT = "--height";
 constexpr std::string_view SIGHTS = "--sights";
+constexpr std::string_view GPSD = "--gpsd";
+constexpr std::string_view WATCH_ERROR = "--watch-error";
 constexpr std::string_view FIX = "--fix";
 constexpr std::string_view ALL = "--all";
 
 // The most pages one run prints: a class, with room to spare.
 constexpr std::uint64_t MAX_PAGES = 1000;
+// The largest watch error taken, in seconds either way: a clock further out than an hour is
+// set wrong, not drifting, and is to be set right.
+constexpr double MAX_WATCH_ERROR_S = 3600;
+// Its decimals: to the millisecond.
+constexpr std::size_t WATCH_ERROR_DECIMALS = 3;
 
 // A whole number of decimal digits that fits 64 bits: no sign, no blanks.
 std::optional<std::uint64_t> whole_of(std::string_view text) {
@@ -89,6 +98,48 @@ std::string practice_check(const ParsedArguments& parsed) {
     return seeds + " is more than " + std::to_string(MAX_PAGES) + " seeds";
   }
   return {};
+}
+
+// A watch error as typed: a sign or none, digits, and at most three decimals after a point;
+// no exponent, no blanks.
+std::optional<double> watch_error_of(std::string_view text) {
+  std::string_view digits = text;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+  const std::size_t point = digits.find('.');
+  const std::string_view whole = digits.substr(0, point);
+  const std::string_view decimals =
+      point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
+  const auto all_digits = [](std::string_view part) {
+    return part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (whole.empty() || !all_digits(whole) || !all_digits(decimals) ||
+      (point != std::string_view::npos && decimals.empty()) ||
+      decimals.size() > WATCH_ERROR_DECIMALS) {
+    return std::nullopt;
+  }
+  double seconds = 0;
+  const char* last = text.data() + text.size();
+  const char* first = text.front() == '+' ? text.data() + 1 : text.data();
+  auto [end, ec] = std::from_chars(first, last, seconds);
+  if (ec != std::errc{} || end != last || !(std::abs(seconds) <= MAX_WATCH_ERROR_S)) {
+    return std::nullopt;
+  }
+  return seconds;
+}
+
+std::optional<OptionValue> watch_error_text(std::string_view text) {
+  if (!watch_error_of(text)) return std::nullopt;
+  return std::string(text);
+}
+
+// The sight log's options together: gpsd's address as its socket takes it (the reason in
+// a few words when it cannot).
+std::string sights_check(const ParsedArguments& parsed) {
+  const std::optional<std::string> gpsd = option_value<std::string>(parsed, GPSD);
+  if (!gpsd) return {};
+  const GpsdAddressParse address = parse_gpsd_address(*gpsd);
+  if (address.address) return {};
+  return std::string(GPSD) + " '" + echoed_text(*gpsd) + "': " + address.error;
 }
 
 // The almanac reads its own values (the instant, DUT1, the bodies) and words its own
@@ -186,12 +237,29 @@ constexpr OptionRow OPTIONS[] = {
      .role = OptionRole::mode,
      .positionals = Positionals::one_at_most,
      .positional_name = "FILE",
+     .check = sights_check,
      .help = "keep a sight log in FILE on the terminal: each sight worked by\n"
              "the concise method, the fix, the plotting sheet and the day's\n"
              "plan (T); a sight typed at N's prompts or in one line ([DATE]\n"
              "TIME BODY [L|U] HS, as 19:47:30 CAPELLA 38 10.0); without\n"
              "FILE, $XDG_DATA_HOME/quillor/sights.tsv\n"
              "(~/.local/share when XDG_DATA_HOME is unset)"},
+    {.name = GPSD,
+     .mode = SIGHTS,
+     .value = ValueRule{"HOST:PORT", "HOST:PORT, HOST localhost or an IP address ([ ] around IPv6)",
+                        text_of},
+     .help = "with --sights: the GPS from the gpsd at HOST:PORT (without it,\n"
+             "localhost:2947): a new sight offers the GPS's UT and position,\n"
+             "and M takes the UT from it; when no gpsd answers, nothing\n"
+             "changes"},
+    {.name = WATCH_ERROR,
+     .mode = SIGHTS,
+     .value = ValueRule{"SECONDS",
+                        "seconds from -3600 to 3600, as 12, -2.5 or +0.25 (three decimals at most)",
+                        watch_error_text},
+     .help = "with --sights: added to the computer's clock when M marks a\n"
+             "sight's UT without the GPS (0 when not given); kept in a\n"
+             "comment of the log above the sights it applies to"},
     {.name = FIX,
      .role = OptionRole::mode,
      .positionals = Positionals::one_at_most,
@@ -295,6 +363,18 @@ std::optional<std::string> log_file_of(const CommandLine& command) {
   return positionals.front();
 }
 
+SightsOptions sights_options_of(const CommandLine& command) {
+  SightsOptions options;
+  if (const std::optional<std::string> gpsd = option_value<std::string>(command.arguments, GPSD)) {
+    options.gpsd = *parse_gpsd_address(*gpsd).address;  // checked by sights_check
+  }
+  if (const std::optional<std::string> error =
+          option_value<std::string>(command.arguments, WATCH_ERROR)) {
+    options.watch_error_s = *watch_error_of(*error);
+  }
+  return options;
+}
+
 std::string help_text() {
   return usage_text(GRAMMAR) +
          "\n"
@@ -312,6 +392,8 @@ std::string help_text() {
          "  Esc      stops a table page; ends a practice early; leaves the sight log\n"
          "  ?        in a practice, shows the help page and comes back\n"
          "  Y        leaves the worked sight reduction\n"
+         "  M        at the YEAR of a new sight in the sight log: the UT of the\n"
+         "           moment, from the GPS or the computer's clock\n"
          "  PgUp     scrolls the sight log's rows (PgDn, Up, Down, Home, End too)\n"
          "  + -      zoom the sight log's plotting sheet in and out\n"
          "  Ctrl+C   quits at any moment\n"

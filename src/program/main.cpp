@@ -13,6 +13,7 @@
 
 #include "console/console.h"
 #include "console/release.h"
+#include "gps/gpsd_source.h"
 #include "logfile/sight_log_file.h"
 #include "logfile/sight_log_path.h"
 #include "practice/practice_screen.h"
@@ -78,7 +79,10 @@ int main(int argc, char** argv) {
     if (command.action == CommandAction::practice) {
       status = run_practice(console, practice_options(command));
     } else if (command.action == CommandAction::sights) {
-      status = run_sight_log(console, *sight_log, &note);
+      // Only the sight log reads the GPS: the menu never touches the network.
+      const SightsOptions options = sights_options_of(command);
+      GpsdSource gps(options.gpsd);
+      status = run_sight_log(console, *sight_log, &note, {&gps, options.watch_error_s});
     } else {
       ProgramState state;
       status = run_program(console, state);

@@ -109,8 +109,31 @@ void ask_field(Console& console, const NumberRule& rule, int& field) {
   field = static_cast<int>(value);  // whole and within the rule's range
 }
 
+// YEAR, where M instead marks the whole UT: true when the mark took it.
+bool enter_year_or_mark(Console& console, LoggedSight& sight, const StopwatchKey& mark) {
+  for (;;) {
+    double typed = sight.utc.year;
+    if (enter_value_or_key(console, YEAR_RULE.prompt, typed, STOPWATCH_LETTER)) {
+      const MarkAnswer answer = mark(sight);
+      print_line(console, answer.line);
+      if (answer.taken) return true;
+    } else if (accepts(YEAR_RULE, typed)) {
+      sight.utc.year = static_cast<int>(typed);
+      return false;
+    } else {
+      print_line(console, refusal(YEAR_RULE));
+    }
+  }
+}
+
+void enter_month_and_day(Console& console, CivilInstant& utc);
+
 void enter_date(Console& console, CivilInstant& utc) {
   ask_field(console, YEAR_RULE, utc.year);
+  enter_month_and_day(console, utc);
+}
+
+void enter_month_and_day(Console& console, CivilInstant& utc) {
   ask_field(console, MONTH_RULE, utc.month);
   double day = utc.day;
   ask_value(console, DAY_RULE, day, [&](double typed) {
@@ -296,8 +319,21 @@ LoggedSight first_sight_defaults() {
   return sight;
 }
 
-void enter_logged_sight(Console& console, LoggedSight& sight) {
-  for (const SightValue& value : SIGHT_VALUES) value.enter(console, sight);
+void enter_logged_sight(Console& console, LoggedSight& sight, const StopwatchKey& mark) {
+  std::size_t first = 0;  // the DATE
+  if (mark) {
+    // M at YEAR takes the whole UT, and the entry goes on at the body; else the date's
+    // month and day, then the UT, as without a mark.
+    if (enter_year_or_mark(console, sight, mark)) {
+      first = 2;
+    } else {
+      enter_month_and_day(console, sight.utc);
+      first = 1;
+    }
+  }
+  for (std::size_t i = first; i < std::size(SIGHT_VALUES); ++i) {
+    SIGHT_VALUES[i].enter(console, sight);
+  }
 }
 
 void enter_logged_limb(Console& console, LoggedSight& sight) {

@@ -77,6 +77,7 @@ class WorkingStore {
 
 struct Session {
   SightLogStore* store = nullptr;
+  SightLogOptions options;
   std::unique_ptr<SightLogStore> other;  // the store S FILE went on in
   bool is_log = true;                    // false: the file is not a sight log
   SightLog log;
@@ -312,10 +313,12 @@ std::optional<std::size_t> sight_line(Session& s, double number) {
 using SightEntry = std::function<void(Console& console, LoggedSight& sight)>;
 
 // The heading of the entry page of a new sight or of an edit, the prompts to scroll under it.
-void begin_entry_page(Console& console, Session& s, const std::string& title, bool edit) {
+void begin_entry_page(Console& console, Session& s, const std::string& title, bool edit,
+                      std::string_view note = {}) {
   reset_scroll_region(console);
   clear_screen(console);
   print_line(console, fit_row((edit ? "EDIT " : "NEW ") + title + "   " + s.store->name()));
+  print_text(console, note);
   set_scroll_region(console, ENTRY_TOP, SCREEN_ROWS);
 }
 
@@ -323,16 +326,20 @@ void begin_entry_page(Console& console, Session& s, const std::string& title, bo
 // edit of the sight on that line. The sight goes into the log in memory before the store
 // is asked to write it, and stays there and on the working page when the store refuses.
 void enter_and_keep(Console& console, Session& s, LoggedSight sight,
-                    std::optional<std::size_t> replaces, SightEntry entry = enter_logged_sight,
-                    bool on_the_page = false) {
+                    std::optional<std::size_t> replaces, SightEntry entry = nullptr,
+                    bool on_the_page = false, const NewSightEntry& fresh = {}) {
   const std::size_t number = replaces ? number_of_line(s, *replaces) : s.sight_lines.size() + 1;
   const std::string title = "SIGHT " + std::to_string(number);
   std::optional<WorkedSight> worked;
   while (!worked) {
-    if (!on_the_page) begin_entry_page(console, s, title, replaces.has_value());
+    if (!on_the_page) begin_entry_page(console, s, title, replaces.has_value(), fresh.note);
     on_the_page = false;
-    entry(console, sight);
-    entry = enter_logged_sight;
+    if (entry) {
+      entry(console, sight);
+    } else {
+      enter_logged_sight(console, sight, fresh.mark);
+    }
+    entry = nullptr;
     const SightWorking& working = working_of(s, sight);
     worked = working.worked;
     if (worked) break;
@@ -354,6 +361,8 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
     change.line_index = *replaces;
   }
   change.sight = sight;
+  if (fresh.marked != nullptr)
+    change.comment_above = watch_error_comment_for(*fresh.marked, sight, s.log);
   change_log(s, std::move(change));
 
   print_sight_working(console, title, sight, *worked);
@@ -385,7 +394,13 @@ std::optional<LoggedSight> offered_sight(const Session& s) {
 }
 
 void new_sight(Console& console, Session& s) {
-  enter_and_keep(console, s, offered_sight(s).value_or(first_sight_defaults()), std::nullopt);
+  LoggedSight sight = offered_sight(s).value_or(first_sight_defaults());
+  const std::string_view note = offer_gps_fix(s.options.gps, sight);  // the GPS wins
+  std::optional<StopwatchMark> marked;
+  const StopwatchKey mark = [&](LoggedSight& entered) {
+    return mark_stopwatch(console.terminal, s.options, entered, marked);
+  };
+  enter_and_keep(console, s, sight, std::nullopt, nullptr, false, {note, mark, &marked});
 }
 
 void no_more_values(Console& /*console*/, LoggedSight& /*sight*/) {}
@@ -639,9 +654,13 @@ void keep_for_recovery(const Session& s, std::string* note) {
                      " are lost: no recovery file could be written: " + reason;
 }
 
-void sight_log_screen(Console& console, SightLogStore& store, std::string* note) {
+void sight_log_screen(Console& console, SightLogStore& store, std::string* note,
+                      const SightLogOptions& options) {
   Session s;
   s.store = &store;
+  s.options = options;
+  // Asked once now, so that a gpsd which opens its receiver only for a client has a fix by N.
+  if (options.gps != nullptr) options.gps->current_fix();
   LogReading reading = read_sight_log(store.take_text(), reading_progress(console, store.name()));
   s.is_log = reading.is_log;
   s.log = std::move(reading.log);
@@ -722,6 +741,7 @@ void command_loop(Console& console, Session& s) {
 
 }  // namespace
 
-int run_sight_log(Console& console, SightLogStore& store, std::string* note) {
-  return run_to_exit_status(console, [&] { sight_log_screen(console, store, note); });
+int run_sight_log(Console& console, SightLogStore& store, std::string* note,
+                  const SightLogOptions& options) {
+  return run_to_exit_status(console, [&] { sight_log_screen(console, store, note, options); });
 }

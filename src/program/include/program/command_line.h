@@ -5,7 +5,8 @@
 // the practice instead of the menu, and with --sheet or --answers prints the worksheet or
 // the answer key of its sights instead; --almanac prints the almanac on standard output,
 // --plan the day's plan at a DR;
-// --sights [FILE] runs the sight log on the terminal; --fix [FILE] prints the log's fix on
+// --sights [FILE] runs the sight log on the terminal (with --gpsd HOST:PORT and
+// --watch-error SECONDS for the GPS and the clock); --fix [FILE] prints the log's fix on
 // standard output. The printing modes need no terminal. With no arguments the program
 // runs as usual; an
 // argument the grammar refuses is a one-line usage error and status 2.
@@ -18,6 +19,7 @@
 #include <string_view>
 
 #include "almanac/almanac_run.h"
+#include "gps/gpsd_address.h"
 #include "planning/plan_run.h"
 #include "practice/practice_screen.h"
 #include "program/command_grammar.h"
@@ -65,6 +67,14 @@ PlanRun plan_of(const CommandLine& command);
 
 // The sight log file that --sights or --fix names, nullopt for the default log.
 std::optional<std::string> log_file_of(const CommandLine& command);
+
+// What --sights takes besides its FILE: where gpsd listens (localhost:2947 when --gpsd is
+// not given) and the watch error in seconds (0 when --watch-error is not given).
+struct SightsOptions {
+  GpsdAddress gpsd;
+  double watch_error_s = 0;
+};
+SightsOptions sights_options_of(const CommandLine& command);
 
 // The text of --help: usage, the keys, the options, where the manual is.
 std::string help_text();
