@@ -3,40 +3,20 @@
 // follows the right-hand page of the printed almanac.
 #include "almanac/almanac_pages.h"
 
-#include <cstdio>
-
 #include "almanac/almanac_fields.h"
+#include "page_layout.h"
 
 namespace {
 
-std::string without_trailing_blanks(std::string line) {
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  return line;
-}
-
-// text placed so that it begins at the 1-based column.
-void put(std::string& line, std::size_t column, const std::string& text) {
-  if (line.size() < column - 1) line.resize(column - 1, ' ');
-  line += text;
-}
-
-std::string two_digits(int value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d", value);
-  return buffer;
-}
-
-std::string date_text(const CivilInstant& t) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", t.year, t.month, t.day);
-  return buffer;
-}
+using page_layout::put;
+using page_layout::two_digits;
+using page_layout::without_trailing_blanks;
 
 }  // namespace
 
 std::string heading_line(const CivilInstant& instant, bool with_time, const TimeScales& time,
                          std::optional<double> dut1_s) {
-  std::string line = "QUILLOR ALMANAC  " + date_text(instant);
+  std::string line = "QUILLOR ALMANAC  " + page_layout::date_text(instant);
   if (with_time) {
     line += " " + two_digits(instant.hour) + ":" + two_digits(instant.minute) + ":" +
             two_digits(instant.second);
@@ -74,7 +54,7 @@ std::string instant_page(const CivilInstant& instant, std::optional<double> dut1
   return instant_page(instant_figures(instant, dut1_s, bodies));
 }
 
-std::string day_page(const DayFigures& day) {
+std::string sun_moon_page(const DayFigures& day) {
   std::string page = heading_line(day.date, false, day.time, day.dut1_s) + "\n";
   page += "UT  ARIES       SUN GHA   SUN DEC      MOON GHA    v  MOON DEC      d    HP\n";
   for (const DayHour& hour : day.hours) {
@@ -97,5 +77,5 @@ std::string day_page(const DayFigures& day) {
 }
 
 std::string day_page(const CivilInstant& date, std::optional<double> dut1_s) {
-  return day_page(day_figures(date, dut1_s));
+  return sun_moon_page(day_figures(date, dut1_s));
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -123,6 +124,23 @@ std::string iso_utc(const CivilInstant& t) {
   std::array<char, 64> text{};
   std::snprintf(text.data(), text.size(), "%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month, t.day,
                 t.hour, t.minute, t.second);
+  return text.data();
+}
+
+std::string iso_utc_at(const CivilInstant& date, double t_h) {
+  constexpr long long MS_PER_DAY = 24LL * 3600 * 1000;
+  const long long ms = std::llround(t_h * 3600.0 * 1000.0);
+  const long long days = ms >= 0 ? ms / MS_PER_DAY : -((-ms + MS_PER_DAY - 1) / MS_PER_DAY);
+  const long long of_day = ms - days * MS_PER_DAY;
+  CivilInstant midnight = date;
+  midnight.hour = 0;
+  midnight.minute = 0;
+  midnight.second = 0;
+  const CivilInstant day = add_days(midnight, static_cast<int>(days));
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), "%04d-%02d-%02dT%02lld:%02lld:%02lld.%03lldZ", day.year,
+                day.month, day.day, of_day / 3600000, of_day / 60000 % 60, of_day / 1000 % 60,
+                of_day % 1000);
   return text.data();
 }
 

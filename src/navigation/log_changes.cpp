@@ -45,6 +45,12 @@ std::size_t line_of_sight(const SightLog& log, const LoggedSight& sight, std::si
 
 ChangeApplied apply_log_change(SightLog& log, const LogChange& change) {
   if (change.kind == LogChangeKind::add) {
+    if (!change.comment_above.empty()) {
+      LogLine comment;
+      comment.kind = LogLineKind::comment;
+      comment.text = change.comment_above;
+      log.lines.push_back(std::move(comment));
+    }
     log.lines.push_back(sight_log_line(change.sight));
     return ChangeApplied::as_made;
   }
@@ -57,7 +63,7 @@ ChangeApplied apply_log_change(SightLog& log, const LogChange& change) {
   if (change.kind == LogChangeKind::remove) {
     log.lines.erase(log.lines.begin() + static_cast<std::ptrdiff_t>(at));
   } else {
-    log.lines[at] = sight_log_line(change.sight);
+    replace_sight(log, at, change.sight);  // the columns it does not change as they were
   }
   return ChangeApplied::as_made;
 }
@@ -73,6 +79,7 @@ std::string recovery_text(std::span<const LogChange> changes, std::string_view f
   for (const LogChange& change : changes) {
     switch (change.kind) {
       case LogChangeKind::add:
+        if (!change.comment_above.empty()) text += change.comment_above + "\n";
         text += sight_line(change.sight) + "\n";
         break;
       case LogChangeKind::replace:
@@ -95,22 +102,28 @@ std::vector<LogChange> read_recovery(std::string_view text) {
     return changes;
   }
   std::optional<LoggedSight> replaced;
-  for (const LogLine& line : reading.log.lines) {
+  std::string comment;                                          // above the next added sight
+  for (std::size_t i = 1; i < reading.log.lines.size(); ++i) {  // after the heading
+    const LogLine& line = reading.log.lines[i];
     if (line.kind == LogLineKind::sight) {
       LogChange change;
       change.kind = replaced ? LogChangeKind::replace : LogChangeKind::add;
       if (replaced) change.was = *replaced;
+      if (!replaced) change.comment_above = std::move(comment);
       change.sight = line.sight;
       changes.push_back(std::move(change));
       replaced.reset();
+      comment.clear();
     } else if (line.kind == LogLineKind::comment) {
       replaced = sight_after(line.text, REPLACES);
-      if (std::optional<LoggedSight> deleted = sight_after(line.text, DELETES)) {
+      std::optional<LoggedSight> deleted = sight_after(line.text, DELETES);
+      if (deleted) {
         LogChange change;
         change.kind = LogChangeKind::remove;
         change.was = *deleted;
         changes.push_back(std::move(change));
       }
+      comment = replaced || deleted ? std::string() : line.text;
     }
   }
   return changes;

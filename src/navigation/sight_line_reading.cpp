@@ -85,48 +85,20 @@ std::optional<int> whole_digits(std::string_view text) {
   return value;
 }
 
-// utc: YYYY-MM-DDTHH:MM:SSZ, T and Z in either case, fields of one or more digits.
-Refusal read_utc(std::string_view text, CivilInstant& utc) {
-  const std::string quoted = "utc '" + echoed_text(text) + "'";
-  std::string not_a_date = quoted + " is not a date";
-  const std::size_t t = text.find_first_of("Tt");
-  if (t == std::string_view::npos || text.empty() || upper(text.back()) != 'Z') return not_a_date;
-  const std::vector<std::string_view> date = split(text.substr(0, t), '-');
-  const std::vector<std::string_view> time = split(text.substr(t + 1, text.size() - t - 2), ':');
-  if (date.size() != 3 || time.size() != 3) return not_a_date;
-  const std::optional<int> year = whole_digits(date[0]);
-  const std::optional<int> month = whole_digits(date[1]);
-  const std::optional<int> day = whole_digits(date[2]);
-  const std::optional<int> hour = whole_digits(time[0]);
-  const std::optional<int> minute = whole_digits(time[1]);
-  std::optional<int> second = whole_digits(time[2]);
-  // Seconds with a point are taken when they are whole ("30.0"); a fraction is refused.
-  const std::size_t point = time[2].find('.');
-  if (!second && point != std::string_view::npos && time[2].front() != '+' &&
-      time[2].front() != '-') {
-    const std::optional<double> seconds = read_plain_number(time[2]);
-    const std::optional<int> whole = whole_digits(time[2].substr(0, point));
-    if (seconds && std::floor(*seconds) != *seconds) {
-      return quoted + " has a fraction of a second; seconds are whole";
-    }
-    if (seconds && whole) second = whole;
+// Whole degrees and minutes under 60, both from 0; the degrees at most max_deg and the
+// angle not beyond it. `what` names the angle in the refusal ("an angle", "a latitude").
+Refusal read_degrees_minutes(std::string_view degrees_text, std::string_view minutes_text,
+                             double max_deg, const std::string& what, DegreesMinutes& angle) {
+  const std::optional<double> degrees = read_plain_number(degrees_text);
+  const std::optional<double> minutes = read_plain_number(minutes_text);
+  if (!degrees || !minutes || *degrees < 0 || *minutes < 0 || std::floor(*degrees) != *degrees) {
+    return "is not " + what;
   }
-  if (!year || !month || !day || !hour || !minute || !second) return not_a_date;
-  if (!is_calendar_date(*year, *month, *day)) return not_a_date;
-  if (*year < FIRST_YEAR || *year > LAST_YEAR) {
-    return quoted + " is outside the almanac's years " + std::to_string(FIRST_YEAR) + " to " +
-           std::to_string(LAST_YEAR);
+  if (*minutes >= MINUTES_PER_DEGREE) return "has minutes of 60 or more";
+  if (!within_degrees(*degrees, *minutes, max_deg)) {
+    return "is over " + limit_text(max_deg) + " degrees";
   }
-  if (*hour > 23 || *minute > 59 || *second > 59) return quoted + " is not a time of day";
-  utc = CivilInstant{*year, *month, *day, *hour, *minute, *second};
-  return {};
-}
-
-Refusal read_body(std::string_view text, std::string& body) {
-  const std::string quoted = "body '" + echoed_text(text) + "'";
-  const SightBody found = find_sight_body(text);
-  if (!found.body) return quoted + " " + found.reason;
-  body = std::string(found.body->name);
+  angle = DegreesMinutes{*degrees, *minutes};
   return {};
 }
 
@@ -135,46 +107,102 @@ bool has_limbs(std::string_view body) {
   return found && found->limbs;
 }
 
+constexpr std::string_view NOT_A_TIME = "is not a time";
+
+}  // namespace
+
+// YYYY-MM-DD, fields of one to four digits.
+std::string read_date(std::string_view text, CivilInstant& utc) {
+  const std::vector<std::string_view> parts = split(text, '-');
+  if (parts.size() != 3) return "is not a date";
+  const std::optional<int> year = whole_digits(parts[0]);
+  const std::optional<int> month = whole_digits(parts[1]);
+  const std::optional<int> day = whole_digits(parts[2]);
+  if (!year || !month || !day || !is_calendar_date(*year, *month, *day)) return "is not a date";
+  if (*year < FIRST_YEAR || *year > LAST_YEAR) {
+    return "is outside the almanac's years " + std::to_string(FIRST_YEAR) + " to " +
+           std::to_string(LAST_YEAR);
+  }
+  utc.year = *year;
+  utc.month = *month;
+  utc.day = *day;
+  return {};
+}
+
+// HH:MM:SS, fields of one to four digits.
+std::string read_time(std::string_view text, CivilInstant& utc) {
+  const std::vector<std::string_view> parts = split(text, ':');
+  if (parts.size() != 3) return std::string(NOT_A_TIME);
+  const std::optional<int> hour = whole_digits(parts[0]);
+  const std::optional<int> minute = whole_digits(parts[1]);
+  std::optional<int> second = whole_digits(parts[2]);
+  // Seconds with a point are taken when they are whole ("30.0"); a fraction is refused.
+  const std::size_t point = parts[2].find('.');
+  if (!second && point != std::string_view::npos && parts[2].front() != '+' &&
+      parts[2].front() != '-') {
+    const std::optional<double> seconds = read_plain_number(parts[2]);
+    if (seconds && std::floor(*seconds) != *seconds) {
+      return "has a fraction of a second; seconds are whole";
+    }
+    if (seconds) second = whole_digits(parts[2].substr(0, point));
+  }
+  if (!hour || !minute || !second) return std::string(NOT_A_TIME);
+  if (*hour > 23 || *minute > 59 || *second > 59) return "is not a time of day";
+  utc.hour = *hour;
+  utc.minute = *minute;
+  utc.second = *second;
+  return {};
+}
+
+// YYYY-MM-DDTHH:MM:SSZ, T and Z in either case.
+std::string read_utc(std::string_view text, CivilInstant& utc) {
+  constexpr std::string_view NOT_A_DATE = "is not a date";
+  const std::size_t t = text.find_first_of("Tt");
+  if (t == std::string_view::npos || upper(text.back()) != 'Z') return std::string(NOT_A_DATE);
+  CivilInstant read;
+  if (Refusal refusal = read_date(text.substr(0, t), read); !refusal.empty()) return refusal;
+  Refusal refusal = read_time(text.substr(t + 1, text.size() - t - 2), read);
+  if (refusal == NOT_A_TIME) return std::string(NOT_A_DATE);  // the column is one date and time
+  if (!refusal.empty()) return refusal;
+  utc = read;
+  return {};
+}
+
+std::string read_body(std::string_view text, std::string& body) {
+  const SightBody found = find_sight_body(text);
+  if (!found.body) return found.reason;
+  body = std::string(found.body->name);
+  return {};
+}
+
 // L or U for the Sun and the Moon, '-' for every other body, nothing else.
-Refusal read_limb(std::string_view text, std::string_view body, Limb& limb) {
-  const std::string quoted = "limb '" + echoed_text(text) + "'";
+std::string read_limb(std::string_view text, std::string_view body, Limb& limb) {
   const bool lower = same_word(text, "L");
   const bool upper_limb = same_word(text, "U");
-  if (!lower && !upper_limb && text != "-") return quoted + " is not L, U or -";
+  if (!lower && !upper_limb && text != "-") return "is not L, U or -";
   if (has_limbs(body)) {
-    if (text == "-") return quoted + " must be L or U for the " + std::string(body);
+    if (text == "-") return "must be L or U for the " + std::string(body);
     limb = lower ? Limb::lower : Limb::upper;
     return {};
   }
-  if (text != "-") return quoted + " must be - for " + std::string(body);
+  if (text != "-") return "must be - for " + std::string(body);
   limb = Limb::centre;
   return {};
 }
 
-// Whole degrees and minutes under 60, both from 0; the degrees at most max_deg and the
-// angle not beyond it. `what` names the angle in the reason ("an angle", "a latitude").
-Refusal read_degrees_minutes(std::string_view degrees_text, std::string_view minutes_text,
-                             double max_deg, const std::string& quoted, const std::string& what,
-                             DegreesMinutes& angle) {
-  const std::optional<double> degrees = read_plain_number(degrees_text);
-  const std::optional<double> minutes = read_plain_number(minutes_text);
-  if (!degrees || !minutes || *degrees < 0 || *minutes < 0 || std::floor(*degrees) != *degrees) {
-    return quoted + " is not " + what;
-  }
-  if (*minutes >= MINUTES_PER_DEGREE) return quoted + " has minutes of 60 or more";
-  if (!within_degrees(*degrees, *minutes, max_deg)) {
-    return quoted + " is over " + limit_text(max_deg) + " degrees";
-  }
-  angle = DegreesMinutes{*degrees, *minutes};
-  return {};
+// DD MM.M.
+std::string read_hs(std::string_view text, DegreesMinutes& hs) {
+  const std::vector<std::string_view> parts = words(text);
+  if (parts.size() != 2) return "is not an angle";
+  return read_degrees_minutes(parts[0], parts[1], MAX_HS_DEG, "an angle", hs);
 }
 
-// hs: DD MM.M.
-Refusal read_hs(std::string_view text, DegreesMinutes& hs) {
-  const std::string quoted = "hs '" + echoed_text(text) + "'";
-  const std::vector<std::string_view> parts = words(text);
-  if (parts.size() != 2) return quoted + " is not an angle";
-  return read_degrees_minutes(parts[0], parts[1], MAX_HS_DEG, quoted, "an angle", hs);
+namespace {
+
+// A column's reader and the column's name and text before its refusal.
+Refusal quoted(std::string_view column, std::string_view text, Refusal refusal) {
+  if (refusal.empty()) return refusal;
+  return std::string(column) + " '" + echoed_text(text) + "' " + refusal;
 }
 
 // dr_lat: DD MM.M N, dr_lon: DDD MM.M W; name_of reads the name (N or S, W or E).
@@ -186,9 +214,9 @@ Refusal read_position_angle(std::string_view column, std::string_view text, doub
   const std::vector<std::string_view> parts = words(text);
   const std::optional<Name> name = parts.size() == 3 ? name_of(parts[2]) : std::nullopt;
   if (!name) return quoted + " is not " + what;
-  Refusal refusal = read_degrees_minutes(parts[0], parts[1], max_deg, quoted, what, angle);
+  Refusal refusal = read_degrees_minutes(parts[0], parts[1], max_deg, what, angle);
   if (refusal.empty()) angle.name = *name;
-  return refusal;
+  return refusal.empty() ? refusal : quoted + " " + refusal;
 }
 
 // A plain number from low to high; `unit` follows the limits in the reason.
@@ -237,10 +265,10 @@ SightLineReading read_sight_line(std::string_view line) {
   const double max_ic = MAX_INDEX_CORRECTION_MIN;
   // In the order of the heading, so the reason names the first column that fails.
   const std::function<Refusal()> steps[] = {
-      [&] { return read_utc(columns[0], s.utc); },
-      [&] { return read_body(columns[1], s.body); },
-      [&] { return read_limb(columns[2], s.body, s.limb); },
-      [&] { return read_hs(columns[3], s.hs); },
+      [&] { return quoted("utc", columns[0], read_utc(columns[0], s.utc)); },
+      [&] { return quoted("body", columns[1], read_body(columns[1], s.body)); },
+      [&] { return quoted("limb", columns[2], read_limb(columns[2], s.body, s.limb)); },
+      [&] { return quoted("hs", columns[3], read_hs(columns[3], s.hs)); },
       [&] { return read_ranged("ic", columns[4], -max_ic, max_ic, " minutes", s.ic_min); },
       [&] { return read_ranged("height_m", columns[5], 0, MAX_HEIGHT_OF_EYE_M, " m", s.height_m); },
       [&] {

@@ -69,9 +69,15 @@ std::string degrees_minutes_text(const DegreesMinutes& angle, int degree_digits)
          log_number_text(angle.minutes, 2, 1);
 }
 
+std::string_view without_mark(std::string_view text) {
+  if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+  return text;
+}
+
 }  // namespace
 
 bool has_log_heading(std::string_view text) {
+  text = without_mark(text);
   if (text.empty()) return true;
   std::size_t end = text.find('\n');
   if (without_return(text.substr(0, end)) != LOG_FIRST_LINE) return false;
@@ -91,20 +97,29 @@ LogReading read_sight_log(std::string text, const std::function<void(double)>& p
   SightLog& log = reading.log;
   log.source = std::move(text);
   const std::string_view all = log.source;
+  const std::size_t first = all.size() - without_mark(all).size();
+  log.byte_order_mark = first > 0;
+  const std::size_t first_end = all.find('\n', first);
+  if (first_end != std::string_view::npos && first_end > first && all[first_end - 1] == '\r') {
+    log.line_ends = LineEnds::crlf;
+  }
   // Room for every line, and for a few more sights typed, so that neither the reading nor
   // the first sights typed move the whole log.
   const auto count = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
   log.lines.reserve(count + count / 64 + 16);
   constexpr std::size_t PROGRESS_EVERY = 16384;
   std::size_t number = 0;
-  for (std::size_t start = 0; start < all.size(); ++number) {
+  for (std::size_t start = first; start < all.size(); ++number) {
     std::size_t end = all.find('\n', start);
     if (end == std::string_view::npos) end = all.size();
+    // In a log of CRLF line ends the carriage return is the line's end, not its text.
+    const std::size_t text_end =
+        log.line_ends == LineEnds::crlf && end > start && all[end - 1] == '\r' ? end - 1 : end;
     if (number >= 2) {
-      LogLine line = read_line(all.substr(start, end - start));
+      LogLine line = read_line(all.substr(start, text_end - start));
       if (line.kind == LogLineKind::sight) {
         line.source_at = start;
-        line.source_length = static_cast<std::uint32_t>(end - start);
+        line.source_length = static_cast<std::uint32_t>(text_end - start);
       }
       log.lines.push_back(std::move(line));
     }
@@ -119,29 +134,34 @@ LogReading read_sight_log(std::string text, const std::function<void(double)>& p
 }
 
 std::string write_sight_log(const SightLog& log) {
-  std::string text = std::string(LOG_FIRST_LINE) + "\n" + std::string(LOG_COLUMNS) + "\n";
+  const std::string_view end = log.line_ends == LineEnds::crlf ? "\r\n" : "\n";
+  std::string text(log.byte_order_mark ? BYTE_ORDER_MARK : "");
+  for (std::string_view heading : {LOG_FIRST_LINE, LOG_COLUMNS}) (text += heading) += end;
   std::size_t size = text.size();
   for (const LogLine& line : log.lines) size += line.source_length + line.text.size() + 128;
   text.reserve(size);
   for (const LogLine& line : log.lines) {
-    if (line.kind != LogLineKind::sight) {
-      text += line.text;
-    } else if (line.source_length > 0) {
+    if (line.source_length > 0) {
       text.append(log.source, line.source_at, line.source_length);
+    } else if (line.kind != LogLineKind::sight || !line.text.empty()) {
+      text += line.text;  // a comment, a line not read, a sight changed in some columns
     } else {
       text += sight_line(line.sight);
     }
-    text += '\n';
+    text += end;
   }
   return text;
 }
 
-std::string sight_line(const LoggedSight& sight) {
+namespace {
+
+// The thirteen columns of a sight in the log's forms, in the heading's order.
+std::array<std::string, 13> sight_columns(const LoggedSight& sight) {
   const CivilInstant& t = sight.utc;
   std::array<char, 64> utc{};
   std::snprintf(utc.data(), utc.size(), "%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month, t.day,
                 t.hour, t.minute, t.second);
-  const std::string columns[] = {
+  return {
       utc.data(),
       upper_case(sight.body),
       std::string(1, limb_letter(sight.limb)),
@@ -156,9 +176,53 @@ std::string sight_line(const LoggedSight& sight) {
       log_number_text(sight.speed_kn, 1, 1),
       sight.in_fix ? "yes" : "no",
   };
+}
+
+// The text of a line as it was read or last written; empty for a sight written from its
+// values.
+std::string_view line_text(const SightLog& log, const LogLine& line) {
+  if (line.source_length > 0) {
+    return std::string_view(log.source).substr(line.source_at, line.source_length);
+  }
+  return line.text;
+}
+
+std::vector<std::string_view> tab_columns(std::string_view line) {
+  std::vector<std::string_view> columns;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = line.find('\t', start);
+    columns.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return columns;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+std::string sight_line(const LoggedSight& sight) {
+  const std::array<std::string, 13> columns = sight_columns(sight);
   std::string line = columns[0];
-  for (std::size_t i = 1; i < std::size(columns); ++i) line += "\t" + columns[i];
+  for (std::size_t i = 1; i < columns.size(); ++i) line += "\t" + columns[i];
   return line;
+}
+
+void replace_sight(SightLog& log, std::size_t index, const LoggedSight& sight) {
+  LogLine& line = log.lines[index];
+  std::string text;
+  if (line.kind == LogLineKind::sight) {
+    const std::vector<std::string_view> had = tab_columns(line_text(log, line));
+    const std::array<std::string, 13> was = sight_columns(line.sight);
+    const std::array<std::string, 13> now = sight_columns(sight);
+    if (had.size() == now.size()) {
+      for (std::size_t i = 0; i < now.size(); ++i) {
+        if (i > 0) text += '\t';
+        text += was[i] == now[i] ? std::string(had[i]) : now[i];
+      }
+    }
+  }
+  // A line in the log's forms throughout is written from the sight, as a new one is.
+  if (text == sight_line(sight)) text.clear();
+  line = LogLine{LogLineKind::sight, sight, std::move(text), "", 0, 0};
 }
 
 int file_line_number(std::size_t index) {

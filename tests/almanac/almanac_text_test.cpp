@@ -34,12 +34,25 @@ TEST(AlmanacPageTest, EveryBodyAtAnInstant) {
   EXPECT_EQ(r.out, fixture("almanac-2011-01-13T12-00-00.txt"));
 }
 
-TEST(AlmanacPageTest, TheDaysPage) {
-  const AlmanacRun r = run("2011-01-13");
+TEST(AlmanacPageTest, TheDaysPageOfTheSunAndTheMoon) {
+  const AlmanacRun r = run_almanac("2011-01-13", {}, std::nullopt, "sun-moon");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, fixture("almanac-day-2011-01-13.txt"));
   // The published figure: the Sun's Dec at 12h, S 21 29.2, in its column.
   EXPECT_NE(r.out.find("\n12  292 37.4    357 51.3  S 21 29.2"), std::string::npos);
+}
+
+// The whole daily page: the page of the Sun and the Moon at its head, then the rest, in
+// midwinter (the Sun below the horizon all day in the far north, twilight all night in the
+// far south) and at midsummer (the midnight Sun).
+TEST(AlmanacPageTest, TheWholeDailyPage) {
+  for (const char* date : {"2011-01-13", "2026-06-21"}) {
+    const AlmanacRun r = run(date);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, fixture("almanac-daily-page-" + std::string(date) + ".txt"));
+    const AlmanacRun head = run_almanac(date, {}, std::nullopt, "sun-moon");
+    EXPECT_EQ(r.out.substr(0, head.out.size()), head.out);
+  }
 }
 
 // The lines are those of the checked fixture.

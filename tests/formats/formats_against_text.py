@@ -69,6 +69,24 @@ def position_text(deg, width, positive, negative):
     return str(d).rjust(width) + " " + minutes_text(t) + " " + (negative if deg < 0 else positive)
 
 
+def put(line, column, text):
+    """text placed so that it begins at the 1-based column, as the pages lay out a line."""
+    return line.ljust(column - 1) + text
+
+
+def half_up(value):
+    """The whole number nearest a value of either sign, a half away from zero (llround)."""
+    return int(math.copysign(math.floor(abs(value) + 0.5), value))
+
+
+def hours_after(date, iso):
+    """The hours from 0h UT of the date (YYYY-MM-DD) to an ISO 8601 UTC instant."""
+    from datetime import datetime, timezone
+    start = datetime.fromisoformat(date + "T00:00:00+00:00")
+    at = datetime.fromisoformat(iso.replace("Z", "+00:00"))
+    return (at - start).total_seconds() / 3600
+
+
 def bearing_text(deg):
     whole = round(deg)  # to the nearest, a half to even, as nearbyint does
     return f"{whole % 360:03d}"
@@ -134,8 +152,11 @@ def check_tsv(tsv, report, sections, what):
         for key in (report[name][0].keys() if report[name] else []):
             if key not in columns:
                 columns.append(key)
-    check(heading[int(several):][:len(columns)] == columns or not columns,
-          f"{what}: TSV heading {heading}")
+    # Every column of the JSON's rows, in their order (an empty section's columns, which the
+    # JSON does not show, among them), each once, after the section column of several.
+    named = heading[int(several):]
+    check(len(set(heading)) == len(heading) and (heading[0] == "section") == several
+          and [c for c in named if c in columns] == columns, f"{what}: TSV heading {heading}")
     expected = [(name, row) for name in sections for row in report[name]]
     check(len(rows) - 1 == len(expected), f"{what}: {len(rows) - 1} TSV rows, not {len(expected)}")
     for cells, (name, row) in zip(rows[1:], expected):
@@ -190,7 +211,7 @@ def check_instant(quillor, args):
     check_tsv(tsv, report, ["bodies"], what)
 
 
-def check_day(quillor, args):
+def check_day(quillor, args, sections=("hours", "noon")):
     what = "--almanac " + " ".join(args)
     text, _, status = run(quillor, ["--almanac"] + args)
     out, _, json_status = run(quillor, ["--almanac"] + args + ["--format", "json"])
@@ -200,7 +221,7 @@ def check_day(quillor, args):
     lines = text.splitlines()
     check(lines[0] == heading_of(report, False), f"{what}: heading {lines[0]!r}")
     hours = report["hours"]
-    check(len(hours) == 24 and len(lines) == 2 + 24 + 2, f"{what}: 24 hours")
+    check(len(hours) == 24 and len(lines) >= 2 + 24 + 2, f"{what}: 24 hours")
     for h, (line, row) in enumerate(zip(lines[2:26], hours)):
         check(row["utc"] == f"{report['date']}T{h:02d}:00:00Z", f"{what}: hour {row['utc']}")
         got = (field(line, 1, 2), field(line, 5, 12), field(line, 17, 24), field(line, 27, 35),
@@ -218,7 +239,253 @@ def check_day(quillor, args):
             f"{tenths_text(noon[0]['sun_d_arcmin'], plus=True)}    MOON SD "
             f"{tenths_text(noon[0]['moon_sd_arcmin'])}")
     check(lines[27] == want, f"{what}: {lines[27]!r} against {want!r}")
-    check_tsv(tsv, report, ["hours", "noon"], what)
+    check_tsv(tsv, report, list(sections), what)
+    return report, lines
+
+
+DAILY_SECTIONS = ["hours", "noon", "planet_hours", "planets", "stars", "sun", "moon", "events"]
+
+
+def clock_text(date, iso):
+    """ "09:34", or past 24h on the next day ("24:35"), as the daily page prints a time."""
+    minutes = half_up(hours_after(date, iso) * 60)
+    return f"{minutes // 60:02d}:{minutes % 60:02d}"
+
+
+def passage_text(date, iso):
+    return "--:--" if iso is None else clock_text(date, iso)
+
+
+def equation_text(minutes):
+    seconds = half_up(abs(minutes) * 60)
+    sign = "-" if minutes < 0 and seconds != 0 else "+"
+    return f"{sign}{seconds // 60:02d} {seconds % 60:02d}"
+
+
+def planet_lines(report):
+    """The two tables of Aries and the planets, as the daily page prints them."""
+    by_body = {}
+    for row in report["planet_hours"]:
+        by_body.setdefault(row["body"], []).append(row)
+    planets = {p["body"]: p for p in report["planets"]}
+    tables = [[("VENUS", 17, 27), ("MARS", 40, 50)], [("JUPITER", 5, 15), ("SATURN", 28, 38)]]
+    lines = []
+    for t, table in enumerate(tables):
+        names, heads = (put("", 5, "ARIES"), put("UT", 5, "GHA")) if t == 0 else ("", "UT")
+        for body, gha, dec in table:
+            names = put(names, gha, body)
+            heads = put(put(heads, gha, "GHA"), dec, "DEC")
+        lines += ["", names, heads]
+        for h in range(24):
+            line = f"{h:02d}"
+            if t == 0:
+                line = put(line, 5, hour_angle_text(report["hours"][h]["aries_gha_deg"]))
+            for body, gha, dec in table:
+                row = by_body[body][h]
+                check(row["utc"] == report["hours"][h]["utc"], f"planet hour {row['utc']}")
+                line = put(put(line, gha, hour_angle_text(row["gha_deg"])), dec,
+                           declination_text(row["dec_deg"]))
+            lines.append(line.rstrip())
+        changes = ""
+        for body, gha, dec in table:
+            changes = put(changes, gha, "v " + tenths_text(planets[body]["v_arcmin"], plus=True))
+            changes = put(changes, dec, "d " + tenths_text(planets[body]["d_arcmin"], plus=True))
+        lines.append(changes)
+    return lines
+
+
+def event_cell(date, cell, twilight):
+    mark = "?" if cell["uncertain"] else ""
+    if cell["utc"] is not None:
+        return clock_text(date, cell["utc"]) + mark
+    if cell["all_day"] == "above":
+        return ("////" if twilight else "****") + mark
+    if cell["all_day"] == "below":
+        return "----" + mark
+    return ""
+
+
+def daily_lines(report):
+    """The daily page after its head, from the JSON, as the program lays it out."""
+    date = report["date"]
+    lines = planet_lines(report)
+    lines += ["", "PLANETS AT 12 UT SHA       MER PASS"]
+    for p in report["planets"]:
+        lines.append(put(put(p["body"], 18, hour_angle_text(p["sha_deg"])), 28,
+                         passage_text(date, p["meridian_passage_utc"])))
+    stars = report["stars"]
+    half = (len(stars) + 1) // 2
+    lines += ["", "STARS AT 12 UT",
+              put(put(put(put(put("STAR", 17, "SHA"), 27, "DEC"), 40, "STAR"), 56, "SHA"), 66,
+                  "DEC")]
+    for i in range(half):
+        line = ""
+        for col in range(2):
+            k = i + col * half
+            if k < len(stars):
+                at = col * 39
+                line = put(put(put(line, at + 1, stars[k]["body"]), at + 17,
+                               hour_angle_text(stars[k]["sha_deg"])), at + 27,
+                           declination_text(stars[k]["dec_deg"]))
+        lines.append(line)
+    sun, moon = report["sun"][0], report["moon"][0]
+    lines += ["", f"SUN   EQUATION OF TIME  00h {equation_text(sun['equation_of_time_00h_min'])}"
+              f"  12h {equation_text(sun['equation_of_time_12h_min'])}"
+              f"  MER PASS {passage_text(date, sun['meridian_passage_utc'])}",
+              f"MOON  MER PASS UPPER {passage_text(date, moon['upper_passage_utc'])}"
+              f"  LOWER {passage_text(date, moon['lower_passage_utc'])}"
+              f"  AGE {tenths_text(moon['age_days'])} DAYS"
+              f"  {half_up(moon['illuminated_fraction'] * 100)}% AT 12 UT"]
+    rows = {}
+    for e in report["events"]:
+        rows.setdefault(e["lat_deg"], []).append(e)
+    for lat, cells in rows.items():
+        line = str(abs(lat)).rjust(2) + ("" if lat == 0 else " N" if lat > 0 else " S")
+        for i, cell in enumerate(cells):
+            line = put(line, 8 + 7 * i, event_cell(date, cell, "twilight" in cell["event"]))
+        lines.append(("EVENTS", line.rstrip()))
+    return lines
+
+
+def check_daily(quillor, args):
+    what = "--almanac " + " ".join(args)
+    report, lines = check_day(quillor, args, DAILY_SECTIONS)
+    expected = daily_lines(report)
+    events = [line for tag, line in (e for e in expected if isinstance(e, tuple))]
+    expected = [e for e in expected if not isinstance(e, tuple)]
+    got = lines[28:28 + len(expected)]
+    for want, line in zip(expected, got):
+        check(line == want, f"{what}: {line!r} against {want!r}")
+    check(len(got) == len(expected), f"{what}: the page ends early")
+    table = lines[28 + len(expected) + 4:][:len(events)]
+    check(table == events, f"{what}: the table of events:\n" + "\n".join(table) + "\n  against\n"
+          + "\n".join(events))
+    check(len(events) == 31, f"{what}: {len(events)} latitudes")
+
+
+# --- The plan -------------------------------------------------------------------------
+
+PLAN_SECTIONS = ["events", "notes", "star_times", "star_bodies", "round"]
+
+
+def zone_text(zone):
+    return "0" if zone == 0 else f"{zone:+d}"
+
+
+def plan_clock(report, iso, zone_time):
+    """ "HH:MM UT" (the clock's time of day, whichever date) or "HH:MM ZT +2"."""
+    minutes = half_up(hours_after(report["date"], iso) * 60)
+    zone = report["zone_description"]
+    if zone_time:
+        minutes -= 60 * zone
+        return f"{minutes // 60:02d}:{minutes % 60:02d} ZT {zone_text(zone)}"
+    minutes %= 24 * 60
+    return f"{minutes // 60:02d}:{minutes % 60:02d} UT"
+
+
+def instant_text(iso):
+    """ "2026-06-21 02:00 UT", with the seconds when there are any."""
+    from datetime import datetime, timedelta
+    at = datetime.fromisoformat(iso.replace("Z", "+00:00"))
+    at = (at + timedelta(milliseconds=500)).replace(microsecond=0)
+    return at.strftime("%Y-%m-%d %H:%M") + (at.strftime(":%S") if at.second else "") + " UT"
+
+
+def zn_figure(zn):
+    return tenths_text(0.0 if zn >= 359.95 else zn, 5)
+
+
+def course_text(course):
+    text = tenths_text(course)
+    if text.endswith(".0"):
+        text = text[:-2]
+    whole = text.find(".") if "." in text else len(text)
+    return "0" * max(0, 3 - whole) + text
+
+
+def plan_position(lat, lon):
+    return position_text(lat, 2, "N", "S") + " " + position_text(lon, 3, "E", "W")
+
+
+def plan_lines(r):
+    """The whole plan, from the JSON, as the program lays it out."""
+    zone = r["zone_description"]
+    ut_is = "UT = ZT" + ("" if zone == 0 else (" - " if zone < 0 else " + ") + str(abs(zone)))
+    lines = [f"QUILLOR PLAN  {r['date']}  ZONE {zone_text(zone)}  ({ut_is})  DELTA T "
+             f"{tenths_text(r['delta_t_s'])} S"]
+    dr = "DR " + plan_position(r["dr_lat_deg"], r["dr_lon_deg"]) + " AT " + instant_text(r["dr_utc"])
+    if r["speed_kn"] > 0:
+        dr += f", COURSE {course_text(r['course_deg'])}, SPEED {tenths_text(r['speed_kn'])} KN"
+    lines.append(dr)
+    if r["speed_kn"] > 0 and r["dr_utc"] != r["day_start_utc"]:
+        lines.append("DR " + plan_position(r["start_dr_lat_deg"], r["start_dr_lon_deg"])
+                     + " AT 00:00 ZT")
+    lines.append(f"THE SHIP'S DAY 00:00 TO 24:00 ZT: {instant_text(r['day_start_utc'])} TO "
+                 f"{instant_text(r['day_end_utc'])}")
+    lines.append(f"HS: SEXTANT ALTITUDE TO EXPECT, HEIGHT OF EYE {tenths_text(r['height_of_eye_m'])}"
+                 " M; SUN, MOON: LOWER LIMB")
+    lines += ["", "EVENT".ljust(26) + "UT" + " " * 8 + "ZONE TIME"]
+    for e in r["events"]:
+        line = (e["name"].ljust(26) + plan_clock(r, e["utc"], False)).ljust(36)
+        line = (line + plan_clock(r, e["utc"], True)).ljust(49)
+        if e["azimuth_deg"] is not None:
+            line += "Zn " + zn_figure(e["azimuth_deg"])
+        if e["altitude_deg"] is not None:
+            line += "Hc " + ho_text(e["altitude_deg"])
+        if e["preset_deg"] is not None:
+            line += "  Hs " + ho_text(e["preset_deg"])
+        if e["altitude_deg"] is not None and e["altitude_deg"] <= 0:
+            line += "  BELOW THE HORIZON"
+        if e["uncertain"]:
+            line += "  UNCERTAIN"
+        lines.append(line.rstrip())
+    lines += [n["text"] for n in r["notes"]]
+    lines.append(f"MOON AGE {tenths_text(r['moon_age_days'])} DAYS, "
+                 f"{half_up(r['moon_illuminated_fraction'] * 100)}% ILLUMINATED, AT 12:00 ZT")
+    if any(e["uncertain"] for e in r["events"]):
+        lines += ["UNCERTAIN: A CHANGE OF 2' IN THE HORIZON MOVES THE TIME BY OVER 2 MINUTES",
+                  "OR REMOVES THE EVENT"]
+    for star in r["star_times"]:
+        which = star["star_time"].upper()
+        lines.append("")
+        if star["utc"] is None:
+            lines.append(f"NO {which} STAR TIME: {star['none_reason']}")
+            continue
+        head = (f"{which} STAR TIME  {plan_clock(r, star['utc'], False)}  "
+                f"{plan_clock(r, star['utc'], True)}  SUN "
+                f"{tenths_text(star['sun_altitude_deg'], plus=True)}")
+        lines.append(head + ("  UNCERTAIN" if star["uncertain"] else ""))
+        lines.append("DR " + plan_position(star["dr_lat_deg"], star["dr_lon_deg"])
+                     + "; BODIES 10 TO 75 DEGREES UP, BY ZN")
+        lines.append("BODY                 HC        ZN    MAG         HS")
+        for b in (b for b in r["star_bodies"] if b["star_time"] == star["star_time"]):
+            line = (b["body"].ljust(16) + ho_text(b["hc_deg"]) + "   " + zn_figure(b["zn_deg"]) + "  "
+                    + tenths_text(b["magnitude"], 5))
+            if b["preset_deg"] is not None:
+                line += "   " + ho_text(b["preset_deg"])
+            lines.append(line)
+        members = [m for m in r["round"] if m["star_time"] == star["star_time"]]
+        if not members:
+            lines.append("NO ROUND: FEWER THAN THREE BODIES 15 TO 70 DEGREES UP")
+            continue
+        lines.append("SUGGESTED ROUND, BRIGHTEST FIRST")
+        for m in members:
+            lines.append(f" {m['order']}  " + m["body"].ljust(16) + "Zn " + zn_figure(m["zn_deg"])
+                         + f"  BEST CUT WITH {m['best_cut_with']} ({half_up(m['cut_deg'])} DEG)")
+    return lines
+
+
+def check_plan(quillor, args):
+    what = "--plan " + " ".join(args)
+    text, _, status = run(quillor, ["--plan"] + args)
+    out, _, json_status = run(quillor, ["--plan"] + args + ["--format=json"])
+    tsv, _, tsv_status = run(quillor, ["--plan"] + args + ["--format=tsv"])
+    check(status == json_status == tsv_status == 0, f"{what}: status")
+    report = json.loads(out)
+    lines, expected = text.splitlines(), plan_lines(report)
+    check(lines == expected, f"{what}:\n  text " + "\n       ".join(lines) + "\n  json "
+          + "\n       ".join(expected))
+    check_tsv(tsv, report, PLAN_SECTIONS, what)
 
 
 # --- The fix --------------------------------------------------------------------------
@@ -283,8 +550,19 @@ def main():
     check_instant(quillor, ["2011-01-13T12:00:00"])
     check_instant(quillor, ["2030-06-01T00:00", "--dut1", "+0.3", "ARIES", "SUN", "MOON", "VENUS"])
     check_instant(quillor, ["1950-06-01T00:00", "SUN", "POLARIS"])
-    check_day(quillor, ["2011-01-13"])
-    check_day(quillor, ["2024-03-20", "--dut1=-0.2"])
+    check_day(quillor, ["2011-01-13", "--page", "sun-moon"])
+    check_day(quillor, ["2024-03-20", "--dut1=-0.2", "--page=sun-moon"])
+    # The whole daily page: at midsummer, the midnight Sun and twilight all night in the
+    # north; a date with the Moon's passages and events past midnight.
+    check_daily(quillor, ["2026-06-21"])
+    check_daily(quillor, ["2011-01-13", "--dut1", "+0.4"])
+    # The fixtures' days: under way, with the DR for a later instant, and at the polar
+    # circle at midsummer.
+    check_plan(quillor, ["2026-06-21", "24 31.4 S", "027 43.8 W", "--course", "045", "--speed",
+                         "12"])
+    check_plan(quillor, ["2027-01-13", "50.2", "-10.5", "--course", "270", "--speed", "15",
+                         "--from", "2027-01-13T08:00", "--height", "10"])
+    check_plan(quillor, ["2026-06-21", "65 30.0 N", "000 54.0 E"])
     evening = os.path.join(logs, "evening-three-stars.tsv")
     check_fix(quillor, [evening], "fix")
     check_fix(quillor, [os.path.join(logs, "one-star.tsv")], "too_few_sights")

@@ -16,9 +16,16 @@ fix the first reading must give once gpsd has one, and one that opens the receiv
 when a client watches (gpsd's default), which has no fix to give at the first readings and
 must give the track's through the connection the probe keeps.
 
+The same daemon (gpsd -n) also serves a test of the whole program: with-gpsd runs a command
+once gpsd has a fix, with QUILLOR_GPSD naming gpsd's address and QUILLOR_GPS_TRACK a file of
+the track's positions, "start" and the ISO instant of second 0 on its first line, then
+"SECONDS LAT_DEG LON_DEG" for each second.
+
 Usage: gpsd_track.py write LOG          writes the NMEA log of the track
        gpsd_track.py check LOG          checks that LOG is the track's log as written
-       gpsd_track.py run PROBE LOG      the end-to-end test (exit 77: skipped, no gpsd)"""
+       gpsd_track.py run PROBE LOG      the end-to-end test (exit 77: skipped, no gpsd)
+       gpsd_track.py with-gpsd LOG COMMAND ...
+                                        COMMAND's status (77: skipped, no gpsd)"""
 
 import calendar
 import json
@@ -190,13 +197,20 @@ def check_fixes(name, lines, first_is_a_fix):
     return failures
 
 
-def run(probe, log_path):
+def find_gpsd():
+    """True when gpsd is installed (its folder then on PATH), else False and the reason said."""
     search = os.environ.get("PATH", "") + os.pathsep + "/usr/sbin" + os.pathsep + "/usr/local/sbin"
     if shutil.which("gpsd", path=search) is None:
         print("SKIPPED: gpsd is not installed (Debian's gpsd and python3-gps; "
               "tools/install-deps test installs them)")
-        return SKIPPED
+        return False
     os.environ["PATH"] = search
+    return True
+
+
+def run(probe, log_path):
+    if not find_gpsd():
+        return SKIPPED
     from gps import fake  # Debian's python3-gps: a missing one is a failure, not a skip
 
     failures = []
@@ -218,6 +232,26 @@ def run(probe, log_path):
     return 1 if failures else 0
 
 
+def with_gpsd(log_path, command):
+    if not find_gpsd():
+        return SKIPPED
+    from gps import fake  # Debian's python3-gps: a missing one is a failure, not a skip
+
+    receiver = FakeReceiver(fake, log_path, "-n")
+    try:
+        wait_for_a_fix(receiver.session.port)
+        track = os.path.join(receiver.folder, "track.txt")
+        with open(track, "w") as out:
+            out.write("start %s\n" % time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime(START)))
+            for t in range(FIX_SECONDS):
+                out.write("%d %.9f %.9f\n" % ((t,) + position_deg(t)))
+        env = dict(os.environ, QUILLOR_GPSD="127.0.0.1:%d" % receiver.session.port,
+                   QUILLOR_GPS_TRACK=track)
+        return subprocess.run(command, env=env, timeout=300).returncode
+    finally:
+        receiver.close()
+
+
 def main(argv):
     if len(argv) == 3 and argv[1] == "write":
         with open(argv[2], "wb") as log:
@@ -227,6 +261,8 @@ def main(argv):
         return check(argv[2])
     if len(argv) == 4 and argv[1] == "run":
         return run(argv[2], argv[3])
+    if len(argv) >= 4 and argv[1] == "with-gpsd":
+        return with_gpsd(argv[2], argv[3:])
     print(__doc__)
     return 2
 

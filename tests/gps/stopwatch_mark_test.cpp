@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stopwatch mark: the GPS's time when it has a fix, else the system clock's with the
-// watch error; the whole second nearest, across a day's and a year's end; and the real
-// clock behind it, with a scripted GPS and without one.
+// watch error; the whole second nearest, across a day's and a year's end.
 #include "gps/stopwatch_mark.h"
 
 #include <chrono>
@@ -9,9 +8,6 @@
 #include <ostream>
 
 #include <gtest/gtest.h>
-
-#include "gps/stopwatch_clock.h"
-#include "support/fake_gps_source.h"
 
 namespace {
 
@@ -93,37 +89,5 @@ INSTANTIATE_TEST_SUITE_P(
         SecondCase{LEAP_DAY - seconds{1}, {2028, 2, 28, 23, 59, 59}},
         SecondCase{LEAP_DAY + hours{12}, {2028, 2, 29, 12, 0, 0}},
         SecondCase{sys_days{year{1999} / August / 22} - milliseconds{1}, {1999, 8, 22, 0, 0, 0}}));
-
-TEST(AStopwatchClock, ReadsTheGpsWhenItHasAFix) {
-  const UtcTime gps = EVENING + milliseconds{250};
-  FakeGpsSource source({fix_at(gps)});
-  StopwatchClock clock(&source, 30.0);
-  const UtcReading reading = clock.now();
-  EXPECT_EQ(source.calls(), 1U);
-  EXPECT_EQ(reading.utc, gps);
-  EXPECT_EQ(reading.source, UtcSource::gps);
-}
-
-// The system clock, read between two readings of it here, with the watch error added.
-void expect_system_clock(GpsSource* gps) {
-  const double watch_error_s = -7.5;
-  StopwatchClock clock(gps, watch_error_s);
-  const auto before = floor<milliseconds>(system_clock::now());
-  const UtcReading reading = clock.now();
-  const auto after = floor<milliseconds>(system_clock::now());
-  EXPECT_EQ(reading.source, UtcSource::system_clock);
-  EXPECT_GE(reading.utc, before - milliseconds{7500});
-  EXPECT_LE(reading.utc, after - milliseconds{7500});
-}
-
-TEST(AStopwatchClock, ReadsTheSystemClockWhenTheGpsHasNoFix) {
-  FakeGpsSource source({std::nullopt});
-  expect_system_clock(&source);
-  EXPECT_EQ(source.calls(), 1U);
-}
-
-TEST(AStopwatchClock, ReadsTheSystemClockWithoutAGps) {
-  expect_system_clock(nullptr);
-}
 
 }  // namespace

@@ -419,14 +419,103 @@ TEST(SightLog, ACommentStaysAboveItsSightThroughAnEditAndADeletion) {
 }
 
 TEST(SightLog, AFileWrittenWithCarriageReturnsIsRead) {
-  const LogReading reading =
-      read_sight_log(std::string(LOG_FIRST_LINE) + "\r\n" + std::string(LOG_COLUMNS) +
-                     "\r\n# note\r\n" + SIRIUS_LINE + "\r\n");
+  const std::string text = std::string(LOG_FIRST_LINE) + "\r\n" + std::string(LOG_COLUMNS) +
+                           "\r\n# note\r\n" + SIRIUS_LINE + "\r\n";
+  const LogReading reading = read_sight_log(text);
   ASSERT_TRUE(reading.is_log);
   ASSERT_EQ(reading.log.lines.size(), 2U);
-  EXPECT_EQ(reading.log.lines[0].text, "# note\r");  // kept as it was
+  EXPECT_EQ(reading.log.line_ends, LineEnds::crlf);
+  EXPECT_EQ(reading.log.lines[0].text, "# note");  // the carriage return is the line's end
   ASSERT_EQ(reading.log.lines[1].kind, LogLineKind::sight) << reading.log.lines[1].reason;
   expect_same_sight(reading.log.lines[1].sight, sirius());
+  EXPECT_EQ(write_sight_log(reading.log), text);
+}
+
+// A sight written by hand in other forms than the log's.
+const std::string SIRIUS_BY_HAND =
+    "2026-12-24T06:12:30Z\t sirius \t-\t31 7.40\t1.5\t2\t10\t1010\t41 19.6 n\t70 6.1 W\t90\t6\tYes";
+
+// Lines the program did not change come back byte for byte: comments, blank lines, a line
+// that cannot be read, and sights in the navigator's own forms; a sight replaced keeps the
+// text of the columns it did not change.
+TEST(SightLog, LinesNotChangedAreWrittenBackByteForByte) {
+  const std::string bad = "2026-12-24T06:20:00Z\tALTAIR\t-\t31 7x.4";
+  const std::string vega = with_column(1, "VEGA");
+  const std::string text = HEADING + "# by hand  \t\n" + SIRIUS_BY_HAND + "\n \t \n" + bad + "\n" +
+                           vega + "\n" + SIRIUS_BY_HAND;  // the last without its end
+  LogReading reading = read_sight_log(text);
+  ASSERT_EQ(reading.log.lines.size(), 6U);
+  ASSERT_EQ(reading.log.lines[1].kind, LogLineKind::sight) << reading.log.lines[1].reason;
+  EXPECT_EQ(write_sight_log(reading.log), text + "\n");
+
+  LoggedSight vega_out = reading.log.lines[4].sight;
+  vega_out.in_fix = false;
+  replace_sight(reading.log, 4, vega_out);
+  LoggedSight sirius_later = reading.log.lines[5].sight;
+  sirius_later.hs.minutes = 8.4;
+  replace_sight(reading.log, 5, sirius_later);
+  std::string changed = SIRIUS_BY_HAND;
+  changed.replace(changed.find("31 7.40"), 7, "31 08.4");
+  EXPECT_EQ(write_sight_log(reading.log),
+            HEADING + "# by hand  \t\n" + SIRIUS_BY_HAND + "\n \t \n" + bad + "\n" +
+                with_columns({{1, "VEGA"}, {12, "no"}}) + "\n" + changed + "\n");
+}
+
+struct LineEndCase {
+  std::string name;
+  std::string text;     // read
+  std::string written;  // written back, with a sight added at the end
+};
+
+void PrintTo(const LineEndCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LineEnds : public ::testing::TestWithParam<LineEndCase> {};
+
+// The byte-order mark and the line ends are kept: a sight added is written with the ends
+// the file has, and a log that mixes them is written all in the ends of its first line.
+TEST_P(LineEnds, AreKeptThroughASave) {
+  const LineEndCase& c = GetParam();
+  LogReading reading = read_sight_log(c.text);
+  ASSERT_TRUE(reading.is_log);
+  ASSERT_EQ(reading.log.lines.size(), 2U);
+  ASSERT_EQ(reading.log.lines[1].kind, LogLineKind::sight) << reading.log.lines[1].reason;
+  reading.log.lines.push_back(LogLine{LogLineKind::sight, sirius(), "", "", 0, 0});
+  EXPECT_EQ(write_sight_log(reading.log), c.written);
+}
+
+std::string log_text(std::string_view mark, std::string_view end, std::string_view last_end) {
+  const std::string e(end);
+  return std::string(mark) + std::string(LOG_FIRST_LINE) + e + std::string(LOG_COLUMNS) + e +
+         "# round" + e + SIRIUS_BY_HAND + std::string(last_end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LineEnds,
+    ::testing::Values(LineEndCase{"lf", log_text("", "\n", "\n"),
+                                  log_text("", "\n", "\n") + SIRIUS_LINE + "\n"},
+                      LineEndCase{"crlf", log_text("", "\r\n", "\r\n"),
+                                  log_text("", "\r\n", "\r\n") + SIRIUS_LINE + "\r\n"},
+                      LineEndCase{"bom_lf", log_text("\xEF\xBB\xBF", "\n", "\n"),
+                                  log_text("\xEF\xBB\xBF", "\n", "\n") + SIRIUS_LINE + "\n"},
+                      LineEndCase{"bom_crlf", log_text("\xEF\xBB\xBF", "\r\n", "\r\n"),
+                                  log_text("\xEF\xBB\xBF", "\r\n", "\r\n") + SIRIUS_LINE + "\r\n"},
+                      LineEndCase{"crlf_then_lf", log_text("", "\r\n", "\n"),
+                                  log_text("", "\r\n", "\r\n") + SIRIUS_LINE + "\r\n"},
+                      // A carriage return inside a log of LF ends is part of its line.
+                      LineEndCase{"lf_with_a_return", log_text("", "\n", "\r\n"),
+                                  log_text("", "\n", "\r\n") + SIRIUS_LINE + "\n"}),
+    [](const auto& c) { return c.param.name; });
+
+TEST(SightLog, ANewLogIsWrittenInLfWithoutAMark) {
+  SightLog log = read_sight_log("").log;
+  log.lines.push_back(LogLine{LogLineKind::sight, sirius(), "", "", 0, 0});
+  EXPECT_EQ(write_sight_log(log), HEADING + SIRIUS_LINE + "\n");
+  // A file of the byte-order mark alone is a new log that keeps it.
+  SightLog marked = read_sight_log("\xEF\xBB\xBF").log;
+  EXPECT_TRUE(marked.byte_order_mark);
+  EXPECT_EQ(write_sight_log(marked), "\xEF\xBB\xBF" + HEADING);
 }
 
 struct NotALogCase {
@@ -453,6 +542,10 @@ INSTANTIATE_TEST_SUITE_P(
         NotALogCase{"empty", "", true}, NotALogCase{"the_heading_alone", HEADING, true},
         NotALogCase{"the_first_line_alone", std::string(LOG_FIRST_LINE), true},
         NotALogCase{"a_blank_line", "\n", false},
+        NotALogCase{"a_byte_order_mark_first", "\xEF\xBB\xBF" + HEADING, true},
+        NotALogCase{"a_byte_order_mark_twice", "\xEF\xBB\xBF\xEF\xBB\xBF" + HEADING, false},
+        NotALogCase{"crlf",
+                    std::string(LOG_FIRST_LINE) + "\r\n" + std::string(LOG_COLUMNS) + "\r\n", true},
         NotALogCase{"another_version", "# QUILLOR sight log 2\n" + std::string(LOG_COLUMNS), false},
         NotALogCase{"a_table", "utc\tbody\n2026-12-24T06:12:30Z\tSIRIUS\n", false},
         NotALogCase{"other_columns",

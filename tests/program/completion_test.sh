@@ -82,13 +82,13 @@ expect() {
 nl=$'\n'
 # The options: the requests and modes first, then the mode's own not yet given.
 expect bash "--almanac" quillor --al
-expect bash "--help$nl--version$nl--practice$nl--almanac$nl--sights$nl--fix" quillor -
+expect bash "--help$nl--version$nl--practice$nl--almanac$nl--plan$nl--sights$nl--fix" quillor -
 expect bash "--seed$nl--sheet" quillor --practice --s
 expect bash "--sheet" quillor --practice --seed 5 --s
 expect bash "--sheet" quillor --practice --seed = 5 --s
-expect bash "--dut1$nl--format" quillor --almanac 2011-01-13T12 : 00 --
-expect bash "--format" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --
-expect bash "" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --format = json --
+expect bash "--dut1$nl--page$nl--format" quillor --almanac 2011-01-13T12 : 00 --
+expect bash "--page$nl--format" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --
+expect bash "--page" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --format = json --
 # An option of several modes, offered with each of them.
 expect bash "--all$nl--format" quillor --fix --
 expect bash "--all" quillor --fix --format gpx --
@@ -114,7 +114,8 @@ expect zsh "RIGEL${nl}RIGIL KENTAURUS" quillor --almanac=2011-01-13T12:00 rig
 expect zsh "AL NA'IR" quillor --almanac 2011-01-13T12:00 --dut1 -0.2 "al n"
 expect zsh "_files" quillor --fix lo
 expect zsh "--all$nl--format" quillor --fix --
-expect zsh "--dut1" quillor --almanac 2011-01-13 --format=tsv --
+expect zsh "--dut1$nl--page" quillor --almanac 2011-01-13 --format=tsv --
+expect zsh "--course$nl--speed$nl--from$nl--height$nl--format" quillor --plan 2026-06-21 --
 expect zsh "" quillor lo
 
 echo "$((checks - failures)) passed, $failures failed"

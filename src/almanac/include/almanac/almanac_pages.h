@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The almanac's two printouts, as text, from their figures (almanac_figures.h): the bodies
-// at an instant, and the day's page of the Sun and the Moon hour by hour. Lines have no
-// trailing blanks and end in "\n".
+// The almanac's printouts, as text, from their figures (almanac_figures.h): the bodies at
+// an instant, the day's page of the Sun and the Moon hour by hour, and the whole daily
+// page. Lines have no trailing blanks and end in "\n".
 #pragma once
 
 #include <optional>
@@ -31,8 +31,16 @@ std::string instant_page(const InstantFigures& figures);
 std::string instant_page(const CivilInstant& instant, std::optional<double> dut1_s,
                          std::span<const Body> bodies);
 
-// The day's page: the heading, a column line, hours 00 to 23 UT with GHA Aries, the Sun's
-// GHA and Dec, the Moon's GHA, v, Dec, d and HP; then the Sun's SD and d and the Moon's SD
-// at 12h.
-std::string day_page(const DayFigures& day);
+// The day's page of the Sun and the Moon: the heading, a column line, hours 00 to 23 UT with
+// GHA Aries, the Sun's GHA and Dec, the Moon's GHA, v, Dec, d and HP; then the Sun's SD and
+// d and the Moon's SD at 12h.
+std::string sun_moon_page(const DayFigures& day);
 std::string day_page(const CivilInstant& date, std::optional<double> dut1_s);
+
+// The whole daily page: the page of the Sun and the Moon at its head, then Aries and the
+// planets hour by hour with v and d, the planets' SHA and meridian passage, the stars' SHA
+// and Dec, the Sun's equation of time and meridian passage, the Moon's meridian passages,
+// age and phase, and the twilights, sunrise, sunset, moonrise and moonset at the printed
+// latitudes (daily_page.cpp).
+std::string daily_page(const DailyFigures& figures);
+std::string daily_page(const CivilInstant& date, std::optional<double> dut1_s);

@@ -42,6 +42,8 @@ std::string report_tsv(const MachineReport& report);
 
 // "2011-01-13T12:00:00Z".
 std::string iso_utc(const CivilInstant& instant);
+// The instant t_h hours after 0h of the date, to the millisecond: "2011-01-14T00:35:12.345Z".
+std::string iso_utc_at(const CivilInstant& date, double t_h);
 // "2011-01-13".
 std::string iso_date(const CivilInstant& instant);
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stopwatch mark: the whole UT of the moment the navigator presses the key, from the
-// GPS when it has a fix, else from the system clock with the watch error added. The clock
-// is an interface (StopwatchClock in the program, a scripted one in the tests); the
-// arithmetic is pure.
+// GPS when it has a fix, else from the system clock with the watch error added. Pure: the
+// sight log reads the clocks (the terminal's clock of the day, the GPS source) and hands
+// them here.
 #pragma once
 
 #include <optional>
@@ -15,16 +15,10 @@ enum class UtcSource {
   gps,           // the GPS receiver's time
 };
 
+// UTC at the mark, and where it came from.
 struct UtcReading {
   UtcTime utc;
   UtcSource source = UtcSource::system_clock;
-};
-
-class UtcClock {
- public:
-  virtual ~UtcClock() = default;
-  // UTC now, and where it came from.
-  virtual UtcReading now() = 0;
 };
 
 // The time of the mark: the fix's time when there is a fix (a receiver's UTC needs no
