@@ -67,6 +67,10 @@ bool zero_intercept(const SightKey& key) {
   return key.right[step_index(Step::intercept)].value == 0;
 }
 
+SignRule intercept_rule(const ReductionNotes& notes) {
+  return notes.toward ? SignRule::intercept_toward : SignRule::intercept_away;
+}
+
 HintFigures hint_figures(const SightKey& key) {
   const WorkedValues& w = key.reduction.worked;
   const ReductionNotes& notes = key.reduction.notes;
@@ -79,24 +83,9 @@ HintFigures hint_figures(const SightKey& key) {
                      .f_min = minutes_text(w.f_min),
                      .a_min = minutes_text(w.a_min),
                      .sign_of_b = sign_text(notes.b_negated),
-                     .sign_of_f = sign_text(notes.f_negative)};
-}
-
-// The sign of Z2 by F's size against 90°, as the Z2 rule decides it.
-SignRule z2_rule(const WorkedValues& w) {
-  if (w.f > 90) return SignRule::z2_minus_f_above_90;
-  return w.f < 90 ? SignRule::z2_plus_f_below_90 : SignRule::z2_plus_f_at_90;
-}
-
-// The case of corr1, by the comparisons of the auxiliary corrections.
-SignRule corr1_rule(const WorkedValues& w) {
-  if (w.f < 90) {
-    return w.f_min > 29 ? SignRule::corr1_minus_f_below_90 : SignRule::corr1_plus_f_below_90;
-  }
-  if (w.f > 90) {
-    return w.f_min < 30 ? SignRule::corr1_minus_f_above_90 : SignRule::corr1_plus_f_above_90;
-  }
-  return SignRule::corr1_plus_f_at_90;
+                     .sign_of_f = sign_text(notes.f_negative),
+                     .ho = angle_text(key.reduction.position.ho),
+                     .hc = angle_text(w.hc)};
 }
 
 std::string first_opening(const SightKey& key, std::string_view value, std::string_view rounding) {
@@ -171,19 +160,18 @@ StepRules step_rules(const SightKey& key, Step step) {
       return {{second_opening(key, "P", WHOLE)}, {}};
     case Step::z2: {
       std::vector<std::string> sign;
-      if (!notes.f_negative || notes.f_above_90) sign.push_back(hint(z2_rule(w)));
+      if (!notes.f_negative || notes.f_above_90) sign.push_back(hint(z2_sign_case(w.f)));
       if (notes.f_negative) sign.push_back(hint(SignRule::z2_from_180_f_negative));
       return {{second_opening(key, "Z2", TENTH)}, sign};
     }
     case Step::corr1:
       return {{"Auxiliary table, F' " + minutes_text(w.f_min) + " and P" + deg() + " " +
                degrees_text(w.p_deg) + ": corr1 to the nearest minute"},
-              {hint(corr1_rule(w))}};
+              {hint(corr1_sign_case(w.f, w.f_min))}};
     case Step::corr2:
       return {{"Auxiliary table, A' " + minutes_text(w.a_min) + " and Z2" + deg() + " " +
                degrees_text(w.z2_deg) + ": corr2 to the nearest minute"},
-              {hint(w.a_min < 30 ? SignRule::corr2_minus_a_min_below_30
-                                 : SignRule::corr2_plus_a_min_from_30)}};
+              {hint(corr2_sign_case(w.a_min))}};
     case Step::hc:
       return {{"Hc = H + corr1 + corr2, each with its sign: " +
                sum_text({{w.h, angle_text(w.h)},
@@ -191,15 +179,13 @@ StepRules step_rules(const SightKey& key, Step step) {
                          {w.corr2, minutes_text(std::abs(w.corr2))}})},
               {hint(SignRule::hc_sign_of_f)}};
     case Step::intercept: {
-      const std::string hc = "Hc " + angle_text(w.hc);
-      const std::string ho = "Ho " + angle_text(r.position.ho);
+      const HintFigures figures = hint_figures(key);
       // An intercept of 0 NM has no direction to give.
       std::vector<std::string> sign;
-      if (!zero_intercept(key)) {
-        sign.push_back(notes.toward ? ho + " is over " + hc + ", so the intercept is Toward"
-                                    : ho + " is under " + hc + ", so the intercept is Away");
-      }
-      return {{"Intercept: " + hc + " less " + ho + ", one NM to the minute of arc"}, sign};
+      if (!zero_intercept(key)) sign.push_back(hint(intercept_rule(r.notes)));
+      return {{"Intercept: Hc " + figures.hc + " less Ho " + figures.ho +
+               ", one NM to the minute of arc"},
+              sign};
     }
     case Step::z:
       return {{"Z = Z1 + Z2, each with its sign: " +
@@ -250,7 +236,7 @@ std::string step_value_text(const SightKey& key, Step step) {
       if (zero_intercept(key)) return "0 NM, Ho = Hc";
       const StepFigure& miles = key.right[step_index(Step::intercept)];
       return without_leading_blanks(format_number(miles.value, "#####")) + " NM " +
-             (r.notes.toward ? "Toward, Ho>Hc" : "Away, Ho<Hc");
+             sign_rule_wording(intercept_rule(r.notes)).printout;
     }
     case Step::z:
       return tenths_text(w.z);
