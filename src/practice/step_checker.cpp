@@ -11,10 +11,9 @@
 #include <optional>
 
 #include "practice/step_rules.h"
+#include "practice/step_table.h"
 
 namespace {
-
-constexpr double HALF_CIRCLE_TENTHS = 1800;
 
 // What is wrong with an answer that is not right: its sign, its size, or both.
 struct Slip {
@@ -28,48 +27,32 @@ bool negative(double value) {
 
 Slip slip_of(Step step, const Answer& answer, const StepFigure& given, const StepFigure& right) {
   const double u = answer.units;
-  switch (step) {
-    case Step::z1:
+  switch (step_row(step).reading) {
+    case StepReading::z1_for_z:
       return {.sign = answer.sign_typed && negative(u) != negative(right.for_z),
               .size = given.value != right.value};
-    case Step::z2: {
+    case StepReading::z2_for_z: {
       // The size may be the table's Z2 or the value for Z; with the size right, what is
       // wrong is the rule that makes the value for Z of it.
       const bool size = std::abs(u) != right.value && std::abs(u) != std::abs(right.for_z);
       const bool sign = answer.sign_typed && negative(u) != negative(right.for_z);
       return {.sign = sign || !size, .size = size};
     }
-    case Step::intercept:
+    case StepReading::intercept:
       return {.sign = right.value != 0 && answer.toward != right.toward, .size = u != right.value};
-    default:
-      return {.sign = negative(u) != negative(right.value),
-              .size = std::abs(u) != std::abs(right.value)};
+    case StepReading::plain:
+    case StepReading::bearing:
+      break;
   }
-}
-
-// Z = Z1 + Z2 with one of the sign rules left out, in tenths, for each rule that applies
-// to the sight; the first that gives the answer is the rule that was missed.
-std::optional<SignRule> missed_z_rule(double answer, const SightKey& key) {
-  const ReductionNotes& notes = key.reduction.notes;
-  const StepFigure& z1 = key.right[step_index(Step::z1)];
-  const StepFigure& z2 = key.right[step_index(Step::z2)];
-  if (notes.b_negated && answer == z1.value + z2.for_z) return SignRule::z1_sign_of_b;
-  // Z2 taken as for an F below 90.
-  const double z2_under_90 = notes.f_negative ? HALF_CIRCLE_TENTHS - z2.value : z2.value;
-  if (notes.f_above_90 && answer == z1.for_z + z2_under_90) return SignRule::z2_minus_f_above_90;
-  // Z2 taken as for a positive F.
-  const double z2_positive_f = notes.f_above_90 ? -z2.value : z2.value;
-  if (notes.f_negative && answer == z1.for_z + z2_positive_f) {
-    return SignRule::z2_from_180_f_negative;
-  }
-  return std::nullopt;
+  return {.sign = negative(u) != negative(right.value),
+          .size = std::abs(u) != std::abs(right.value)};
 }
 
 std::vector<std::string> wrong_rules(const SightKey& key, Step step, const Answer& answer,
                                      const StepFigure& given) {
   StepRules rules = step_rules(key, step);
-  if (step == Step::z) {
-    if (std::optional<SignRule> missed = missed_z_rule(answer.units, key)) {
+  if (const auto missed_rule = step_row(step).missed_rule) {
+    if (std::optional<SignRule> missed = missed_rule(answer.units, key)) {
       return {sight_hint(key, *missed)};
     }
     return rules.size;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The worked form of a practice sight: its steps in the order of the printout, the form
-// of each step's answer, the steps each is worked from, the figures of a worked form (the
-// right ones, from the program's own reduction, or a student's), and the working of one
-// step from the figures of the steps it comes from, by the rules of the tables. Pure.
+// The worked form of a practice sight: its steps in the order of the printout, the figures
+// of a worked form (the right ones, from the program's own reduction, or a student's), and
+// the working of one step from the figures of the steps it comes from, by the rules of the
+// tables. What each step is and how it is worked is its row of the step table. Pure.
 #pragma once
 
 #include <array>
@@ -56,14 +56,10 @@ static_assert([] {
   return true;
 }());
 
-// The step's name as the printout writes it ("A", "A°", "A'", ... "corr1", "Zn").
+// The step's name, the form of its answer and the steps it is worked from, as its row of
+// the step table (practice/step_table.h) gives them.
 std::string_view step_name(Step step);
 AnswerForm step_form(Step step);
-
-// The steps whose values this one is worked from, in the order of the form: A° and A'
-// from A; F from B and Dec; F° and F' from F; H, P° and Z2 from A° and F°; corr1 from F'
-// and P°; corr2 from A' and Z2; Hc from H, corr1, corr2 and the sign of F; the intercept
-// from Hc; Z from Z1 and Z2; Zn from Z. A, B, Z1 and Dec come from the sight itself.
 std::span<const Step> step_inputs(Step step);
 
 // A step's value in the units its answer is typed in: whole minutes of arc (A, B, Dec, F,
