@@ -6,6 +6,7 @@
 // rules of that. For Z the sign rule that was missed is recognised from the answer itself.
 #include "practice/step_checker.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -41,7 +42,7 @@ Slip slip_of(Step step, const Answer& answer, const StepFigure& given, const Ste
     case StepReading::intercept:
       return {.sign = right.value != 0 && answer.toward != right.toward, .size = u != right.value};
     case StepReading::plain:
-    case StepReading::bearing:
+    case StepReading::circle:
       break;
   }
   return {.sign = negative(u) != negative(right.value),
@@ -114,8 +115,13 @@ Verdict check_step(const SightKey& key, Step step, std::string_view line, const 
     return verdict;
   }
   if (std::optional<std::vector<Step>> followed = followed_slips(key, step, verdict.figure, own)) {
-    verdict.mark = Mark::right_from_own;
-    verdict.own_inputs = std::move(*followed);
+    // Inputs within the almanac's last figure of their right value were marked right: an
+    // answer that follows only them is right too.
+    const bool from_right_ones = std::all_of(followed->begin(), followed->end(), [&](Step input) {
+      return same_figure(input, own[step_index(input)], key.right[step_index(input)]);
+    });
+    verdict.mark = from_right_ones ? Mark::right : Mark::right_from_own;
+    if (!from_right_ones) verdict.own_inputs = std::move(*followed);
     return verdict;
   }
   verdict.mark = Mark::wrong;

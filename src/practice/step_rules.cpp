@@ -37,7 +37,7 @@ HintFigures hint_figures(const SightKey& key) {
                      .a_min = minutes_text(w.a_min),
                      .sign_of_b = sign_text(notes.b_negated),
                      .sign_of_f = sign_text(notes.f_negative),
-                     .ho = angle_text(key.reduction.position.ho),
+                     .ho = ho_text(key),
                      .hc = angle_text(w.hc)};
 }
 
@@ -46,6 +46,25 @@ HintFigures hint_figures(const SightKey& key) {
 std::string without_leading_blanks(std::string text) {
   text.erase(0, text.find_first_not_of(' '));
   return text;
+}
+
+std::string arc_tenths_text(ArcTenths angle) {
+  const ArcTenths size = angle < 0 ? -angle : angle;
+  const ArcTenths minutes = size % ARC_TENTHS_PER_DEGREE;
+  std::string text = (angle < 0 ? "-" : "") + std::to_string(size / ARC_TENTHS_PER_DEGREE) +
+                     deg() + (minutes < 100 ? "0" : "") + std::to_string(minutes / 10) + "." +
+                     std::to_string(minutes % 10) + "'";
+  return text;
+}
+
+std::string signed_minutes_tenths_text(ArcTenths minutes) {
+  const ArcTenths size = minutes < 0 ? -minutes : minutes;
+  const std::string sign = minutes < 0 ? "-" : (minutes > 0 ? "+" : "");
+  return sign + std::to_string(size / 10) + "." + std::to_string(size % 10) + "'";
+}
+
+std::string named_arc_tenths_text(ArcTenths angle, bool west) {
+  return arc_tenths_text(angle) + (west ? " W" : " E");
 }
 
 std::string degrees_text(double degrees) {
@@ -99,6 +118,13 @@ std::string whole_degree_text(std::string_view name, double angle) {
 std::string whole_minutes_text(std::string_view name, double angle) {
   return std::string(name) + " = " + angle_text(angle) + ": " + std::string(name) +
          "' is the whole minutes of " + std::string(name);
+}
+
+std::string ho_text(const SightKey& key) {
+  if (key.whole) {
+    return arc_tenths_text(static_cast<ArcTenths>(key.right[step_index(Step::ho)].value));
+  }
+  return angle_text(key.reduction.position.ho);
 }
 
 bool zero_intercept(const SightKey& key) {

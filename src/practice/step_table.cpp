@@ -10,9 +10,15 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "console/number_display.h"
 #include "reduction/concise.h"
+#include "practice/increments.h"
+#include "practice/sight_corrections.h"
+#include "reduction/true_azimuth.h"
 #include "sight/worked_reduction.h"
 #include "step_texts.h"
 #include "step_working.h"
@@ -31,13 +37,134 @@ constexpr Step FROM_HC[] = {Step::hc};
 constexpr Step FROM_Z1_Z2[] = {Step::z1, Step::z2};
 constexpr Step FROM_Z[] = {Step::z};
 
+// A whole sight's own steps.
+constexpr Step FROM_GHA_TERMS[] = {Step::gha_hour, Step::aries_hour, Step::increment,
+                                   Step::v_corr, Step::sha};
+constexpr Step FROM_DEC_TERMS[] = {Step::dec_hour, Step::d_corr};
+constexpr Step FROM_GHA[] = {Step::gha};
+constexpr Step FROM_GHA_AP_LON[] = {Step::gha, Step::ap_lon};
+constexpr Step FROM_IC_DIP[] = {Step::ic, Step::dip};
+constexpr Step FROM_HA[] = {Step::ha};
+constexpr Step FROM_HA_R_SD[] = {Step::ha, Step::refraction, Step::sd};
+constexpr Step FROM_HA_R_SD_PA[] = {Step::ha, Step::refraction, Step::sd, Step::parallax};
+// The concise steps a whole sight's own steps lead to.
+constexpr Step FROM_AP[] = {Step::ap_lat, Step::lha};
+constexpr Step FROM_DECL[] = {Step::decl};
+constexpr Step FROM_HC_HO[] = {Step::hc, Step::ho};
+constexpr Step FROM_Z_LHA[] = {Step::z, Step::lha};
+
+const WholeSight& whole(const SightKey& key) {
+  return *key.whole;
+}
+const SextantSight& sextant(const SightKey& key) {
+  return key.whole->sextant;
+}
+const AlmanacExtract& extract(const SightKey& key) {
+  return key.whole->extract;
+}
+
+ArcTenths tenths(const Figures& figures, Step step) {
+  return static_cast<ArcTenths>(figure_of(figures, step).value);
+}
+StepFigure arc(ArcTenths angle) {
+  return figure(static_cast<double>(angle));
+}
+// Degrees (signed) to whole tenths of a minute, the size rounded half up.
+ArcTenths tenths_of_degrees(double degrees) {
+  const auto size = static_cast<ArcTenths>(
+      std::floor(std::abs(degrees) * static_cast<double>(ARC_TENTHS_PER_DEGREE) + 0.5));
+  return degrees < 0 ? -size : size;
+}
+
+// A whole sight's own step is worked from the right figures before it; a concise sight
+// has none.
+template <Step S>
+StepFigure worked_right(const SightKey& key) {
+  return key.whole ? step_row(S).work(key.right, key) : StepFigure{};
+}
+
+// The body as the rules name it: "the SUN", "VENUS", "SIRIUS".
+std::string body_text(const SightKey& key) {
+  const Body& body = sextant(key).body;
+  const bool the = body.kind == BodyKind::sun || body.kind == BodyKind::moon;
+  return (the ? "the " : "") + std::string(body.name);
+}
+std::string hour_text(const SightKey& key, int later = 0) {
+  return std::to_string((extract(key).hour + later) % 24) + "h";
+}
+std::string time_past_hour(const SightKey& key) {
+  return std::to_string(sextant(key).utc.minute) + "m " + std::to_string(sextant(key).utc.second) +
+         "s";
+}
+std::string minutes_past(const SightKey& key) {
+  return std::to_string(sextant(key).utc.minute) + " minutes";
+}
+std::string tenth_text(ArcTenths size) {
+  return std::to_string(size / 10) + "." + std::to_string(size % 10) + "'";
+}
+std::string plus_minus(ArcTenths value) {
+  return value < 0 ? "(-)" : "(+)";
+}
+
+// A sum of signed tenths as the rules write it: "34°12.4' - 1.2' - 3.3'".
+std::string tenths_sum(ArcTenths first, const std::vector<ArcTenths>& terms) {
+  std::string text = arc_tenths_text(first);
+  for (ArcTenths term : terms) {
+    text += (term < 0 ? " - " : " + ") + tenth_text(term < 0 ? -term : term);
+  }
+  return text;
+}
+
+// The DR longitude, signed east, in tenths.
+ArcTenths dr_lon(const SightKey& key) {
+  const ArcTenths lon = sextant(key).dr_lon_minutes * ARC_TENTHS_PER_MINUTE;
+  return sextant(key).dr_lon_west ? -lon : lon;
+}
+std::string dr_lon_text(const SightKey& key) {
+  return angle_text(static_cast<double>(sextant(key).dr_lon_minutes) / 60) +
+         (sextant(key).dr_lon_west ? " W" : " E");
+}
+
+// The AP longitude (signed east) that makes the LHA of this GHA a whole degree: the DR's
+// moved to the nearest such longitude, half a degree going up.
+ArcTenths ap_lon_for(ArcTenths gha, const SightKey& key) {
+  const ArcTenths dr_lha = in_circle(gha + dr_lon(key));
+  const ArcTenths nearest = (dr_lha + ARC_TENTHS_PER_DEGREE / 2) / ARC_TENTHS_PER_DEGREE *
+                            ARC_TENTHS_PER_DEGREE;
+  return dr_lon(key) + nearest - dr_lha;
+}
+
+// The GHA's terms on the sight's form, and their sum.
+ArcTenths gha_sum(const Figures& figures) {
+  return tenths(figures, Step::gha_hour) + tenths(figures, Step::aries_hour) +
+         tenths(figures, Step::increment) + tenths(figures, Step::v_corr) +
+         tenths(figures, Step::sha);
+}
+
+bool not_star(const WholeSight& sight) {
+  return !is_star(sight);
+}
+
 const WorkedValues& worked(const SightKey& key) {
   return key.reduction.worked;
 }
 
-// A step taken from the sight itself is its right figure whatever came before.
-StepFigure from_the_sight(Step step, const SightKey& key) {
-  return key.right[step_index(step)];
+// The first opening of the reduction table at an AP latitude and LHA, as the reduction
+// works it for the printout: A, B and Z1 signed as it signs them.
+WorkedValues first_opening_at(const Figures& figures, const SightKey& key) {
+  SightRecord at = key.sight;
+  at.dr_lat_deg = figure_of(figures, Step::ap_lat).value;
+  at.dr_lat_min = 0;
+  at.gha_deg = figure_of(figures, Step::lha).value;
+  at.gha_min = 0;
+  at.dr_lon_deg = 0;
+  at.dr_lon_min = 0;
+  at.dr_lon_name = "E";
+  return reduce_sight(at).worked;
+}
+
+StepFigure z1_figure(double z1) {
+  return StepFigure{.value = tenths_of(std::abs(z1)), .for_z = tenths_of(z1)};
 }
 
 // A° and A' (or F° and F') from the figure of A (or of F's size), in whole minutes.
@@ -84,9 +211,12 @@ constexpr StepRow TABLE[] = {
      .form = AnswerForm::degrees_minutes,
      .part = FormPart::concise,
      .reading = StepReading::plain,
-     .inputs = {},
+     .inputs = FROM_AP,
      .right = [](const SightKey& key) { return figure(minutes_of(worked(key).a)); },
-     .work = [](const Figures&, const SightKey& key) { return from_the_sight(Step::a, key); },
+     .work =
+         [](const Figures& figures, const SightKey& key) {
+           return figure(minutes_of(first_opening_at(figures, key).a));
+         },
      .rules =
          [](const SightKey& key) { return size_rule(first_opening_text(key, "A", TO_THE_MINUTE)); },
      .value = [](const SightKey& key) { return angle_text(worked(key).a); }},
@@ -120,13 +250,12 @@ constexpr StepRow TABLE[] = {
      .form = AnswerForm::tenths,
      .part = FormPart::concise,
      .reading = StepReading::z1_for_z,
-     .inputs = {},
-     .right =
-         [](const SightKey& key) {
-           const double z1 = worked(key).z1;
-           return StepFigure{.value = tenths_of(std::abs(z1)), .for_z = tenths_of(z1)};
+     .inputs = FROM_AP,
+     .right = [](const SightKey& key) { return z1_figure(worked(key).z1); },
+     .work =
+         [](const Figures& figures, const SightKey& key) {
+           return z1_figure(first_opening_at(figures, key).z1);
          },
-     .work = [](const Figures&, const SightKey& key) { return from_the_sight(Step::z1, key); },
      .rules =
          [](const SightKey& key) {
            return size_and_sign(first_opening_text(key, "Z1", TO_THE_TENTH), key,
@@ -139,9 +268,12 @@ constexpr StepRow TABLE[] = {
      .form = AnswerForm::signed_degrees_minutes,
      .part = FormPart::concise,
      .reading = StepReading::plain,
-     .inputs = {},
+     .inputs = FROM_AP,
      .right = [](const SightKey& key) { return figure(minutes_of(worked(key).b)); },
-     .work = [](const Figures&, const SightKey& key) { return from_the_sight(Step::b, key); },
+     .work =
+         [](const Figures& figures, const SightKey& key) {
+           return figure(minutes_of(first_opening_at(figures, key).b));
+         },
      .rules =
          [](const SightKey& key) {
            return size_and_sign(first_opening_text(key, "B", TO_THE_MINUTE), key,
@@ -156,9 +288,16 @@ constexpr StepRow TABLE[] = {
      .form = AnswerForm::signed_degrees_minutes,
      .part = FormPart::concise,
      .reading = StepReading::plain,
-     .inputs = {},
+     .inputs = FROM_DECL,
      .right = [](const SightKey& key) { return figure(minutes_of(worked(key).dec)); },
-     .work = [](const Figures&, const SightKey& key) { return from_the_sight(Step::dec, key); },
+     .work =
+         [](const Figures& figures, const SightKey& key) {
+           // The declination to the nearest minute, a half going up; (-) for contrary names.
+           const ArcTenths decl = tenths(figures, Step::decl);
+           const double minutes = static_cast<double>(
+               ((decl < 0 ? -decl : decl) + ARC_TENTHS_PER_MINUTE / 2) / ARC_TENTHS_PER_MINUTE);
+           return figure(key.reduction.notes.contrary_names ? -minutes : minutes);
+         },
      .rules =
          [](const SightKey& key) {
            return size_and_sign(
@@ -359,7 +498,7 @@ constexpr StepRow TABLE[] = {
      .form = AnswerForm::intercept,
      .part = FormPart::concise,
      .reading = StepReading::intercept,
-     .inputs = FROM_HC,
+     .inputs = FROM_HC_HO,
      .right =
          [](const SightKey& key) {
            return StepFigure{.value = std::floor(std::abs(worked(key).intercept_minutes) + 0.5),
@@ -367,13 +506,18 @@ constexpr StepRow TABLE[] = {
          },
      .work =
          [](const Figures& figures, const SightKey& key) {
-           return intercept_figure(figure_of(figures, Step::hc).value, key.sight);
+           SightRecord own = key.sight;
+           const ArcTenths ho = tenths(figures, Step::ho);
+           own.ho_deg = 0;
+           own.ho_min = static_cast<double>(ho < 0 ? -ho : ho) / ARC_TENTHS_PER_MINUTE;
+           own.ho_sign = ho < 0 ? "-" : "+";
+           return intercept_figure(figure_of(figures, Step::hc).value, own);
          },
      .rules =
          [](const SightKey& key) {
            StepRules rules =
                size_rule("Intercept: Hc " + angle_text(worked(key).hc) + " less Ho " +
-                         angle_text(key.reduction.position.ho) + ", one NM to the minute of arc");
+                         ho_text(key) + ", one NM to the minute of arc");
            // An intercept of 0 NM has no direction to give.
            if (!zero_intercept(key)) {
              rules.sign.push_back(sight_hint(key, intercept_rule(key.reduction.notes)));
@@ -412,16 +556,461 @@ constexpr StepRow TABLE[] = {
      .unit = StepUnit::tenths_of_degree,
      .form = AnswerForm::tenths,
      .part = FormPart::concise,
-     .reading = StepReading::bearing,
-     .inputs = FROM_Z,
+     .reading = StepReading::circle,
+     .inputs = FROM_Z_LHA,
      .right = [](const SightKey& key) { return figure(tenths_of(key.azimuth.zn)); },
      .work =
          [](const Figures& figures, const SightKey& key) {
            const double z = figure_of(figures, Step::z).value / TENTHS_PER_DEGREE;
-           return figure(tenths_of(azimuth_at_ap(z, key).zn));
+           return figure(tenths_of(
+               true_azimuth(z, key.sight.dr_lat_name, figure_of(figures, Step::lha).value).zn));
          },
      .rules = [](const SightKey& key) { return size_rule(sight_hint(key, key.azimuth.rule)); },
      .value = [](const SightKey& key) { return tenths_text(key.azimuth.zn); }},
+    // A whole sight's GHA: at the hour, the increment, v; or Aries, the increment, SHA.
+    {.step = Step::gha_hour,
+     .name = "GHA hr",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::degrees_minutes_tenths,
+     .part = FormPart::almanac,
+     .reading = StepReading::circle,
+     .inputs = {},
+     .on_form = not_star,
+     .right = worked_right<Step::gha_hour>,
+     .work = [](const Figures&, const SightKey& key) { return arc(extract(key).gha[0]); },
+     .rules =
+         [](const SightKey& key) {
+           return size_rule("The GHA of " + body_text(key) + " at " + hour_text(key) +
+                            ", from the extract");
+         },
+     .value = [](const SightKey& key) { return arc_tenths_text(extract(key).gha[0]); }},
+    {.step = Step::aries_hour,
+     .name = "GHA Aries",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::degrees_minutes_tenths,
+     .part = FormPart::almanac,
+     .reading = StepReading::circle,
+     .inputs = {},
+     .on_form = is_star,
+     .right = worked_right<Step::aries_hour>,
+     .work = [](const Figures&, const SightKey& key) { return arc(extract(key).gha[0]); },
+     .rules =
+         [](const SightKey& key) {
+           return size_rule("GHA Aries at " + hour_text(key) + ", from the extract");
+         },
+     .value = [](const SightKey& key) { return arc_tenths_text(extract(key).gha[0]); }},
+    {.step = Step::increment,
+     .name = "Incr",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::degrees_minutes_tenths,
+     .part = FormPart::almanac,
+     .reading = StepReading::plain,
+     .inputs = {},
+     .right = worked_right<Step::increment>,
+     .work =
+         [](const Figures&, const SightKey& key) {
+           return arc(increment(hourly_rate(whole(key)), sextant(key).utc.minute,
+                                sextant(key).utc.second));
+         },
+     .rules =
+         [](const SightKey& key) {
+           const HourlyRate rate = hourly_rate(whole(key));
+           return size_rule("Increment for " + time_past_hour(key) + " at " +
+                            std::string(rate_text(rate)) + " an hour (" +
+                            std::string(rate_column(rate)) + "), to 0.1'");
+         },
+     .value =
+         [](const SightKey& key) {
+           return arc_tenths_text(increment(hourly_rate(whole(key)), sextant(key).utc.minute,
+                                            sextant(key).utc.second));
+         }},
+    {.step = Step::v_corr,
+     .name = "v corr",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::signed_minutes_tenths,
+     .part = FormPart::almanac,
+     .reading = StepReading::plain,
+     .inputs = {},
+     .on_form = has_v,
+     .right = worked_right<Step::v_corr>,
+     .work =
+         [](const Figures&, const SightKey& key) {
+           return arc(hourly_correction(extract(key).v, sextant(key).utc.minute));
+         },
+     .rules =
+         [](const SightKey& key) {
+           const ArcTenths v = extract(key).v;
+           return size_rule("v " + signed_minutes_tenths_text(v) + " x " + minutes_past(key) +
+                            " / 60, to 0.1', with the sign of v");
+         },
+     .value =
+         [](const SightKey& key) {
+           return signed_minutes_tenths_text(
+               hourly_correction(extract(key).v, sextant(key).utc.minute));
+         }},
+    {.step = Step::sha,
+     .name = "SHA",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::degrees_minutes_tenths,
+     .part = FormPart::almanac,
+     .reading = StepReading::circle,
+     .inputs = {},
+     .on_form = is_star,
+     .right = worked_right<Step::sha>,
+     .work = [](const Figures&, const SightKey& key) { return arc(extract(key).sha); },
+     .rules =
+         [](const SightKey& key) {
+           return size_rule("The SHA of " + body_text(key) + ", from the extract");
+         },
+     .value = [](const SightKey& key) { return arc_tenths_text(extract(key).sha); }},
+    {.step = Step::gha,
+     .name = "GHA",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::degrees_minutes_tenths,
+     .part = FormPart::almanac,
+     .reading = StepReading::circle,
+     .inputs = FROM_GHA_TERMS,
+     .right =
+         [](const SightKey& key) {
+           if (key.whole) return step_row(Step::gha).work(key.right, key);
+           return arc(tenths_of_degrees(key.reduction.position.gha));
+         },
+     .work = [](const Figures& figures, const SightKey&) { return arc(in_circle(gha_sum(figures))); },
+     .rules =
+         [](const SightKey& key) {
+           std::string sum = is_star(whole(key)) ? "GHA Aries + Incr + SHA"
+                             : has_v(whole(key)) ? "GHA hr + Incr + v corr"
+                                                 : "GHA hr + Incr";
+           if (gha_sum(key.right) >= ARC_TENTHS_PER_CIRCLE) sum += ", less 360\u00B0";
+           return size_rule("GHA = " + sum);
+         },
+     .value =
+         [](const SightKey& key) { return arc_tenths_text(tenths(key.right, Step::gha)); }},
+    // Its declination.
+    {.step = Step::dec_hour,
+     .name = "Dec hr",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::degrees_minutes_tenths,
+     .part = FormPart::almanac,
+     .reading = StepReading::plain,
+     .inputs = {},
+     .on_form = not_star,
+     .right = worked_right<Step::dec_hour>,
+     .work = [](const Figures&, const SightKey& key) { return arc(extract(key).dec[0]); },
+     .rules =
+         [](const SightKey& key) {
+           return size_rule("The declination of " + body_text(key) + " at " + hour_text(key) +
+                            ", from the extract");
+         },
+     .value = [](const SightKey& key) { return arc_tenths_text(extract(key).dec[0]); }},
+    {.step = Step::d_corr,
+     .name = "d corr",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::signed_minutes_tenths,
+     .part = FormPart::almanac,
+     .reading = StepReading::plain,
+     .inputs = {},
+     .on_form = not_star,
+     .right = worked_right<Step::d_corr>,
+     .work =
+         [](const Figures&, const SightKey& key) {
+           return arc(hourly_correction(extract(key).d, sextant(key).utc.minute));
+         },
+     .rules =
+         [](const SightKey& key) {
+           const ArcTenths d = extract(key).d;
+           return size_rule("d " + signed_minutes_tenths_text(d) + " x " + minutes_past(key) +
+                            " / 60, to 0.1', (" + (d < 0 ? "-" : "+") +
+                            ") as the declination " + (d < 0 ? "shrinks" : "grows"));
+         },
+     .value =
+         [](const SightKey& key) {
+           return signed_minutes_tenths_text(
+               hourly_correction(extract(key).d, sextant(key).utc.minute));
+         }},
+    {.step = Step::decl,
+     .name = "Decl",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::degrees_minutes_tenths,
+     .part = FormPart::almanac,
+     .reading = StepReading::plain,
+     .inputs = FROM_DEC_TERMS,
+     .right =
+         [](const SightKey& key) {
+           if (key.whole) return step_row(Step::decl).work(key.right, key);
+           return arc(tenths_of_degrees(key.reduction.position.dec_entered));
+         },
+     .work =
+         [](const Figures& figures, const SightKey& key) {
+           if (is_star(whole(key))) return arc(extract(key).dec[0]);
+           return arc(tenths(figures, Step::dec_hour) + tenths(figures, Step::d_corr));
+         },
+     .rules =
+         [](const SightKey& key) {
+           const std::string name = extract(key).dec_south ? "S" : "N";
+           if (is_star(whole(key))) {
+             return size_rule("The declination of " + body_text(key) + ", " + name +
+                              ", from the extract");
+           }
+           return size_rule("Decl = Dec hr + d corr, named " + name);
+         },
+     .value =
+         [](const SightKey& key) {
+           return arc_tenths_text(tenths(key.right, Step::decl)) +
+                  (extract(key).dec_south ? " S" : " N");
+         }},
+    // The assumed position.
+    {.step = Step::ap_lon,
+     .name = "AP Lon",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::degrees_minutes_tenths,
+     .part = FormPart::position,
+     .reading = StepReading::plain,
+     .inputs = FROM_GHA,
+     .right =
+         [](const SightKey& key) {
+           if (key.whole) return step_row(Step::ap_lon).work(key.right, key);
+           return arc(tenths_of_degrees(std::abs(key.reduction.position.ap_lon)));
+         },
+     .work =
+         [](const Figures& figures, const SightKey& key) {
+           const ArcTenths lon = ap_lon_for(tenths(figures, Step::gha), key);
+           return arc(lon < 0 ? -lon : lon);
+         },
+     .rules =
+         [](const SightKey& key) {
+           const char* sum = sextant(key).dr_lon_west ? "GHA - AP Lon" : "GHA + AP Lon";
+           return size_rule("The DR's " + dr_lon_text(key) + " moved at most 30' to make " + sum +
+                            " whole degrees");
+         },
+     .value =
+         [](const SightKey& key) {
+           return named_arc_tenths_text(tenths(key.right, Step::ap_lon), sextant(key).dr_lon_west);
+         }},
+    {.step = Step::lha,
+     .name = "LHA",
+     .unit = StepUnit::degrees,
+     .form = AnswerForm::degrees,
+     .part = FormPart::position,
+     .reading = StepReading::circle,
+     .inputs = FROM_GHA_AP_LON,
+     .right =
+         [](const SightKey& key) {
+           if (key.whole) return step_row(Step::lha).work(key.right, key);
+           return figure(key.reduction.position.ap_lha);
+         },
+     .work =
+         [](const Figures& figures, const SightKey& key) {
+           const ArcTenths lon = tenths(figures, Step::ap_lon);
+           const ArcTenths lha = in_circle(tenths(figures, Step::gha) +
+                                           (sextant(key).dr_lon_west ? -lon : lon));
+           return figure(static_cast<double>((lha + ARC_TENTHS_PER_DEGREE / 2) /
+                                             ARC_TENTHS_PER_DEGREE));
+         },
+     .rules =
+         [](const SightKey& key) {
+           return size_rule(std::string("LHA = GHA ") +
+                            (sextant(key).dr_lon_west ? "- AP Lon (W)" : "+ AP Lon (E)") +
+                            ", brought into 0\u00B0 to 360\u00B0");
+         },
+     .value = [](const SightKey& key) { return degrees_text(key.right[step_index(Step::lha)].value); }},
+    {.step = Step::ap_lat,
+     .name = "AP Lat",
+     .unit = StepUnit::degrees,
+     .form = AnswerForm::degrees,
+     .part = FormPart::position,
+     .reading = StepReading::plain,
+     .inputs = {},
+     .right =
+         [](const SightKey& key) {
+           if (key.whole) return step_row(Step::ap_lat).work(key.right, key);
+           return figure(key.reduction.position.ap_lat);
+         },
+     .work =
+         [](const Figures&, const SightKey& key) {
+           constexpr std::int64_t MINUTES = 60;
+           return figure(static_cast<double>((sextant(key).dr_lat_minutes + MINUTES / 2) / MINUTES));
+         },
+     .rules =
+         [](const SightKey& key) {
+           return size_rule("The DR's " + angle_text(static_cast<double>(sextant(key).dr_lat_minutes) / 60) +
+                            (sextant(key).dr_lat_south ? " S" : " N") +
+                            " to the nearest whole degree, 30' going up");
+         },
+     .value =
+         [](const SightKey& key) {
+           return degrees_text(key.right[step_index(Step::ap_lat)].value) +
+                  (sextant(key).dr_lat_south ? " S" : " N");
+         }},
+    // Hs to Ho.
+    {.step = Step::ic,
+     .name = "IC",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::signed_minutes_tenths,
+     .part = FormPart::altitude,
+     .reading = StepReading::plain,
+     .inputs = {},
+     .right = worked_right<Step::ic>,
+     .work = [](const Figures&, const SightKey& key) { return arc(index_correction(whole(key))); },
+     .rules =
+         [](const SightKey& key) {
+           const ArcTenths error = sextant(key).index_error;
+           std::string rule =
+               "The index error, " + tenth_text(error < 0 ? -error : error) + ", sign turned";
+           if (error != 0) {
+             rule += std::string(": ") + (error > 0 ? "on" : "off") + " the arc, so IC is " +
+                     plus_minus(-error);
+           }
+           return size_rule(rule);
+         },
+     .value =
+         [](const SightKey& key) { return signed_minutes_tenths_text(index_correction(whole(key))); }},
+    {.step = Step::dip,
+     .name = "Dip",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::signed_minutes_tenths,
+     .part = FormPart::altitude,
+     .reading = StepReading::plain,
+     .inputs = {},
+     .right = worked_right<Step::dip>,
+     .work = [](const Figures&, const SightKey& key) { return arc(dip(whole(key))); },
+     .rules =
+         [](const SightKey& key) {
+           const int dm = sextant(key).height_of_eye_dm;
+           return size_rule("Dip = 1.76' x the square root of the height of eye, " +
+                            std::to_string(dm / 10) + "." + std::to_string(dm % 10) +
+                            " m, always (-)");
+         },
+     .value = [](const SightKey& key) { return signed_minutes_tenths_text(dip(whole(key))); }},
+    {.step = Step::ha,
+     .name = "Ha",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::degrees_minutes_tenths,
+     .part = FormPart::altitude,
+     .reading = StepReading::plain,
+     .inputs = FROM_IC_DIP,
+     .right = worked_right<Step::ha>,
+     .work =
+         [](const Figures& figures, const SightKey& key) {
+           return arc(sextant(key).hs + tenths(figures, Step::ic) + tenths(figures, Step::dip));
+         },
+     .rules =
+         [](const SightKey& key) {
+           return size_rule("Ha = Hs + IC + Dip: " +
+                            tenths_sum(sextant(key).hs, {tenths(key.right, Step::ic),
+                                                         tenths(key.right, Step::dip)}));
+         },
+     .value = [](const SightKey& key) { return arc_tenths_text(tenths(key.right, Step::ha)); }},
+    {.step = Step::refraction,
+     .name = "R",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::signed_minutes_tenths,
+     .part = FormPart::altitude,
+     .reading = StepReading::plain,
+     .inputs = FROM_HA,
+     .right = worked_right<Step::refraction>,
+     .work =
+         [](const Figures& figures, const SightKey& key) {
+           return arc(refraction(whole(key), tenths(figures, Step::ha)));
+         },
+     .rules =
+         [](const SightKey& key) {
+           const SextantSight& s = sextant(key);
+           return StepRules{
+               {"R at Ha " + arc_tenths_text(tenths(key.right, Step::ha)) + ", " +
+                    std::to_string(s.temperature_c) + " C and " + std::to_string(s.pressure_hpa) +
+                    " hPa, always (-):",
+                "0.0167\u00B0 / tan(Ha + 7.32 / (Ha + 4.32)) x 0.28 P / (T + 273)"},
+               {}};
+         },
+     .value = [](const SightKey& key) {
+       return signed_minutes_tenths_text(tenths(key.right, Step::refraction));
+     }},
+    {.step = Step::sd,
+     .name = "SD",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::signed_minutes_tenths,
+     .part = FormPart::altitude,
+     .reading = StepReading::plain,
+     .inputs = FROM_HA,
+     .on_form = has_semidiameter,
+     .right = worked_right<Step::sd>,
+     .work =
+         [](const Figures& figures, const SightKey& key) {
+           return arc(semidiameter(whole(key), tenths(figures, Step::ha)));
+         },
+     .rules =
+         [](const SightKey& key) {
+           const std::string sd = tenth_text(*extract(key).sd);
+           std::string size = "SD " + sd + " from the extract";
+           if (sextant(key).body.kind == BodyKind::moon) {
+             size = "SD " + sd + " x (1 + sin HP sin Ha " +
+                    arc_tenths_text(tenths(key.right, Step::ha)) + ")";
+           }
+           const bool upper = sextant(key).limb == Limb::upper;
+           return size_rule(size + ", the " + (upper ? "upper" : "lower") + " limb: " +
+                            (upper ? "(-)" : "(+)"));
+         },
+     .value =
+         [](const SightKey& key) { return signed_minutes_tenths_text(tenths(key.right, Step::sd)); }},
+    {.step = Step::parallax,
+     .name = "Parallax",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::signed_minutes_tenths,
+     .part = FormPart::altitude,
+     .reading = StepReading::plain,
+     .inputs = FROM_HA_R_SD,
+     .on_form = has_parallax,
+     .right = worked_right<Step::parallax>,
+     .work =
+         [](const Figures& figures, const SightKey& key) {
+           return arc(parallax(whole(key), tenths(figures, Step::ha) +
+                                               tenths(figures, Step::refraction) +
+                                               tenths(figures, Step::sd)));
+         },
+     .rules =
+         [](const SightKey& key) {
+           const ArcTenths centre = tenths(key.right, Step::ha) +
+                                    tenths(key.right, Step::refraction) +
+                                    tenths(key.right, Step::sd);
+           return size_rule("HP " + tenth_text(*extract(key).hp) + " x cos " +
+                            arc_tenths_text(centre) + ", the centre's altitude Ha + R + SD: (+)");
+         },
+     .value = [](const SightKey& key) {
+       return signed_minutes_tenths_text(tenths(key.right, Step::parallax));
+     }},
+    {.step = Step::ho,
+     .name = "Ho",
+     .unit = StepUnit::tenths_of_minute,
+     .form = AnswerForm::degrees_minutes_tenths,
+     .part = FormPart::altitude,
+     .reading = StepReading::plain,
+     .inputs = FROM_HA_R_SD_PA,
+     .right =
+         [](const SightKey& key) {
+           if (key.whole) return step_row(Step::ho).work(key.right, key);
+           return arc(tenths_of_degrees(key.reduction.position.ho));
+         },
+     .work =
+         [](const Figures& figures, const SightKey&) {
+           return arc(tenths(figures, Step::ha) + tenths(figures, Step::refraction) +
+                      tenths(figures, Step::sd) + tenths(figures, Step::parallax));
+         },
+     .rules =
+         [](const SightKey& key) {
+           std::string names = "Ho = Ha + R";
+           std::vector<ArcTenths> terms = {tenths(key.right, Step::refraction)};
+           if (has_semidiameter(whole(key))) {
+             names += " + SD";
+             terms.push_back(tenths(key.right, Step::sd));
+           }
+           if (has_parallax(whole(key))) {
+             names += " + Parallax";
+             terms.push_back(tenths(key.right, Step::parallax));
+           }
+           return size_rule(names + ": " + tenths_sum(tenths(key.right, Step::ha), terms));
+         },
+     .value = [](const SightKey& key) { return arc_tenths_text(tenths(key.right, Step::ho)); }},
 };
 
 // The rows stand in the order of the enumerators, one for each.

@@ -20,6 +20,12 @@ std::string angle_text(double angle);
 // The same with "+" before a positive one, for the values whose sign is a step's question.
 std::string signed_angle_text(double angle);
 std::string without_leading_blanks(std::string text);
+// A whole sight's figures, exactly from their tenths of a minute: "253°14.3'"; "-3.3'",
+// "+1.2'", "0.0'".
+std::string arc_tenths_text(ArcTenths angle);
+std::string signed_minutes_tenths_text(ArcTenths minutes);
+// "45°14.3' W", "42° N".
+std::string named_arc_tenths_text(ArcTenths angle, bool west);
 
 // A sum as the hint writes it, each term with its sign: "-24°43' + 51°49'".
 struct Term {
@@ -41,6 +47,9 @@ std::string whole_minutes_text(std::string_view name, double angle);
 inline constexpr std::string_view TO_THE_MINUTE = "minute";
 inline constexpr std::string_view TO_THE_TENTH = "0.1\u00B0";
 inline constexpr std::string_view TO_THE_DEGREE = "whole degree";
+
+// Ho as the sight gives it: a whole sight's to the tenth of a minute ("11°12.2'").
+std::string ho_text(const SightKey& key);
 
 // The intercept rounds to 0 NM: Ho and Hc are the same to the minute.
 bool zero_intercept(const SightKey& key);

@@ -13,6 +13,7 @@
 
 #include "practice/practice_pages.h"
 #include "practice/sight_generator.h"
+#include "practice/whole_sight_generator.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ constexpr std::string_view HELP = "--help";
 constexpr std::string_view VERSION = "--version";
 constexpr std::string_view PRACTICE = "--practice";
 constexpr std::string_view SEED = "--seed";
+constexpr std::string_view WHOLE = "--whole";
+constexpr std::string_view BODY = "--body";
 constexpr std::string_view SHEET = "--sheet";
 constexpr std::string_view ANSWERS = "--answers";
 constexpr std::string_view ALMANAC = "--almanac";
@@ -72,6 +75,7 @@ std::string practice_check(const ParsedArguments& parsed) {
   if (is_given(parsed, SHEET) && is_given(parsed, ANSWERS)) {
     return "--sheet and --answers are not given together";
   }
+  if (is_given(parsed, BODY) && !is_given(parsed, WHOLE)) return "--body goes with --whole";
   const WholeRange* range = seed_range(parsed);
   if (range == nullptr) return {};
   const std::string seeds =
@@ -82,6 +86,12 @@ std::string practice_check(const ParsedArguments& parsed) {
     return seeds + " is more than " + std::to_string(MAX_PAGES) + " seeds";
   }
   return {};
+}
+
+// A body of a whole sight: its group or its name, kept as typed.
+std::optional<OptionValue> body_of(std::string_view text) {
+  if (!body_choice(text)) return std::nullopt;
+  return std::string(text);
 }
 
 // The almanac reads its own values (the instant, DUT1, the bodies) and words its own
@@ -108,6 +118,19 @@ constexpr OptionRow OPTIONS[] = {
              "(without it a fresh one, its number on the screen); with\n"
              "--sheet or --answers also LOW-HIGH, a page for each seed,\n"
              "at most 1000"},
+    {.name = WHOLE,
+     .mode = PRACTICE,
+     .help = "with --practice: a whole sight from the sextant: the almanac's\n"
+             "extract, the altitude corrections, then the concise steps (the\n"
+             "practice's choice 3, offered first)"},
+    {.name = BODY,
+     .mode = PRACTICE,
+     .value = ValueRule{"BODY",
+                        "sun, moon, planet, star or the name of a body of the almanac"
+                        " (not ARIES)",
+                        body_of},
+     .help = "with --whole: draw only the Sun, the Moon, a planet, a star, or\n"
+             "the body named (VENUS, SIRIUS, 'RIGIL KENTAURUS')"},
     {.name = SHEET,
      .mode = PRACTICE,
      .help = "with --practice: print the sight's worksheet on standard\n"
@@ -175,24 +198,32 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
 }
 
 PracticeOptions practice_options(const CommandLine& command) {
-  const GivenOption* seed = given_option(command.arguments, SEED);
-  if (seed == nullptr) return PracticeOptions{};
-  if (const WholeRange* range = std::get_if<WholeRange>(&seed->value)) {
-    return PracticeOptions{range->low};
+  const ParsedArguments& arguments = command.arguments;
+  PracticeOptions options;
+  options.choice.whole = is_given(arguments, WHOLE);
+  if (const std::optional<std::string> body = option_value<std::string>(arguments, BODY)) {
+    options.choice.body = *body_choice(*body);
   }
-  return PracticeOptions{std::get<std::uint64_t>(seed->value)};
+  const GivenOption* seed = given_option(arguments, SEED);
+  if (seed == nullptr) return options;
+  if (const WholeRange* range = std::get_if<WholeRange>(&seed->value)) {
+    options.seed = range->low;
+  } else {
+    options.seed = std::get<std::uint64_t>(seed->value);
+  }
+  return options;
 }
 
 std::string practice_pages_of(const CommandLine& command) {
   const ParsedArguments& arguments = command.arguments;
   const PracticePage page =
       is_given(arguments, SHEET) ? PracticePage::sheet : PracticePage::answers;
+  const PracticeOptions options = practice_options(command);
   if (const WholeRange* range = seed_range(arguments)) {
-    return practice_pages(range->low, range->high, page);
+    return practice_pages(range->low, range->high, page, options.choice);
   }
-  const std::optional<std::uint64_t> seed = practice_options(command).seed;
-  const std::uint64_t first = seed ? *seed : fresh_seed();
-  return practice_pages(first, first, page);
+  const std::uint64_t first = options.seed ? *options.seed : fresh_seed();
+  return practice_pages(first, first, page, options.choice);
 }
 
 AlmanacRun almanac_of(const CommandLine& command) {

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 // `--seed=1 --practice` is `--practice --seed 1`: the same sight, the same first screen.
 TEST(CommandLineOnATerminal, SeedAfterAnEqualsSignBeforeItsMode) {
   PtyProgram program(PtyOptions{.args = {"--seed=1", "--practice"}});
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   EXPECT_TRUE(rows_equal(fixture_rows("practice-choice.txt"), program.rows()));
 }
 

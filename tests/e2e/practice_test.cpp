@@ -31,16 +31,18 @@ PtyOptions practice_options() {
   return PtyOptions{.env = {"ESCDELAY=25"}, .args = {"--practice", "--seed", "1"}};
 }
 
-// True once the row holds an entry waiting after its "? ".
+// True once the row holds a step's entry waiting after its "? " (the first choice's prompt
+// stands on row 7 too).
 bool waits_on_row(const PtyProgram& program, int row) {
   std::string text = program.row(row);
   CursorPosition cursor = program.screen().cursor();
-  return !text.empty() && text.back() == '?' && cursor.row == row;
+  return !text.empty() && text.back() == '?' && cursor.row == row &&
+         !text.starts_with("ENTER CHOICE");
 }
 
 // The generated sight chosen and every step answered right, each once its prompt waits.
 void work_seed_one(PtyProgram& program) {
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   program.send("\r");
   for (std::size_t i = 0; i < SEED_ONE_ANSWERS.size(); ++i) {
     int row = 7 + static_cast<int>(i);
@@ -67,7 +69,7 @@ void expect_terminal_given_back(PtyProgram& program, int status) {
 
 TEST(Practice, OpensOnTheSeedsSightAndItsFirstPrompt) {
   PtyProgram program(practice_options());
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   EXPECT_TRUE(rows_equal(fixture_rows("practice-choice.txt"), program.rows()));
   program.send("\r");
   ASSERT_TRUE(program.wait_until([&] { return waits_on_row(program, 7); }))
@@ -109,7 +111,7 @@ TEST(Practice, AfterThePrintoutNTakesTheNextSeed) {
   PtyProgram program(practice_options());
   work_to_the_offer(program);
   program.send("n");
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   EXPECT_EQ(program.row(1), "PRACTICE SIGHT    SEED 2    (AGAIN: quillor --practice --seed 2)");
   program.send("\x1b");  // Esc at the first choice ends the practice
   expect_terminal_given_back(program, 0);
@@ -130,7 +132,7 @@ TEST(Practice, AfterThePrintoutRGivesTheSameSightAgain) {
 
 TEST(Practice, EscAtTheFirstChoiceEndsWithStatusZero) {
   PtyProgram program(practice_options());
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   program.send("\x1b");
   expect_terminal_given_back(program, 0);
 }
@@ -138,7 +140,7 @@ TEST(Practice, EscAtTheFirstChoiceEndsWithStatusZero) {
 // "?" at a step: the help page; its Enter brings back the screen as it was.
 TEST(Practice, QuestionMarkShowsTheHelpPageAndComesBack) {
   PtyProgram program(practice_options());
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   program.send("\r");
   ASSERT_TRUE(program.wait_until([&] { return waits_on_row(program, 7); }))
       << program.screen_text();
@@ -157,7 +159,7 @@ TEST(Practice, QuestionMarkShowsTheHelpPageAndComesBack) {
 
 TEST(Practice, EscEndsEarlyAndCtrlCBreaks) {
   PtyProgram program(practice_options());
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   program.send("\r");
   ASSERT_TRUE(program.wait_until([&] { return waits_on_row(program, 7); }))
       << program.screen_text();
@@ -254,7 +256,7 @@ TEST(PracticePages, TheKeysAnswersAreThePracticeScreensOwn) {
   ASSERT_EQ(answers.size(), 18u) << key.out;
 
   PtyProgram program(PtyOptions{.env = {"ESCDELAY=25"}, .args = {"--practice", "--seed", "4242"}});
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   program.send("\r");
   for (std::size_t i = 0; i < answers.size(); ++i) {
     int row = 7 + static_cast<int>(i);

@@ -61,7 +61,7 @@ std::vector<std::string> rows_from(const PracticeRun& r, int first) {
   return {r.rows.begin() + (first - 1), r.rows.end()};
 }
 
-TEST(PracticeScreen, FirstScreenNamesTheSeedAndOffersTheTwoSights) {
+TEST(PracticeScreen, FirstScreenNamesTheSeedAndOffersTheThreeSights) {
   ScriptedTerminal term;
   PracticeRun r = run(term);
   EXPECT_EQ(r.status, 1);  // the script ends at the choice
@@ -96,20 +96,20 @@ TEST(PracticeScreen, TheManualsSessionOnSeedOne) {
   EXPECT_TRUE(rows_equal(fixture_rows("practice-seed-1-session.txt"), r.rows));
 }
 
-TEST(PracticeScreen, AChoiceOtherThanOneOrTwoIsAskedAgain) {
+TEST(PracticeScreen, AChoiceOtherThanOneTwoOrThreeIsAskedAgain) {
   ScriptedTerminal term;
-  type_lines(term, {"3", "0"});
+  type_lines(term, {"4", "0"});
   PracticeRun r = run(term);
-  EXPECT_EQ(row(r, 6), "ENTER CHOICE  [ 1 ] ? 3");
-  EXPECT_EQ(row(r, 7), "ENTER CHOICE  [ 1 ] ? 0");
-  EXPECT_EQ(row(r, 8), "ENTER CHOICE  [ 1 ] ?");
+  EXPECT_EQ(row(r, 7), "ENTER CHOICE  [ 1 ] ? 4");
+  EXPECT_EQ(row(r, 8), "ENTER CHOICE  [ 1 ] ? 0");
+  EXPECT_EQ(row(r, 9), "ENTER CHOICE  [ 1 ] ?");
 }
 
 // Esc at once, after a digit, or at the choice asked again: the end, with status 0.
 TEST(PracticeScreen, EscAtTheFirstChoiceEndsWithStatusZero) {
   for (std::vector<std::string> bursts :
        {std::vector<std::string>{"\x1b"}, std::vector<std::string>{"2\x1b"},
-        std::vector<std::string>{"3\r", "\x1b"}}) {
+        std::vector<std::string>{"4\r", "\x1b"}}) {
     ScriptedTerminal term;
     for (const std::string& keys : bursts) term.type(keys);
     PracticeRun r = run(term);
@@ -269,7 +269,7 @@ TEST(PracticeScreen, AfterThePrintoutTheNextSightTheSameOneOrTheEnd) {
   next.type("n");
   PracticeRun n = run(next, 1);
   EXPECT_EQ(row(n, 1), "PRACTICE SIGHT    SEED 2    (AGAIN: quillor --practice --seed 2)");
-  EXPECT_EQ(row(n, 6), "ENTER CHOICE  [ 1 ] ?");
+  EXPECT_EQ(row(n, 7), "ENTER CHOICE  [ 1 ] ?");
 
   // R: the same sight again, on a fresh form.
   ScriptedTerminal same;

@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "console/console.h"
+#include "practice/drawn_sight.h"
 
 struct PracticeOptions {
   std::optional<std::uint64_t> seed;  // none: a fresh seed, shown on the screen
+  SightChoice choice{};               // a whole sight (offered first), its bodies
 };
 
 // The whole practice on an opened console, from the choice of sight to the summary and,

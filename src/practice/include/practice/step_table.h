@@ -18,9 +18,12 @@
 // What a step's figure counts, in the units the answer is typed in.
 enum class StepUnit {
   minutes,           // whole minutes of arc (A, B, Dec, F, H, Hc, A', F', corr1, corr2)
-  degrees,           // whole degrees (A°, F°, P°)
+  degrees,           // whole degrees (A°, F°, P°, LHA, AP Lat)
   tenths_of_degree,  // Z1, Z2, Z, Zn
   nautical_miles,    // the intercept
+  // A whole sight's almanac and altitude figures, right within 0.1', the last figure the
+  // printed almanac gives.
+  tenths_of_minute,
 };
 
 // How an answer is taken, beyond the form it is typed in.
@@ -31,12 +34,15 @@ enum class StepReading {
   // only be the value for Z.
   z2_for_z,
   intercept,  // whole miles and a direction, which 0 NM has not
-  bearing,    // Zn: 0.0° and 360.0° are one bearing
+  circle,     // an angle of the circle: 0 and 360° are one (Zn, the LHA, the GHA, SHA)
 };
 
-// The part of the form a step stands in.
+// The parts of the form, in their order on it; a concise sight's form is the last alone.
 enum class FormPart {
-  concise,  // the reduction by the concise tables, from the AP to Zn
+  almanac,   // a whole sight's GHA and declination from the extract
+  position,  // its assumed position and LHA
+  altitude,  // Hs to Ho
+  concise,   // the reduction by the concise tables, from the AP to Zn
 };
 
 struct StepRow {
@@ -49,7 +55,11 @@ struct StepRow {
   // The steps whose figures it is worked from, in the order of the form; none for a step
   // taken from the sight itself.
   std::span<const Step> inputs;
-  // Its right figure, from the key's reduction of the sight.
+  // For a whole sight's own step: whether the sight's body has it (nullptr: every body).
+  bool (*on_form)(const WholeSight& sight) = nullptr;
+  // Its right figure: a concise step's from the key's reduction; a whole sight's own
+  // step's worked from the right figures before it (for a concise sight, the record's
+  // figure the concise steps are worked from, or none).
   StepFigure (*right)(const SightKey& key);
   // Its figure worked from the figures of its inputs by the rules of the tables.
   StepFigure (*work)(const Figures& figures, const SightKey& key);
