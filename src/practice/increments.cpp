@@ -15,8 +15,8 @@ constexpr std::int64_t MINUTES_PER_HOUR = 60;
 constexpr std::int64_t HUNDREDTHS_PER_TENTH = 10;
 
 // The rates in hundredths of a minute of arc an hour.
-constexpr std::int64_t SUN_RATE = 15 * 6000;               // 15°00.00'
-constexpr std::int64_t ARIES_RATE = 15 * 6000 + 246;       // 15°02.46'
+constexpr std::int64_t SUN_RATE = 15 * 6000;              // 15°00.00'
+constexpr std::int64_t ARIES_RATE = 15 * 6000 + 246;      // 15°02.46'
 constexpr std::int64_t MOON_RATE = 14 * 6000 + 19 * 100;  // 14°19.00'
 
 std::int64_t rate_hundredths(HourlyRate rate) {

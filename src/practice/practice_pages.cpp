@@ -53,8 +53,9 @@ void add_rules(std::string& text, const SightKey& key, Step step) {
 std::string whole_page(const SightKey& key, PracticePage page) {
   std::string text;
   const std::vector<Step> form = form_steps(key);
-  add_line(text, page == PracticePage::sheet ? std::string(work_in_order(true)) + "."
-                                             : "THE ANSWERS, THE SIGHT'S OWN STEPS WITH THEIR RULES.");
+  add_line(text, page == PracticePage::sheet
+                     ? std::string(work_in_order(true)) + "."
+                     : "THE ANSWERS, THE SIGHT'S OWN STEPS WITH THEIR RULES.");
   std::optional<FormPart> part;
   for (Step step : form) {
     const StepRow& row = step_row(step);

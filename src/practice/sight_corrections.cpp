@@ -22,7 +22,8 @@ double minutes_of(ArcTenths angle) {
 }  // namespace
 
 ArcTenths tenths_of_minutes(double minutes) {
-  const auto size = static_cast<ArcTenths>(std::floor(std::fabs(minutes) * TENTHS_PER_MINUTE + 0.5));
+  const auto size =
+      static_cast<ArcTenths>(std::floor(std::fabs(minutes) * TENTHS_PER_MINUTE + 0.5));
   return minutes < 0 ? -size : size;
 }
 
@@ -68,21 +69,4 @@ double parallax_minutes(const WholeSight& sight, ArcTenths centre_altitude) {
 }
 ArcTenths parallax(const WholeSight& sight, ArcTenths centre_altitude) {
   return tenths_of_minutes(parallax_minutes(sight, centre_altitude));
-}
-
-bool is_star(const WholeSight& sight) {
-  return sight.sextant.body.kind == BodyKind::star;
-}
-
-bool has_v(const WholeSight& sight) {
-  const BodyKind kind = sight.sextant.body.kind;
-  return kind != BodyKind::sun && kind != BodyKind::star && kind != BodyKind::aries;
-}
-
-bool has_semidiameter(const WholeSight& sight) {
-  return sight.extract.sd.has_value();
-}
-
-bool has_parallax(const WholeSight& sight) {
-  return sight.extract.hp.has_value();
 }

@@ -66,14 +66,20 @@ std::vector<std::string> wrong_rules(const SightKey& key, Step step, const Answe
   return out;
 }
 
-// The inputs whose own figures alone move the step off its right value.
+// The inputs the answer may follow: those whose own figures alone move the step off its
+// right value, and those within the almanac's last figure of their right value but not on
+// it (a sum of two of them may move the step where neither does alone).
 std::vector<Step> slipped_inputs(const SightKey& key, Step step, const Figures& own) {
   const StepFigure& right = key.right[step_index(step)];
   std::vector<Step> slips;
   for (Step input : step_inputs(step)) {
+    const StepFigure& mine = own[step_index(input)];
+    const StepFigure& input_right = key.right[step_index(input)];
     Figures one = key.right;
-    one[step_index(input)] = own[step_index(input)];
-    if (!same_figure(step, worked_step(step, one, key), right)) slips.push_back(input);
+    one[step_index(input)] = mine;
+    const bool moves = !same_figure(step, worked_step(step, one, key), right);
+    const bool near = mine.value != input_right.value && same_figure(input, mine, input_right);
+    if (moves || near) slips.push_back(input);
   }
   return slips;
 }
@@ -116,12 +122,12 @@ Verdict check_step(const SightKey& key, Step step, std::string_view line, const 
   }
   if (std::optional<std::vector<Step>> followed = followed_slips(key, step, verdict.figure, own)) {
     // Inputs within the almanac's last figure of their right value were marked right: an
-    // answer that follows only them is right too.
-    const bool from_right_ones = std::all_of(followed->begin(), followed->end(), [&](Step input) {
+    // answer that follows only them is right too, and they are not named.
+    std::erase_if(*followed, [&](Step input) {
       return same_figure(input, own[step_index(input)], key.right[step_index(input)]);
     });
-    verdict.mark = from_right_ones ? Mark::right : Mark::right_from_own;
-    if (!from_right_ones) verdict.own_inputs = std::move(*followed);
+    verdict.mark = followed->empty() ? Mark::right : Mark::right_from_own;
+    verdict.own_inputs = std::move(*followed);
     return verdict;
   }
   verdict.mark = Mark::wrong;

@@ -51,8 +51,8 @@ std::string without_leading_blanks(std::string text) {
 std::string arc_tenths_text(ArcTenths angle) {
   const ArcTenths size = angle < 0 ? -angle : angle;
   const ArcTenths minutes = size % ARC_TENTHS_PER_DEGREE;
-  std::string text = (angle < 0 ? "-" : "") + std::to_string(size / ARC_TENTHS_PER_DEGREE) +
-                     deg() + (minutes < 100 ? "0" : "") + std::to_string(minutes / 10) + "." +
+  std::string text = (angle < 0 ? "-" : "") + std::to_string(size / ARC_TENTHS_PER_DEGREE) + deg() +
+                     (minutes < 100 ? "0" : "") + std::to_string(minutes / 10) + "." +
                      std::to_string(minutes % 10) + "'";
   return text;
 }

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "console/number_display.h"
-#include "reduction/concise.h"
 #include "practice/increments.h"
 #include "practice/sight_corrections.h"
+#include "reduction/concise.h"
 #include "reduction/true_azimuth.h"
 #include "sight/worked_reduction.h"
 #include "step_texts.h"
@@ -38,8 +38,8 @@ constexpr Step FROM_Z1_Z2[] = {Step::z1, Step::z2};
 constexpr Step FROM_Z[] = {Step::z};
 
 // A whole sight's own steps.
-constexpr Step FROM_GHA_TERMS[] = {Step::gha_hour, Step::aries_hour, Step::increment,
-                                   Step::v_corr, Step::sha};
+constexpr Step FROM_GHA_TERMS[] = {Step::gha_hour, Step::aries_hour, Step::increment, Step::v_corr,
+                                   Step::sha};
 constexpr Step FROM_DEC_TERMS[] = {Step::dec_hour, Step::d_corr};
 constexpr Step FROM_GHA[] = {Step::gha};
 constexpr Step FROM_GHA_AP_LON[] = {Step::gha, Step::ap_lon};
@@ -129,8 +129,8 @@ std::string dr_lon_text(const SightKey& key) {
 // moved to the nearest such longitude, half a degree going up.
 ArcTenths ap_lon_for(ArcTenths gha, const SightKey& key) {
   const ArcTenths dr_lha = in_circle(gha + dr_lon(key));
-  const ArcTenths nearest = (dr_lha + ARC_TENTHS_PER_DEGREE / 2) / ARC_TENTHS_PER_DEGREE *
-                            ARC_TENTHS_PER_DEGREE;
+  const ArcTenths nearest =
+      (dr_lha + ARC_TENTHS_PER_DEGREE / 2) / ARC_TENTHS_PER_DEGREE * ARC_TENTHS_PER_DEGREE;
   return dr_lon(key) + nearest - dr_lha;
 }
 
@@ -252,10 +252,8 @@ constexpr StepRow TABLE[] = {
      .reading = StepReading::z1_for_z,
      .inputs = FROM_AP,
      .right = [](const SightKey& key) { return z1_figure(worked(key).z1); },
-     .work =
-         [](const Figures& figures, const SightKey& key) {
-           return z1_figure(first_opening_at(figures, key).z1);
-         },
+     .work = [](const Figures& figures,
+                const SightKey& key) { return z1_figure(first_opening_at(figures, key).z1); },
      .rules =
          [](const SightKey& key) {
            return size_and_sign(first_opening_text(key, "Z1", TO_THE_TENTH), key,
@@ -515,9 +513,8 @@ constexpr StepRow TABLE[] = {
          },
      .rules =
          [](const SightKey& key) {
-           StepRules rules =
-               size_rule("Intercept: Hc " + angle_text(worked(key).hc) + " less Ho " +
-                         ho_text(key) + ", one NM to the minute of arc");
+           StepRules rules = size_rule("Intercept: Hc " + angle_text(worked(key).hc) + " less Ho " +
+                                       ho_text(key) + ", one NM to the minute of arc");
            // An intercept of 0 NM has no direction to give.
            if (!zero_intercept(key)) {
              rules.sign.push_back(sight_hint(key, intercept_rule(key.reduction.notes)));
@@ -675,7 +672,8 @@ constexpr StepRow TABLE[] = {
            if (key.whole) return step_row(Step::gha).work(key.right, key);
            return arc(tenths_of_degrees(key.reduction.position.gha));
          },
-     .work = [](const Figures& figures, const SightKey&) { return arc(in_circle(gha_sum(figures))); },
+     .work = [](const Figures& figures,
+                const SightKey&) { return arc(in_circle(gha_sum(figures))); },
      .rules =
          [](const SightKey& key) {
            std::string sum = is_star(whole(key)) ? "GHA Aries + Incr + SHA"
@@ -684,8 +682,7 @@ constexpr StepRow TABLE[] = {
            if (gha_sum(key.right) >= ARC_TENTHS_PER_CIRCLE) sum += ", less 360\u00B0";
            return size_rule("GHA = " + sum);
          },
-     .value =
-         [](const SightKey& key) { return arc_tenths_text(tenths(key.right, Step::gha)); }},
+     .value = [](const SightKey& key) { return arc_tenths_text(tenths(key.right, Step::gha)); }},
     // Its declination.
     {.step = Step::dec_hour,
      .name = "Dec hr",
@@ -720,8 +717,8 @@ constexpr StepRow TABLE[] = {
          [](const SightKey& key) {
            const ArcTenths d = extract(key).d;
            return size_rule("d " + signed_minutes_tenths_text(d) + " x " + minutes_past(key) +
-                            " / 60, to 0.1', (" + (d < 0 ? "-" : "+") +
-                            ") as the declination " + (d < 0 ? "shrinks" : "grows"));
+                            " / 60, to 0.1', (" + (d < 0 ? "-" : "+") + ") as the declination " +
+                            (d < 0 ? "shrinks" : "grows"));
          },
      .value =
          [](const SightKey& key) {
@@ -802,10 +799,10 @@ constexpr StepRow TABLE[] = {
      .work =
          [](const Figures& figures, const SightKey& key) {
            const ArcTenths lon = tenths(figures, Step::ap_lon);
-           const ArcTenths lha = in_circle(tenths(figures, Step::gha) +
-                                           (sextant(key).dr_lon_west ? -lon : lon));
-           return figure(static_cast<double>((lha + ARC_TENTHS_PER_DEGREE / 2) /
-                                             ARC_TENTHS_PER_DEGREE));
+           const ArcTenths lha =
+               in_circle(tenths(figures, Step::gha) + (sextant(key).dr_lon_west ? -lon : lon));
+           return figure(
+               static_cast<double>((lha + ARC_TENTHS_PER_DEGREE / 2) / ARC_TENTHS_PER_DEGREE));
          },
      .rules =
          [](const SightKey& key) {
@@ -813,7 +810,8 @@ constexpr StepRow TABLE[] = {
                             (sextant(key).dr_lon_west ? "- AP Lon (W)" : "+ AP Lon (E)") +
                             ", brought into 0\u00B0 to 360\u00B0");
          },
-     .value = [](const SightKey& key) { return degrees_text(key.right[step_index(Step::lha)].value); }},
+     .value =
+         [](const SightKey& key) { return degrees_text(key.right[step_index(Step::lha)].value); }},
     {.step = Step::ap_lat,
      .name = "AP Lat",
      .unit = StepUnit::degrees,
@@ -829,11 +827,13 @@ constexpr StepRow TABLE[] = {
      .work =
          [](const Figures&, const SightKey& key) {
            constexpr std::int64_t MINUTES = 60;
-           return figure(static_cast<double>((sextant(key).dr_lat_minutes + MINUTES / 2) / MINUTES));
+           return figure(
+               static_cast<double>((sextant(key).dr_lat_minutes + MINUTES / 2) / MINUTES));
          },
      .rules =
          [](const SightKey& key) {
-           return size_rule("The DR's " + angle_text(static_cast<double>(sextant(key).dr_lat_minutes) / 60) +
+           return size_rule("The DR's " +
+                            angle_text(static_cast<double>(sextant(key).dr_lat_minutes) / 60) +
                             (sextant(key).dr_lat_south ? " S" : " N") +
                             " to the nearest whole degree, 30' going up");
          },
@@ -864,7 +864,9 @@ constexpr StepRow TABLE[] = {
            return size_rule(rule);
          },
      .value =
-         [](const SightKey& key) { return signed_minutes_tenths_text(index_correction(whole(key))); }},
+         [](const SightKey& key) {
+           return signed_minutes_tenths_text(index_correction(whole(key)));
+         }},
     {.step = Step::dip,
      .name = "Dip",
      .unit = StepUnit::tenths_of_minute,
@@ -916,16 +918,16 @@ constexpr StepRow TABLE[] = {
      .rules =
          [](const SightKey& key) {
            const SextantSight& s = sextant(key);
-           return StepRules{
-               {"R at Ha " + arc_tenths_text(tenths(key.right, Step::ha)) + ", " +
-                    std::to_string(s.temperature_c) + " C and " + std::to_string(s.pressure_hpa) +
-                    " hPa, always (-):",
-                "0.0167\u00B0 / tan(Ha + 7.32 / (Ha + 4.32)) x 0.28 P / (T + 273)"},
-               {}};
+           return StepRules{{"R at Ha " + arc_tenths_text(tenths(key.right, Step::ha)) + ", " +
+                                 std::to_string(s.temperature_c) + " C and " +
+                                 std::to_string(s.pressure_hpa) + " hPa, always (-):",
+                             "0.0167\u00B0 / tan(Ha + 7.32 / (Ha + 4.32)) x 0.28 P / (T + 273)"},
+                            {}};
          },
-     .value = [](const SightKey& key) {
-       return signed_minutes_tenths_text(tenths(key.right, Step::refraction));
-     }},
+     .value =
+         [](const SightKey& key) {
+           return signed_minutes_tenths_text(tenths(key.right, Step::refraction));
+         }},
     {.step = Step::sd,
      .name = "SD",
      .unit = StepUnit::tenths_of_minute,
@@ -948,11 +950,13 @@ constexpr StepRow TABLE[] = {
                     arc_tenths_text(tenths(key.right, Step::ha)) + ")";
            }
            const bool upper = sextant(key).limb == Limb::upper;
-           return size_rule(size + ", the " + (upper ? "upper" : "lower") + " limb: " +
-                            (upper ? "(-)" : "(+)"));
+           return size_rule(size + ", the " + (upper ? "upper" : "lower") +
+                            " limb: " + (upper ? "(-)" : "(+)"));
          },
      .value =
-         [](const SightKey& key) { return signed_minutes_tenths_text(tenths(key.right, Step::sd)); }},
+         [](const SightKey& key) {
+           return signed_minutes_tenths_text(tenths(key.right, Step::sd));
+         }},
     {.step = Step::parallax,
      .name = "Parallax",
      .unit = StepUnit::tenths_of_minute,
@@ -976,9 +980,10 @@ constexpr StepRow TABLE[] = {
            return size_rule("HP " + tenth_text(*extract(key).hp) + " x cos " +
                             arc_tenths_text(centre) + ", the centre's altitude Ha + R + SD: (+)");
          },
-     .value = [](const SightKey& key) {
-       return signed_minutes_tenths_text(tenths(key.right, Step::parallax));
-     }},
+     .value =
+         [](const SightKey& key) {
+           return signed_minutes_tenths_text(tenths(key.right, Step::parallax));
+         }},
     {.step = Step::ho,
      .name = "Ho",
      .unit = StepUnit::tenths_of_minute,

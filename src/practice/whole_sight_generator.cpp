@@ -106,7 +106,8 @@ Body draw_body(Splitmix64& random, const BodyChoice& choice) {
     group = GROUPS[draw_below(random, static_cast<std::int64_t>(std::size(GROUPS)))];
   }
   const std::vector<Body> bodies = group_bodies(group);
-  return bodies[static_cast<std::size_t>(draw_below(random, static_cast<std::int64_t>(bodies.size())))];
+  return bodies[static_cast<std::size_t>(
+      draw_below(random, static_cast<std::int64_t>(bodies.size())))];
 }
 
 bool needs_twilight(const Body& body) {
@@ -240,8 +241,8 @@ std::optional<AlmanacExtract> extract_at(const SextantSight& s) {
     extract.sd = printed(*first.body.sd_min);
     if (!extract.sd) return std::nullopt;
   }
-  if (first.body.hp_min && (kind == BodyKind::moon || kind == BodyKind::venus ||
-                            kind == BodyKind::mars)) {
+  if (first.body.hp_min &&
+      (kind == BodyKind::moon || kind == BodyKind::venus || kind == BodyKind::mars)) {
     extract.hp = printed(*first.body.hp_min);
     if (!extract.hp) return std::nullopt;
   }
@@ -257,8 +258,8 @@ std::optional<ArcTenths> sextant_altitude(WholeSight& sight, double ho_minutes) 
     const auto ha_tenths = static_cast<ArcTenths>(std::floor(ha * ARC_TENTHS_PER_MINUTE + 0.5));
     const double r = refraction_minutes(sight, ha_tenths);
     const double sd = semidiameter_minutes(sight, ha_tenths);
-    const auto centre = static_cast<ArcTenths>(
-        std::floor((ha + r + sd) * ARC_TENTHS_PER_MINUTE + 0.5));
+    const auto centre =
+        static_cast<ArcTenths>(std::floor((ha + r + sd) * ARC_TENTHS_PER_MINUTE + 0.5));
     ha = ho_minutes - r - sd - parallax_minutes(sight, centre);
   }
   const double hs = ha - ic - dip_minutes(sight);
@@ -316,12 +317,15 @@ std::optional<WholeSight> draw_once(Splitmix64& random, const BodyChoice& choice
   std::int64_t second_of_day = 0;
   if (needs_twilight(s.body)) {
     const bool morning = draw_coin(random);
-    const double aim = TWILIGHT_HIGHEST_AIM_DEG - static_cast<double>(draw_below(random, TWILIGHT_AIMS)) / 10;
-    const std::int64_t offset = draw_below(random, 2 * TWILIGHT_SPREAD_MINUTES + 1) - TWILIGHT_SPREAD_MINUTES;
+    const double aim =
+        TWILIGHT_HIGHEST_AIM_DEG - static_cast<double>(draw_below(random, TWILIGHT_AIMS)) / 10;
+    const std::int64_t offset =
+        draw_below(random, 2 * TWILIGHT_SPREAD_MINUTES + 1) - TWILIGHT_SPREAD_MINUTES;
     const std::int64_t seconds = draw_below(random, SECONDS_PER_MINUTE);
     const std::optional<std::int64_t> minutes = twilight_minutes(date, lat, lon, aim, morning);
     if (!minutes) return std::nullopt;
-    const std::int64_t minute_of_day = ((*minutes + offset) % MINUTES_PER_DAY + MINUTES_PER_DAY) % MINUTES_PER_DAY;
+    const std::int64_t minute_of_day =
+        ((*minutes + offset) % MINUTES_PER_DAY + MINUTES_PER_DAY) % MINUTES_PER_DAY;
     second_of_day = minute_of_day * SECONDS_PER_MINUTE + seconds;
   } else {
     second_of_day = draw_below(random, SECONDS_PER_DAY);
@@ -359,7 +363,8 @@ std::optional<WholeSight> draw_once(Splitmix64& random, const BodyChoice& choice
   std::optional<AlmanacExtract> extract = extract_at(s);
   if (!extract) return std::nullopt;
   sight.extract = *extract;
-  const double ho = altitude * MINUTES_PER_DEGREE + static_cast<double>(offset) / ARC_TENTHS_PER_MINUTE;
+  const double ho =
+      altitude * MINUTES_PER_DEGREE + static_cast<double>(offset) / ARC_TENTHS_PER_MINUTE;
   if (!sextant_altitude(sight, ho)) return std::nullopt;
   if (!rounds_alike(sight)) return std::nullopt;
   return sight;

@@ -36,8 +36,8 @@ std::string two_digits(int value) {
 // "51°02' N": whole minutes with their name.
 std::string position_text(std::int64_t minutes_of_arc, char name) {
   const std::string deg{DEGREE};
-  return std::to_string(minutes_of_arc / 60) + deg + two_digits(static_cast<int>(minutes_of_arc % 60)) +
-         "' " + name;
+  return std::to_string(minutes_of_arc / 60) + deg +
+         two_digits(static_cast<int>(minutes_of_arc % 60)) + "' " + name;
 }
 
 // "11°24.0'": an angle in tenths of a minute.
@@ -87,14 +87,16 @@ std::vector<std::string> whole_sight_rows(const WholeSight& sight) {
   if (s.index_error < 0) error += " OFF THE ARC";
   rows.push_back(error + "   HEIGHT OF EYE " + std::to_string(s.height_of_eye_dm / 10) + "." +
                  std::to_string(s.height_of_eye_dm % 10) + " M   AIR " +
-                 std::to_string(s.temperature_c) + " C, " + std::to_string(s.pressure_hpa) + " HPA");
+                 std::to_string(s.temperature_c) + " C, " + std::to_string(s.pressure_hpa) +
+                 " HPA");
 
   const bool star = s.body.kind == BodyKind::star;
   std::string heading = padded_to_column("ALMANAC", HOUR_COLUMN) + "UT";
   heading = padded_to_column(heading, GHA_COLUMN) + (star ? "GHA ARIES" : "GHA");
   if (star) {
     heading = padded_to_column(heading, DEC_COLUMN - 4) + std::string(s.body.name) + ": SHA " +
-              hour_angle_text(degrees(e.sha)) + "  DEC " + signed_declination(e.dec[0], e.dec_south);
+              hour_angle_text(degrees(e.sha)) + "  DEC " +
+              signed_declination(e.dec[0], e.dec_south);
   } else {
     // Each figure's name over the last digit of its column.
     if (s.body.kind != BodyKind::sun) heading = padded_to_column(heading, V_COLUMN + 4) + "v";
@@ -108,7 +110,8 @@ std::vector<std::string> whole_sight_rows(const WholeSight& sight) {
     std::string row = i == 0 ? std::string(s.body.name).substr(0, NAME_WIDTH - 1) : "";
     if (star) row.clear();
     row = padded_to_column(row, HOUR_COLUMN) + hour_text(e.hour + i);
-    row = padded_to_column(row, GHA_COLUMN) + hour_angle_text(degrees(e.gha[static_cast<std::size_t>(i)]));
+    row = padded_to_column(row, GHA_COLUMN) +
+          hour_angle_text(degrees(e.gha[static_cast<std::size_t>(i)]));
     if (!star) {
       if (i == 0 && s.body.kind != BodyKind::sun) {
         row = padded_to_column(row, V_COLUMN) + signed_tenths_text(minutes(e.v), 5);

@@ -53,10 +53,10 @@ bool same_value(const StepRow& row, double a, double b) {
 // and Ho to the tenth of a minute.
 SightRecord concise_record(const WholeSight& sight, const Figures& right) {
   const SextantSight& s = sight.sextant;
-  auto tenths = [&right](Step step) { return static_cast<ArcTenths>(right[step_index(step)].value); };
-  auto degrees = [](ArcTenths angle) {
-    return static_cast<double>(angle / ARC_TENTHS_PER_DEGREE);
+  auto tenths = [&right](Step step) {
+    return static_cast<ArcTenths>(right[step_index(step)].value);
   };
+  auto degrees = [](ArcTenths angle) { return static_cast<double>(angle / ARC_TENTHS_PER_DEGREE); };
   auto minutes = [](ArcTenths angle) {
     return static_cast<double>(angle % ARC_TENTHS_PER_DEGREE) /
            static_cast<double>(ARC_TENTHS_PER_MINUTE);

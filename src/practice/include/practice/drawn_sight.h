@@ -12,7 +12,7 @@
 
 struct SightChoice {
   bool whole = false;  // a whole sight from the sextant
-  BodyChoice body;     // its bodies
+  BodyChoice body{};   // its bodies
 };
 
 SightKey drawn_sight(std::uint64_t seed, const SightChoice& choice);

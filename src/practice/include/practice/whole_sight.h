@@ -48,9 +48,9 @@ struct AlmanacExtract {
   ArcTenths v = 0;
   // The change of declination over the hour, + when it grows in size (none for a star).
   ArcTenths d = 0;
-  ArcTenths sha = 0;                // a star's
-  std::optional<ArcTenths> sd;      // the Sun's and the Moon's
-  std::optional<ArcTenths> hp;      // the Moon's, Venus's and Mars's
+  ArcTenths sha = 0;            // a star's
+  std::optional<ArcTenths> sd;  // the Sun's and the Moon's
+  std::optional<ArcTenths> hp;  // the Moon's, Venus's and Mars's
 };
 
 struct WholeSight {

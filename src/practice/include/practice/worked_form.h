@@ -7,8 +7,8 @@
 
 #include <array>
 #include <cstddef>
-#include <span>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
