@@ -245,7 +245,32 @@ INSTANTIATE_TEST_SUITE_P(
         PagesRefusal{{"--practice", "--seed", "5", "--seed", "6", "--sheet"},
                      "quillor: --seed is given twice (try quillor --help)"},
         PagesRefusal{{"--sheet", "--seed", "5"},
-                     "quillor: --sheet goes with --practice (try quillor --help)"}));
+                     "quillor: --sheet goes with --practice (try quillor --help)"},
+        PagesRefusal{{"--practice", "--whole", "--body", "pluto", "--sheet"},
+                     "quillor: --body takes sun, moon, planet, star or the name of a body of "
+                     "the almanac (not ARIES) (try quillor --help)"},
+        PagesRefusal{{"--practice", "--whole", "--body", "aries"},
+                     "quillor: --body takes sun, moon, planet, star or the name of a body of "
+                     "the almanac (not ARIES) (try quillor --help)"},
+        PagesRefusal{{"--practice", "--whole", "--body=sun\t"},
+                     "quillor: --body takes sun, moon, planet, star or the name of a body of "
+                     "the almanac (not ARIES) (try quillor --help)"},
+        PagesRefusal{{"--practice", "--body", "moon", "--answers"},
+                     "quillor: --body goes with --whole (try quillor --help)"}));
+
+// A whole sight's key, as the real program prints it: the same on every machine.
+TEST(PracticePages, TheKeyOfAWholeSight) {
+  const PipedRun run = run_piped({"--practice", "--whole", "--seed", "10", "--answers"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, fixture_text("practice-whole-answers-10.txt"));
+  const PipedRun vega =
+      run_piped({"--practice", "--whole", "--body", "Vega", "--seed", "3", "--sheet"});
+  EXPECT_EQ(vega.status, 0);
+  // The reminder with its --body does not fit the row, and is left out.
+  EXPECT_TRUE(vega.out.starts_with("PRACTICE SIGHT    SEED 3\nUT ")) << vega.out;
+  EXPECT_NE(vega.out.find("   VEGA   Hs "), std::string::npos) << vega.out;
+}
 
 // The answer key printed for seed 4242, typed into the practice of the same seed: every
 // step right.

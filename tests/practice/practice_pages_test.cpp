@@ -77,6 +77,29 @@ TEST(PracticePages, EveryPageFitsAPrintedPage) {
   }
 }
 
+// A whole sight's pages: the Moon's key (its figures checked by whole_key_by_hand.py) and a
+// star's worksheet, the same on every machine; every whole page within a printed page.
+TEST(PracticePages, TheKeyAndTheSheetOfWholeSights) {
+  const SightChoice whole{.whole = true, .body = {}};
+  EXPECT_EQ(practice_page(10, PracticePage::answers, whole),
+            fixture_text("practice-whole-answers-10.txt"));
+  EXPECT_EQ(practice_page(1, PracticePage::sheet, whole),
+            fixture_text("practice-whole-sheet-1.txt"));
+}
+
+TEST(PracticePages, EveryWholePageFitsAPrintedPage) {
+  const SightChoice whole{.whole = true, .body = {}};
+  for (PracticePage kind : {PracticePage::sheet, PracticePage::answers}) {
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+      const std::vector<std::string> lines = lines_of(practice_page(seed, kind, whole));
+      ASSERT_LE(lines.size(), 66u) << seed;
+      for (const std::string& line : lines) {
+        ASSERT_LE(text_columns(line), 80) << seed << ": " << line;
+      }
+    }
+  }
+}
+
 TEST(PracticePages, TheKeysAnswersAreTheCheckersRightOnes) {
   for (std::uint64_t seed = 1; seed <= 500; ++seed) {
     const SightKey key = sight_key(generate_sight(seed));

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "practice/practice_pages.h"
 #include "support/answer_key.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
@@ -615,6 +616,55 @@ TEST(PracticeScreen, BreakAtTheLastPromptEndsWith130) {
   PracticeRun r = run(term);
   EXPECT_EQ(r.status, 130);
   EXPECT_EQ(row(r, 29), "PRESS 'Y' FOR THE WORKED REDUCTION, ANY OTHER KEY TO END *Break*");
+}
+
+}  // namespace
+
+namespace {
+
+// Seed 10's whole sight: the Moon's upper limb; its key's answers typed one by one.
+std::vector<std::string> seed_ten_whole_answers() {
+  const SightChoice whole{.whole = true, .body = {}};
+  return key_answers(practice_page(10, PracticePage::answers, whole),
+                     form_steps(drawn_sight(10, whole)));
+}
+
+TEST(PracticeScreen, AWholeSightShowsItsDataAndExtractAndWorksFromTheSextant) {
+  ScriptedTerminal term;
+  term.type("3\r");
+  PracticeRun r = run(term, 10);
+  EXPECT_TRUE(rows_equal(fixture_rows("practice-whole-seed-10.txt"), r.rows));
+  EXPECT_EQ(r.shown.top, 8);  // the steps scroll under the sight's six rows and the keys
+  EXPECT_EQ(r.shown.row, 8);
+  EXPECT_EQ(r.shown.col, 34);
+}
+
+TEST(PracticeScreen, AWholeSightWorkedRightScoresEveryStep) {
+  ScriptedTerminal term;
+  term.type("3\r");
+  type_lines(term, seed_ten_whole_answers());
+  PracticeRun r = run(term, 10);
+  EXPECT_EQ(r.status, 1);  // the script ends at the closing prompt
+  EXPECT_EQ(row(r, 27), "RESULT: 35 OF 35 STEPS RIGHT");
+  EXPECT_EQ(row(r, 28), "METHOD: 35 OF 35 STEPS RIGHT FROM YOUR OWN FIGURES");
+  EXPECT_EQ(row(r, 29), "NO STEP WRONG");
+}
+
+// The options offer the whole sight first; a wrong GHA gives its rule and the right value.
+TEST(PracticeScreen, WholeOffersChoiceThreeAndMarksAWrongGha) {
+  ScriptedTerminal term;
+  term.type("\r");
+  std::vector<std::string> answers = seed_ten_whole_answers();
+  answers.resize(4);
+  answers[3] = "200 18.4";
+  type_lines(term, answers);
+  Console console = open_console(term);
+  run_practice(console, PracticeOptions{10, SightChoice{.whole = true, .body = {}}});
+  const std::vector<std::string> rows = screen_rows(term.shown);
+  EXPECT_EQ(rows[0], "PRACTICE SIGHT    SEED 10    (AGAIN: quillor --practice --whole --seed 10)");
+  EXPECT_EQ(rows[10], " 4  GHA       (DEG MIN.T)      ? 200 18.4      WRONG: 200°16.4'");
+  EXPECT_EQ(rows[11], "      GHA = GHA hr + Incr + v corr");
+  EXPECT_EQ(rows[12], " 5  Dec hr    (DEG MIN.T)      ?");
 }
 
 }  // namespace

@@ -132,6 +132,18 @@ TEST(BodyChoice, TakesTheGroupsAndTheAlmanacsNames) {
   }
 }
 
+// The options that bring a sight back, as a shell takes them.
+TEST(ChoiceArguments, AreTheOptionsAsTyped) {
+  EXPECT_EQ(choice_arguments(SightChoice{}), "");
+  EXPECT_EQ(choice_arguments(SightChoice{.whole = true, .body = {}}), " --whole");
+  EXPECT_EQ(choice_arguments(SightChoice{.whole = true, .body = *body_choice("MOON")}),
+            " --whole --body moon");
+  EXPECT_EQ(choice_arguments(SightChoice{.whole = true, .body = *body_choice("rigil kentaurus")}),
+            " --whole --body 'rigil kentaurus'");
+  EXPECT_EQ(choice_arguments(SightChoice{.whole = true, .body = *body_choice("al na'ir")}),
+            " --whole --body \"al na'ir\"");
+}
+
 // Where the almanac puts the body, the Sun and the figures of a drawn sight, computed
 // anew: every decision at least its margin from its limit.
 void expect_within_margins(const WholeSight& sight, std::uint64_t seed) {
