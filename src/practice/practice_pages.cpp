@@ -5,9 +5,12 @@
 // checker's, so the key gives exactly the answers the screen accepts.
 #include "practice/practice_pages.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "console/printed_rows.h"
+#include "console/text_columns.h"
 #include "practice/practice_rows.h"
 #include "practice/step_rules.h"
 #include "practice/step_table.h"
@@ -104,6 +107,59 @@ std::string practice_pages(std::uint64_t low, std::uint64_t high, PracticePage p
     text += practice_page(seed, page, choice);
     if (seed == high) break;  // high may be the largest seed: no seed follows it
     text += '\f';
+  }
+  return text;
+}
+
+namespace {
+
+// The intercept as the compact key writes it: "53 T", "7 A", "0".
+std::string brief_intercept(const SightKey& key) {
+  const StepFigure& miles = key.right[step_index(Step::intercept)];
+  const std::string nm = std::to_string(static_cast<long long>(miles.value));
+  if (miles.value == 0) return nm;
+  return nm + (miles.toward ? " T" : " A");
+}
+
+// text right-aligned in width columns.
+std::string right_aligned(const std::string& text, int width) {
+  const int columns = text_columns(text);
+  return columns >= width ? text
+                          : std::string(static_cast<std::size_t>(width - columns), ' ') + text;
+}
+
+}  // namespace
+
+std::string brief_key(std::uint64_t low, std::uint64_t high, const SightChoice& choice) {
+  // Each figure right-aligned in its column, the seed's as wide as the highest seed.
+  struct Column {
+    const char* name;
+    int width;
+  };
+  const int seed_width = std::max(6, static_cast<int>(std::to_string(high).size()));
+  const std::vector<Column> columns =
+      choice.whole ? std::vector<Column>{{"GHA", 10}, {"DEC", 12},       {"Ho", 10},
+                                         {"Hc", 9},   {"INTERCEPT", 11}, {"Zn", 8}}
+                   : std::vector<Column>{{"Hc", 9}, {"INTERCEPT", 11}, {"Zn", 8}};
+  std::string heading = right_aligned("SEED", seed_width);
+  for (const Column& column : columns) heading += right_aligned(column.name, column.width);
+  std::string text;
+  add_line(text, heading);
+  for (std::uint64_t seed = low;; ++seed) {
+    const SightKey key = drawn_sight(seed, choice);
+    std::vector<std::string> figures;
+    if (key.whole) {
+      figures = {step_value_text(key, Step::gha), step_value_text(key, Step::decl),
+                 step_value_text(key, Step::ho)};
+    }
+    figures.insert(figures.end(), {step_value_text(key, Step::hc), brief_intercept(key),
+                                   step_value_text(key, Step::zn)});
+    std::string line = right_aligned(std::to_string(seed), seed_width);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      line += right_aligned(figures[i], columns[i].width);
+    }
+    add_line(text, line);
+    if (seed == high) break;  // high may be the largest seed: no seed follows it
   }
   return text;
 }

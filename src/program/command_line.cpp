@@ -32,6 +32,7 @@ constexpr std::string_view WHOLE = "--whole";
 constexpr std::string_view BODY = "--body";
 constexpr std::string_view SHEET = "--sheet";
 constexpr std::string_view ANSWERS = "--answers";
+constexpr std::string_view BRIEF = "--brief";
 constexpr std::string_view ALMANAC = "--almanac";
 constexpr std::string_view DUT1 = "--dut1";
 constexpr std::string_view SIGHTS = "--sights";
@@ -76,6 +77,7 @@ std::string practice_check(const ParsedArguments& parsed) {
     return "--sheet and --answers are not given together";
   }
   if (is_given(parsed, BODY) && !is_given(parsed, WHOLE)) return "--body goes with --whole";
+  if (is_given(parsed, BRIEF) && !is_given(parsed, ANSWERS)) return "--brief goes with --answers";
   const WholeRange* range = seed_range(parsed);
   if (range == nullptr) return {};
   const std::string seeds =
@@ -139,6 +141,10 @@ constexpr OptionRow OPTIONS[] = {
      .mode = PRACTICE,
      .help = "with --practice: print the sight's answer key on standard\n"
              "output: the work form filled in, each step with its rules"},
+    {.name = BRIEF,
+     .mode = PRACTICE,
+     .help = "with --answers: the compact key, a line a seed (Hc, the\n"
+             "intercept and Zn; a whole sight's GHA, Dec and Ho too)"},
     {.name = ALMANAC,
      .role = OptionRole::mode,
      .value = ValueRule{"WHEN", "an instant, 2011-01-13T12:00:00, or a date, 2011-01-13", text_of},
@@ -219,11 +225,14 @@ std::string practice_pages_of(const CommandLine& command) {
   const PracticePage page =
       is_given(arguments, SHEET) ? PracticePage::sheet : PracticePage::answers;
   const PracticeOptions options = practice_options(command);
+  std::uint64_t low = options.seed ? *options.seed : fresh_seed();
+  std::uint64_t high = low;
   if (const WholeRange* range = seed_range(arguments)) {
-    return practice_pages(range->low, range->high, page, options.choice);
+    low = range->low;
+    high = range->high;
   }
-  const std::uint64_t first = options.seed ? *options.seed : fresh_seed();
-  return practice_pages(first, first, page, options.choice);
+  if (is_given(arguments, BRIEF)) return brief_key(low, high, options.choice);
+  return practice_pages(low, high, page, options.choice);
 }
 
 AlmanacRun almanac_of(const CommandLine& command) {

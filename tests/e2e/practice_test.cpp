@@ -5,6 +5,7 @@
 // the terminal as it was found. The teacher's pages, with no terminal: the worksheet and
 // the answer key of a seed as whole texts, a range of seeds, the refusals; and the key's
 // answers typed into the practice are all right.
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -256,7 +257,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "quillor: --body takes sun, moon, planet, star or the name of a body of "
                      "the almanac (not ARIES) (try quillor --help)"},
         PagesRefusal{{"--practice", "--body", "moon", "--answers"},
-                     "quillor: --body goes with --whole (try quillor --help)"}));
+                     "quillor: --body goes with --whole (try quillor --help)"},
+        PagesRefusal{{"--practice", "--brief", "--sheet"},
+                     "quillor: --brief goes with --answers (try quillor --help)"}));
+
+TEST(PracticePages, TheCompactKeyOfAClass) {
+  const PipedRun run =
+      run_piped({"--practice", "--whole", "--answers", "--brief", "--seed", "1-30"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 31);
+  EXPECT_EQ(run.out.find('\f'), std::string::npos);
+  EXPECT_NE(run.out.find("\n    10 200°16.4'  12°20.0' N  54°07.2'  +53°57'       10 T   23.5°\n"),
+            std::string::npos)
+      << run.out;
+}
 
 // A whole sight's key, as the real program prints it: the same on every machine.
 TEST(PracticePages, TheKeyOfAWholeSight) {

@@ -304,7 +304,7 @@ TEST(HelpText, NamesUsageKeysAndManual) {
   EXPECT_EQ(
       help.rfind("Usage: quillor [--help | --version\n"
                  "               | --practice [--seed N] [--whole] [--body BODY] [--sheet]\n"
-                 "                   [--answers]\n"
+                 "                   [--answers] [--brief]\n"
                  "               | --almanac WHEN [--dut1 SECONDS] [BODY ...] | --sights [FILE]\n"
                  "               | --fix [FILE]]\n",
                  0),

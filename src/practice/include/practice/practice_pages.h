@@ -20,3 +20,8 @@ std::string practice_page(std::uint64_t seed, PracticePage page, const SightChoi
 // after the last.
 std::string practice_pages(std::uint64_t low, std::uint64_t high, PracticePage page,
                            const SightChoice& choice = {});
+
+// The compact key of seeds low to high: a heading line, then one line a seed with no form
+// feed: the seed, Hc, the intercept and Zn, and for a whole sight first its GHA,
+// declination and Ho; within 80 columns, so that 30 seeds fill one printed page.
+std::string brief_key(std::uint64_t low, std::uint64_t high, const SightChoice& choice = {});
