@@ -5,8 +5,12 @@
 #include <cctype>
 
 #include "practice/sight_generator.h"
+#include "seeded_draws.h"
 
 namespace {
+
+// Keeps the sequence of the sights with cases apart from the seeds' own.
+constexpr std::uint64_t CASES_STREAM = 0xD6E8FEB86659FD93ULL;
 
 std::string lower(std::string_view text) {
   std::string out(text);
@@ -39,13 +43,27 @@ std::string body_argument(const BodyChoice& body) {
 }  // namespace
 
 SightKey drawn_sight(std::uint64_t seed, const SightChoice& choice) {
-  if (choice.whole) return sight_key(generate_whole_sight(seed, choice.body));
-  return sight_key(generate_sight(seed));
+  auto draw = [&choice](std::uint64_t number) {
+    if (choice.whole) return sight_key(generate_whole_sight(number, choice.body));
+    return sight_key(generate_sight(number));
+  };
+  if (choice.cases == 0) return draw(seed);
+  Splitmix64 numbers{seed ^ (std::uint64_t{choice.cases} * CASES_STREAM)};
+  const int most = choice.whole ? MOST_WHOLE_DRAWS : MOST_DRAWS;
+  for (int i = 0; i < most; ++i) {
+    SightKey key = draw(next_random(numbers));
+    if (has_cases(key, choice.cases)) return key;
+  }
+  throw NoSightWithCases("no sight with --case " + cases_text(choice.cases) + " in " +
+                         std::to_string(most) + " draws");
 }
 
 std::string choice_arguments(const SightChoice& choice) {
-  if (!choice.whole) return "";
-  std::string text = " --whole";
-  if (choice.body.group != BodyGroup::any) text += " --body " + body_argument(choice.body);
+  std::string text;
+  if (choice.whole) text += " --whole";
+  if (choice.whole && choice.body.group != BodyGroup::any) {
+    text += " --body " + body_argument(choice.body);
+  }
+  if (choice.cases != 0) text += " --case " + cases_text(choice.cases);
   return text;
 }

@@ -125,14 +125,15 @@ std::optional<PracticeSight> choose_sight(Console& console, std::uint64_t seed,
   const std::optional<FirstChoice> first =
       choose_first(console, options.whole ? FirstChoice::whole : FirstChoice::generated);
   if (!first) return std::nullopt;
-  switch (*first) {
-    case FirstChoice::generated:
-      return practice_sight(drawn_sight(seed, concise),
-                            seed_heading(seed, choice_arguments(concise)));
-    case FirstChoice::whole:
-      return practice_sight(drawn_sight(seed, whole), seed_heading(seed, choice_arguments(whole)));
-    case FirstChoice::own:
-      break;
+  if (*first != FirstChoice::own) {
+    const SightChoice& drawn = *first == FirstChoice::whole ? whole : concise;
+    try {
+      return practice_sight(drawn_sight(seed, drawn), seed_heading(seed, choice_arguments(drawn)));
+    } catch (const NoSightWithCases&) {
+      // Cases so rare that this seed found none: the practice ends there.
+      print_line(console, "NO SIGHT OF THESE CASES FOUND FOR THIS SEED");
+      return std::nullopt;
+    }
   }
   const std::string heading(own_sight_heading());
   clear_screen(console);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "practice/practice_pages.h"
+#include "practice/sight_cases.h"
 #include "practice/sight_generator.h"
 #include "practice/whole_sight_generator.h"
 
@@ -30,6 +31,7 @@ constexpr std::string_view PRACTICE = "--practice";
 constexpr std::string_view SEED = "--seed";
 constexpr std::string_view WHOLE = "--whole";
 constexpr std::string_view BODY = "--body";
+constexpr std::string_view CASE = "--case";
 constexpr std::string_view SHEET = "--sheet";
 constexpr std::string_view ANSWERS = "--answers";
 constexpr std::string_view BRIEF = "--brief";
@@ -37,6 +39,9 @@ constexpr std::string_view ALMANAC = "--almanac";
 constexpr std::string_view DUT1 = "--dut1";
 constexpr std::string_view SIGHTS = "--sights";
 constexpr std::string_view FIX = "--fix";
+
+// The column of a case's meaning in --help.
+constexpr std::size_t HELP_NAME_WIDTH = 20;
 
 // The most pages one run prints: a class, with room to spare.
 constexpr std::uint64_t MAX_PAGES = 1000;
@@ -78,6 +83,12 @@ std::string practice_check(const ParsedArguments& parsed) {
   }
   if (is_given(parsed, BODY) && !is_given(parsed, WHOLE)) return "--body goes with --whole";
   if (is_given(parsed, BRIEF) && !is_given(parsed, ANSWERS)) return "--brief goes with --answers";
+  if (const GivenOption* cases = given_option(parsed, CASE)) {
+    const std::string& list = std::get<std::string>(cases->value);
+    if (std::optional<std::string> apart = incompatible_cases(*read_cases(list))) {
+      return "--case " + list + ": no sight has both " + *apart;
+    }
+  }
   const WholeRange* range = seed_range(parsed);
   if (range == nullptr) return {};
   const std::string seeds =
@@ -93,6 +104,12 @@ std::string practice_check(const ParsedArguments& parsed) {
 // A body of a whole sight: its group or its name, kept as typed.
 std::optional<OptionValue> body_of(std::string_view text) {
   if (!body_choice(text)) return std::nullopt;
+  return std::string(text);
+}
+
+// A list of cases, kept as typed once every name is one.
+std::optional<OptionValue> cases_of(std::string_view text) {
+  if (!read_cases(text)) return std::nullopt;
   return std::string(text);
 }
 
@@ -133,6 +150,12 @@ constexpr OptionRow OPTIONS[] = {
                         body_of},
      .help = "with --whole: draw only the Sun, the Moon, a planet, a star, or\n"
              "the body named (VENUS, SIRIUS, 'RIGIL KENTAURUS')"},
+    {.name = CASE,
+     .mode = PRACTICE,
+     .value = ValueRule{"CASE[,CASE...]", "a list of cases apart by commas, as --help lists them",
+                        cases_of},
+     .help = "with --practice: draw only sights that have every case named\n"
+             "(the cases below); the seed then numbers those sights"},
     {.name = SHEET,
      .mode = PRACTICE,
      .help = "with --practice: print the sight's worksheet on standard\n"
@@ -210,6 +233,9 @@ PracticeOptions practice_options(const CommandLine& command) {
   if (const std::optional<std::string> body = option_value<std::string>(arguments, BODY)) {
     options.choice.body = *body_choice(*body);
   }
+  if (const std::optional<std::string> cases = option_value<std::string>(arguments, CASE)) {
+    options.choice.cases = *read_cases(*cases);
+  }
   const GivenOption* seed = given_option(arguments, SEED);
   if (seed == nullptr) return options;
   if (const WholeRange* range = std::get_if<WholeRange>(&seed->value)) {
@@ -252,6 +278,19 @@ std::optional<std::string> log_file_of(const CommandLine& command) {
   return positionals.front();
 }
 
+// The cases --case takes, from the practice's table of them.
+std::string cases_help() {
+  std::string text =
+      "\nCases of --case (a list of cases no sight can have together, as\n"
+      "contrary and same, is refused):\n";
+  for (const SightCaseRow& row : sight_case_table()) {
+    std::string line = "  " + std::string(row.name);
+    line.resize(HELP_NAME_WIDTH, ' ');
+    text += line + std::string(row.what) + "\n";
+  }
+  return text;
+}
+
 std::string help_text() {
   return usage_text(GRAMMAR) +
          "\n"
@@ -274,7 +313,7 @@ std::string help_text() {
          "  Ctrl+C   quits at any moment\n"
          "\n"
          "Options:\n" +
-         options_text(GRAMMAR) +
+         options_text(GRAMMAR) + cases_help() +
          "\n"
          "The manual: man quillor\n";
 }
@@ -296,8 +335,20 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
   std::string fix_reason;
   int status = 0;
   switch (command.action) {
+    case CommandAction::practice: {
+      // Cases no sight of the seed has are refused before the terminal is touched.
+      PracticeOptions options = practice_options(command);
+      if (options.choice.cases != 0) {
+        try {
+          drawn_sight(options.seed.value_or(1), options.choice);
+        } catch (const NoSightWithCases& none) {
+          say(err, refusal_line(GRAMMAR, none.what()));
+          return 2;
+        }
+      }
+      return std::nullopt;
+    }
     case CommandAction::run:
-    case CommandAction::practice:
     case CommandAction::sights:
       return std::nullopt;
     case CommandAction::usage_error:
@@ -310,7 +361,12 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
       text = version_text(version);
       break;
     case CommandAction::practice_pages:
-      text = practice_pages_of(command);
+      try {
+        text = practice_pages_of(command);
+      } catch (const NoSightWithCases& none) {
+        say(err, refusal_line(GRAMMAR, none.what()));
+        return 2;
+      }
       break;
     case CommandAction::almanac: {
       AlmanacRun run = almanac_of(command);

@@ -259,7 +259,19 @@ INSTANTIATE_TEST_SUITE_P(
         PagesRefusal{{"--practice", "--body", "moon", "--answers"},
                      "quillor: --body goes with --whole (try quillor --help)"},
         PagesRefusal{{"--practice", "--brief", "--sheet"},
-                     "quillor: --brief goes with --answers (try quillor --help)"}));
+                     "quillor: --brief goes with --answers (try quillor --help)"},
+        PagesRefusal{{"--practice", "--case", "contrary,same", "--answers"},
+                     "quillor: --case contrary,same: no sight has both same and contrary "
+                     "(try quillor --help)"},
+        PagesRefusal{{"--practice", "--case", "zn-360-minus-z,south"},
+                     "quillor: --case zn-360-minus-z,south: no sight has both zn-360-minus-z "
+                     "and south (try quillor --help)"},
+        PagesRefusal{{"--practice", "--case", "f-over-ninety", "--sheet"},
+                     "quillor: --case takes a list of cases apart by commas, as --help lists "
+                     "them (try quillor --help)"},
+        PagesRefusal{{"--practice", "--case=north,\x1b[2J", "--sheet"},
+                     "quillor: --case takes a list of cases apart by commas, as --help lists "
+                     "them (try quillor --help)"}));
 
 TEST(PracticePages, TheCompactKeyOfAClass) {
   const PipedRun run =

@@ -303,8 +303,8 @@ TEST(HelpText, NamesUsageKeysAndManual) {
   const std::string help = help_text();
   EXPECT_EQ(
       help.rfind("Usage: quillor [--help | --version\n"
-                 "               | --practice [--seed N] [--whole] [--body BODY] [--sheet]\n"
-                 "                   [--answers] [--brief]\n"
+                 "               | --practice [--seed N] [--whole] [--body BODY]\n"
+                 "                   [--case CASE[,CASE...]] [--sheet] [--answers] [--brief]\n"
                  "               | --almanac WHEN [--dut1 SECONDS] [BODY ...] | --sights [FILE]\n"
                  "               | --fix [FILE]]\n",
                  0),
