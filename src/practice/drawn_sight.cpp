@@ -29,7 +29,7 @@ std::string body_argument(const BodyChoice& body) {
     case BodyGroup::star:
       return "star";
     case BodyGroup::one: {
-      const std::string name = lower(body.body->name);
+      std::string name = lower(body.body->name);
       // A name with a blank or a quote goes in quotes the shell keeps whole.
       if (name.find_first_of(" '") == std::string::npos) return name;
       return name.find('\'') == std::string::npos ? "'" + name + "'" : "\"" + name + "\"";

@@ -7,6 +7,7 @@
 // again, or ends. "?" at any prompt of the practice shows the help page and comes back.
 #include "practice/practice_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
@@ -43,16 +44,22 @@ std::string keys_row_text(bool whole) {
 }
 constexpr std::string_view WRONG_STEPS = "WRONG STEPS: ";
 
-// The sight being worked, the heading that names it and the steps of its form.
+// The sight being worked, the heading that names it, the steps of its form, and the seed
+// and options that drew it (none for one's own).
 struct PracticeSight {
   SightKey key;
   std::string heading;
   std::vector<Step> form;
+  std::optional<std::uint64_t> seed;
+  std::string options;
 };
 
-PracticeSight practice_sight(SightKey key, std::string heading) {
+PracticeSight practice_sight(SightKey key, std::string heading,
+                             std::optional<std::uint64_t> seed = std::nullopt,
+                             std::string options = "") {
   std::vector<Step> form = form_steps(key);
-  return PracticeSight{std::move(key), std::move(heading), std::move(form)};
+  return PracticeSight{std::move(key), std::move(heading), std::move(form), seed,
+                       std::move(options)};
 }
 
 enum class FirstChoice { generated = 1, own = 2, whole = 3 };
@@ -128,7 +135,9 @@ std::optional<PracticeSight> choose_sight(Console& console, std::uint64_t seed,
   if (*first != FirstChoice::own) {
     const SightChoice& drawn = *first == FirstChoice::whole ? whole : concise;
     try {
-      return practice_sight(drawn_sight(seed, drawn), seed_heading(seed, choice_arguments(drawn)));
+      const std::string arguments = choice_arguments(drawn);
+      return practice_sight(drawn_sight(seed, drawn), seed_heading(seed, arguments), seed,
+                            arguments.empty() ? "" : arguments.substr(1));
     } catch (const NoSightWithCases&) {
       // Cases so rare that this seed found none: the practice ends there.
       print_line(console, "NO SIGHT OF THESE CASES FOUND FOR THIS SEED");
@@ -162,13 +171,27 @@ void print_fixed_rows(Console& console, const PracticeSight& sight) {
   set_scroll_region(console, keys_row + 1, SCREEN_ROWS);
 }
 
-// A step as it was answered, for the summary.
+// A step as it was answered, for the summary and the results.
 struct AnsweredStep {
   Step step;
   std::string typed;
   Mark mark;
   std::string expected;
+  StepMark kept_mark;
 };
+
+StepMark kept_mark(const Verdict& verdict) {
+  switch (verdict.mark) {
+    case Mark::right:
+      return StepMark::right;
+    case Mark::right_from_own:
+      return StepMark::from_own;
+    default:
+      break;
+  }
+  if (verdict.wrong_sign && verdict.wrong_size) return StepMark::wrong_both;
+  return verdict.wrong_sign ? StepMark::wrong_sign : StepMark::wrong_size;
+}
 
 struct Tally {
   std::vector<AnsweredStep> answered;
@@ -225,7 +248,8 @@ bool work_step(Console& console, const PracticeSight& sight, Step step, Tally& t
       print_line(console, rule);
     }
     tally.own[step_index(step)] = verdict.figure;
-    tally.answered.push_back({step, trimmed(*line), verdict.mark, verdict.expected});
+    tally.answered.push_back(
+        {step, trimmed(*line), verdict.mark, verdict.expected, kept_mark(verdict)});
     return true;
   }
 }
@@ -276,13 +300,53 @@ std::string wrong_step_row(std::span<const Step> form, const AnsweredStep& answe
   return padded_to_column(row + typed, RIGHT_COLUMN) + std::string(RIGHT) + answered.expected;
 }
 
-void print_summary(Console& console, std::span<const Step> form, const Tally& tally) {
-  int right = 0;
-  int method = 0;
+int right_count(const Tally& tally) {
+  return static_cast<int>(
+      std::count_if(tally.answered.begin(), tally.answered.end(),
+                    [](const AnsweredStep& a) { return a.mark == Mark::right; }));
+}
+int method_count(const Tally& tally) {
+  return static_cast<int>(
+      std::count_if(tally.answered.begin(), tally.answered.end(),
+                    [](const AnsweredStep& a) { return a.mark != Mark::wrong; }));
+}
+
+// The practice as the results keep it, or nullopt when nothing was answered.
+std::optional<PracticeAttempt> attempt_of(const PracticeSight& sight, const Tally& tally,
+                                          const PracticeOptions& options) {
+  if (tally.answered.empty()) return std::nullopt;
+  PracticeAttempt attempt{.student = options.student,
+                          .seed = sight.seed,
+                          .mode = !sight.seed ? "own" : (sight.key.whole ? "whole" : "sight"),
+                          .options = sight.options,
+                          .steps = {},
+                          .result = right_count(tally),
+                          .method = method_count(tally)};
+  for (const AnsweredStep& answered : tally.answered) {
+    attempt.steps.push_back(
+        {std::string(step_name(answered.step)), answered.typed, answered.kept_mark});
+  }
+  return attempt;
+}
+
+// The results kept, or why not, as the summary's line says it.
+std::optional<std::string> keep_results(const PracticeSight& sight, const Tally& tally,
+                                        const PracticeOptions& options) {
+  if (options.results == nullptr) return std::nullopt;
+  const std::optional<PracticeAttempt> attempt = attempt_of(sight, tally, options);
+  if (!attempt) return std::nullopt;
+  if (std::optional<std::string> refusal = options.results->keep(*attempt)) {
+    return "RESULTS NOT KEPT: " + *refusal;
+  }
+  return std::string("RESULTS KEPT");
+}
+
+void print_summary(Console& console, std::span<const Step> form, const Tally& tally,
+                   const std::optional<std::string>& kept) {
+  const int right = right_count(tally);
+  const int method = method_count(tally);
   std::vector<const AnsweredStep*> wrong;
   for (const AnsweredStep& answered : tally.answered) {
-    right += answered.mark == Mark::right ? 1 : 0;
-    method += answered.mark != Mark::wrong ? 1 : 0;
     if (answered.mark == Mark::wrong) wrong.push_back(&answered);
   }
   const std::string of = " OF " + std::to_string(tally.answered.size()) + " STEPS RIGHT";
@@ -298,6 +362,7 @@ void print_summary(Console& console, std::span<const Step> form, const Tally& ta
     for (const std::string& row : wrong_steps_rows(form, wrong)) print_line(console, row);
     for (const AnsweredStep* answered : wrong) print_line(console, wrong_step_row(form, *answered));
   }
+  if (kept) print_line(console, kept->substr(0, SCREEN_COLS - 1));
   print_text(console, "PRESS 'Y' FOR THE WORKED REDUCTION, ANY OTHER KEY TO END ");
 }
 
@@ -327,15 +392,16 @@ Next after_summary(Console& console, const PracticeSight& sight) {
 }
 
 // The practice, from the first seed's choice to the end; a new sight takes the next seed.
-void practice_screen(Console& console, std::uint64_t seed, const SightChoice& choice) {
+void practice_screen(Console& console, std::uint64_t seed, const PracticeOptions& options) {
   SightRecord own_sight = example_sight();
   for (;; ++seed) {
-    std::optional<PracticeSight> sight = choose_sight(console, seed, choice, own_sight);
+    std::optional<PracticeSight> sight = choose_sight(console, seed, options.choice, own_sight);
     if (!sight) return;
     Next next = Next::same_sight;
     while (next == Next::same_sight) {
       print_fixed_rows(console, *sight);
-      print_summary(console, sight->form, work_steps(console, *sight));
+      const Tally tally = work_steps(console, *sight);
+      print_summary(console, sight->form, tally, keep_results(*sight, tally, options));
       next = after_summary(console, *sight);
     }
     if (next == Next::end) return;
@@ -346,5 +412,5 @@ void practice_screen(Console& console, std::uint64_t seed, const SightChoice& ch
 
 int run_practice(Console& console, const PracticeOptions& options) {
   std::uint64_t seed = options.seed ? *options.seed : fresh_seed();
-  return run_to_exit_status(console, [&] { practice_screen(console, seed, options.choice); });
+  return run_to_exit_status(console, [&] { practice_screen(console, seed, options); });
 }

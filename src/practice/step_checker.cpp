@@ -49,21 +49,31 @@ Slip slip_of(Step step, const Answer& answer, const StepFigure& given, const Ste
           .size = std::abs(u) != std::abs(right.value)};
 }
 
-std::vector<std::string> wrong_rules(const SightKey& key, Step step, const Answer& answer,
-                                     const StepFigure& given) {
-  StepRules rules = step_rules(key, step);
-  if (const auto missed_rule = step_row(step).missed_rule) {
-    if (std::optional<SignRule> missed = missed_rule(answer.units, key)) {
-      return {sight_hint(key, *missed)};
-    }
-    return rules.size;
-  }
-  const Slip slip = slip_of(step, answer, given, key.right[step_index(step)]);
+std::vector<std::string> wrong_rules(const StepRules& rules, const Slip& slip) {
   std::vector<std::string> out;
   if (slip.size) out = rules.size;
   if (slip.sign) out.insert(out.end(), rules.sign.begin(), rules.sign.end());
   if (out.empty()) out = rules.size;  // a sign on a step that has none
   return out;
+}
+
+// What was wrong with a wrong answer, and the rules of that.
+struct WrongAnswer {
+  Slip slip;
+  std::vector<std::string> rules;
+};
+
+WrongAnswer wrong_answer(const SightKey& key, Step step, const Answer& answer,
+                         const StepFigure& given) {
+  StepRules rules = step_rules(key, step);
+  if (const auto missed_rule = step_row(step).missed_rule) {
+    if (std::optional<SignRule> missed = missed_rule(answer.units, key)) {
+      return {{.sign = true, .size = false}, {sight_hint(key, *missed)}};
+    }
+    return {{.sign = false, .size = true}, rules.size};
+  }
+  const Slip slip = slip_of(step, answer, given, key.right[step_index(step)]);
+  return {slip, wrong_rules(rules, slip)};
 }
 
 // The inputs the answer may follow: those whose own figures alone move the step off its
@@ -131,7 +141,11 @@ Verdict check_step(const SightKey& key, Step step, std::string_view line, const 
     return verdict;
   }
   verdict.mark = Mark::wrong;
-  verdict.rules = wrong_rules(key, step, *answer, verdict.figure);
+  WrongAnswer wrong = wrong_answer(key, step, *answer, verdict.figure);
+  verdict.rules = std::move(wrong.rules);
+  // A sign typed on a step that has none is a wrong size.
+  verdict.wrong_sign = wrong.slip.sign;
+  verdict.wrong_size = wrong.slip.size || !wrong.slip.sign;
   return verdict;
 }
 

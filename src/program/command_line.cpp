@@ -5,6 +5,9 @@
 
 #include "almanac/almanac_run.h"
 #include "logfile/fix_command.h"
+#include "logfile/sight_log_file.h"
+#include "logfile/sight_log_path.h"
+#include "program/results_file_store.h"
 
 #include <charconv>
 #include <cstdint>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "practice/practice_pages.h"
+#include "practice/practice_results.h"
 #include "practice/sight_cases.h"
 #include "practice/sight_generator.h"
 #include "practice/whole_sight_generator.h"
@@ -32,6 +36,9 @@ constexpr std::string_view SEED = "--seed";
 constexpr std::string_view WHOLE = "--whole";
 constexpr std::string_view BODY = "--body";
 constexpr std::string_view CASE = "--case";
+constexpr std::string_view STUDENT = "--student";
+constexpr std::string_view RESULTS_FILE = "--results-file";
+constexpr std::string_view RESULTS = "--results";
 constexpr std::string_view SHEET = "--sheet";
 constexpr std::string_view ANSWERS = "--answers";
 constexpr std::string_view BRIEF = "--brief";
@@ -83,6 +90,12 @@ std::string practice_check(const ParsedArguments& parsed) {
   }
   if (is_given(parsed, BODY) && !is_given(parsed, WHOLE)) return "--body goes with --whole";
   if (is_given(parsed, BRIEF) && !is_given(parsed, ANSWERS)) return "--brief goes with --answers";
+  if (is_given(parsed, RESULTS_FILE) && !is_given(parsed, STUDENT)) {
+    return "--results-file goes with --student";
+  }
+  if (is_given(parsed, STUDENT) && pages) {
+    return "--student goes with the practice on the terminal, not with --sheet or --answers";
+  }
   if (const GivenOption* cases = given_option(parsed, CASE)) {
     const std::string& list = std::get<std::string>(cases->value);
     if (std::optional<std::string> apart = incompatible_cases(*read_cases(list))) {
@@ -104,6 +117,12 @@ std::string practice_check(const ParsedArguments& parsed) {
 // A body of a whole sight: its group or its name, kept as typed.
 std::optional<OptionValue> body_of(std::string_view text) {
   if (!body_choice(text)) return std::nullopt;
+  return std::string(text);
+}
+
+// A student's name as the results keep it: no control character, no tab.
+std::optional<OptionValue> student_of(std::string_view text) {
+  if (!is_student_name(text)) return std::nullopt;
   return std::string(text);
 }
 
@@ -156,6 +175,16 @@ constexpr OptionRow OPTIONS[] = {
                         cases_of},
      .help = "with --practice: draw only sights that have every case named\n"
              "(the cases below); the seed then numbers those sights"},
+    {.name = STUDENT,
+     .mode = PRACTICE,
+     .value = ValueRule{"NAME", "a name of 1 to 40 characters, with no tab or control character",
+                        student_of},
+     .help = "with --practice: keep each practice that ends in the class\n"
+             "results file, $XDG_DATA_HOME/quillor/results.tsv, for NAME"},
+    {.name = RESULTS_FILE,
+     .mode = PRACTICE,
+     .value = ValueRule{"FILE", "a file", text_of},
+     .help = "with --student: keep the results in FILE instead"},
     {.name = SHEET,
      .mode = PRACTICE,
      .help = "with --practice: print the sight's worksheet on standard\n"
@@ -189,6 +218,14 @@ constexpr OptionRow OPTIONS[] = {
              "the concise method, the fix and the plotting sheet; without\n"
              "FILE, $XDG_DATA_HOME/quillor/sights.tsv (~/.local/share when\n"
              "XDG_DATA_HOME is unset)"},
+    {.name = RESULTS,
+     .role = OptionRole::mode,
+     .positionals = Positionals::one_at_most,
+     .positional_name = "FILE",
+     .help = "print the teacher's summary of the class results FILE (the\n"
+             "same default) on standard output: each student's practices,\n"
+             "result and method; each step's slips; the sights most often\n"
+             "got wrong"},
     {.name = FIX,
      .role = OptionRole::mode,
      .positionals = Positionals::one_at_most,
@@ -211,6 +248,7 @@ CommandAction action_of(const ParsedArguments& arguments) {
   if (arguments.mode == ALMANAC) return CommandAction::almanac;
   if (arguments.mode == SIGHTS) return CommandAction::sights;
   if (arguments.mode == FIX) return CommandAction::fix;
+  if (arguments.mode == RESULTS) return CommandAction::results;
   return CommandAction::run;
 }
 
@@ -236,6 +274,7 @@ PracticeOptions practice_options(const CommandLine& command) {
   if (const std::optional<std::string> cases = option_value<std::string>(arguments, CASE)) {
     options.choice.cases = *read_cases(*cases);
   }
+  options.student = option_value<std::string>(arguments, STUDENT).value_or("");
   const GivenOption* seed = given_option(arguments, SEED);
   if (seed == nullptr) return options;
   if (const WholeRange* range = std::get_if<WholeRange>(&seed->value)) {
@@ -270,6 +309,12 @@ AlmanacRun almanac_of(const CommandLine& command) {
                                dut1 ? std::optional<std::string_view>(*dut1) : std::nullopt);
   if (run.status != 0) run.err = refusal_line(GRAMMAR, run.err);
   return run;
+}
+
+std::optional<std::string> results_file_of(const CommandLine& command, std::string& reason) {
+  std::optional<std::string> file = option_value<std::string>(command.arguments, RESULTS_FILE);
+  if (command.arguments.mode == RESULTS) file = log_file_of(command);
+  return data_file_path(file, "results.tsv", "the results file", reason);
 }
 
 std::optional<std::string> log_file_of(const CommandLine& command) {
@@ -375,6 +420,21 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
         return run.status;
       }
       text = std::move(run.out);
+      break;
+    }
+    case CommandAction::results: {
+      std::string reason;
+      const std::optional<std::string> file = results_file_of(command, reason);
+      const std::optional<std::string> read = file ? read_log_file(*file, reason) : std::nullopt;
+      if (!read) {
+        say(err, "quillor: " + reason);
+        return 1;
+      }
+      if (!is_results_text(*read)) {
+        say(err, "quillor: " + *file + " is " + std::string(NOT_A_RESULTS_FILE));
+        return 1;
+      }
+      text = results_summary(*read, *file);
       break;
     }
     case CommandAction::fix: {

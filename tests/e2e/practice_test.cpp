@@ -16,6 +16,7 @@
 #include "e2e/support/termios_equal.h"
 #include "support/answer_key.h"
 #include "support/screen_text.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -269,6 +270,17 @@ INSTANTIATE_TEST_SUITE_P(
         PagesRefusal{{"--practice", "--case", "f-over-ninety", "--sheet"},
                      "quillor: --case takes a list of cases apart by commas, as --help lists "
                      "them (try quillor --help)"},
+        PagesRefusal{{"--practice", "--student", "Ann\tLee"},
+                     "quillor: --student takes a name of 1 to 40 characters, with no tab or "
+                     "control character (try quillor --help)"},
+        PagesRefusal{{"--practice", "--student=\x1b[31mAnn"},
+                     "quillor: --student takes a name of 1 to 40 characters, with no tab or "
+                     "control character (try quillor --help)"},
+        PagesRefusal{{"--practice", "--results-file", "r.tsv"},
+                     "quillor: --results-file goes with --student (try quillor --help)"},
+        PagesRefusal{{"--practice", "--student", "Ann", "--answers"},
+                     "quillor: --student goes with the practice on the terminal, not with "
+                     "--sheet or --answers (try quillor --help)"},
         PagesRefusal{{"--practice", "--case=north,\x1b[2J", "--sheet"},
                      "quillor: --case takes a list of cases apart by commas, as --help lists "
                      "them (try quillor --help)"}));
@@ -320,6 +332,46 @@ TEST(PracticePages, TheKeysAnswersAreThePracticeScreensOwn) {
   ASSERT_TRUE(program.wait_for_text("RESULT: 18 OF 18 STEPS RIGHT", 26)) << program.screen_text();
   program.send("n");
   expect_terminal_given_back(program, 0);
+}
+
+// A student's practice kept in the class results file, and the teacher's summary of it.
+TEST(PracticeResults, AStudentsPracticeIsKeptAndSummed) {
+  TemporaryFolder tmp;
+  const std::string file = tmp / "class.tsv";
+  const PipedRun key = run_piped({"--practice", "--seed", "4242", "--answers"});
+  std::vector<std::string> answers = key_answers(key.out);
+  ASSERT_EQ(answers.size(), 18u);
+  // B, +60 01 on the key, typed with the wrong sign.
+  ASSERT_EQ(answers[4], "+60 01");
+  answers[4] = "-60 01";
+  PtyProgram program(PtyOptions{
+      .env = {"ESCDELAY=25"},
+      .args = {"--practice", "--seed", "4242", "--student", "Ann Lee", "--results-file", file}});
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
+  program.send("\r");
+  ASSERT_TRUE(program.wait_until([&] { return waits_on_row(program, 7); }))
+      << program.screen_text();
+  std::string typed;  // typed ahead: each line waits for its prompt
+  for (const std::string& answer : answers) typed += answer + "\r";
+  program.send(typed);
+  ASSERT_TRUE(program.wait_for_text("PRESS 'Y' FOR THE WORKED REDUCTION, ANY OTHER KEY TO END"))
+      << program.screen_text();
+  EXPECT_NE(program.screen_text().find("RESULTS KEPT"), std::string::npos) << program.screen_text();
+  program.send("n");
+  expect_terminal_given_back(program, 0);
+
+  const PipedRun summary = run_piped({"--results", file});
+  EXPECT_EQ(summary.status, 0) << summary.err;
+  EXPECT_NE(summary.out.find("\nAnn Lee                         1      94%      94%\n"),
+            std::string::npos)
+      << summary.out;
+  EXPECT_NE(summary.out.find("\nB                  1       1   SIGN\n"), std::string::npos)
+      << summary.out;
+  const PipedRun missing = run_piped({"--results", tmp / "none.tsv"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err,
+            "quillor: cannot read " + tmp / "none.tsv" + ": No such file or directory\n");
 }
 
 }  // namespace

@@ -668,3 +668,65 @@ TEST(PracticeScreen, WholeOffersChoiceThreeAndMarksAWrongGha) {
 }
 
 }  // namespace
+
+namespace {
+
+// The results in memory, as the file keeps them; a reason given makes every keep fail.
+struct MemoryResults final : ResultsStore {
+  std::vector<PracticeAttempt> kept;
+  std::optional<std::string> failure;
+  std::optional<std::string> keep(const PracticeAttempt& attempt) override {
+    if (failure) return failure;
+    kept.push_back(attempt);
+    return std::nullopt;
+  }
+};
+
+// The manual's session on seed 1 (B typed without its sign), kept for a student.
+TEST(PracticeScreen, APracticeThatEndsIsKeptForTheStudent) {
+  ScriptedTerminal term;
+  type_lines(term, MANUAL_SESSION);
+  MemoryResults results;
+  Console console = open_console(term);
+  run_practice(console,
+               PracticeOptions{.seed = 1, .choice = {}, .student = "Ann", .results = &results});
+  ASSERT_EQ(results.kept.size(), 1u);
+  const PracticeAttempt& attempt = results.kept[0];
+  EXPECT_EQ(attempt.student, "Ann");
+  EXPECT_EQ(attempt.seed, 1u);
+  EXPECT_EQ(attempt.mode, "sight");
+  EXPECT_EQ(attempt.options, "");
+  EXPECT_EQ(attempt.result, 5);
+  EXPECT_EQ(attempt.method, 17);
+  ASSERT_EQ(attempt.steps.size(), 18u);
+  EXPECT_EQ(attempt.steps[4].name, "B");
+  EXPECT_EQ(attempt.steps[4].typed, "24 43");
+  EXPECT_EQ(attempt.steps[4].mark, StepMark::wrong_sign);
+  EXPECT_EQ(attempt.steps[5].mark, StepMark::right);
+  EXPECT_EQ(attempt.steps[6].mark, StepMark::from_own);
+  const std::vector<std::string> rows = screen_rows(term.shown);
+  EXPECT_EQ(rows[28], "RESULTS KEPT");
+}
+
+TEST(PracticeScreen, ResultsThatCannotBeKeptSaySo) {
+  ScriptedTerminal term;
+  term.type("\r");
+  term.type("\x1b");  // ended at the first step: nothing answered, nothing kept
+  MemoryResults results;
+  results.failure = "the file is read-only";
+  Console console = open_console(term);
+  run_practice(console,
+               PracticeOptions{.seed = 1, .choice = {}, .student = "Ann", .results = &results});
+  EXPECT_TRUE(results.kept.empty());
+
+  ScriptedTerminal again;
+  type_lines(again, {"", "19 20", "\x1b"});
+  Console other = open_console(again);
+  run_practice(other,
+               PracticeOptions{.seed = 1, .choice = {}, .student = "Ann", .results = &results});
+  const std::vector<std::string> rows = screen_rows(again.shown);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "RESULTS NOT KEPT: the file is read-only"),
+            rows.end());
+}
+
+}  // namespace

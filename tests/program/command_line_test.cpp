@@ -304,9 +304,10 @@ TEST(HelpText, NamesUsageKeysAndManual) {
   EXPECT_EQ(
       help.rfind("Usage: quillor [--help | --version\n"
                  "               | --practice [--seed N] [--whole] [--body BODY]\n"
-                 "                   [--case CASE[,CASE...]] [--sheet] [--answers] [--brief]\n"
+                 "                   [--case CASE[,CASE...]] [--student NAME]\n"
+                 "                   [--results-file FILE] [--sheet] [--answers] [--brief]\n"
                  "               | --almanac WHEN [--dut1 SECONDS] [BODY ...] | --sights [FILE]\n"
-                 "               | --fix [FILE]]\n",
+                 "               | --results [FILE] | --fix [FILE]]\n",
                  0),
       0u);
   for (const char* line :

@@ -27,6 +27,7 @@ enum class CommandAction {
   almanac,
   sights,
   fix,
+  results,  // --results [FILE]: the teacher's summary
   print_help,
   print_version,
   usage_error
@@ -59,6 +60,10 @@ AlmanacRun almanac_of(const CommandLine& command);
 
 // The sight log file that --sights or --fix names, nullopt for the default log.
 std::optional<std::string> log_file_of(const CommandLine& command);
+
+// The class results file of --results-file or --results (the default one without it), or
+// nullopt and the reason when there is no home folder for the default.
+std::optional<std::string> results_file_of(const CommandLine& command, std::string& reason);
 
 // The text of --help: usage, the keys, the options, where the manual is.
 std::string help_text();
