@@ -18,8 +18,10 @@
 #include "almanac/almanac_entry.h"
 #include "practice/increments.h"
 #include "practice/sight_corrections.h"
+#include "reduction/constants.h"
 #include "reduction/direct_check.h"
 #include "seeded_draws.h"
+#include "whole_sight_drawing.h"
 
 namespace {
 
@@ -110,9 +112,13 @@ Body draw_body(Splitmix64& random, const BodyChoice& choice) {
       draw_below(random, static_cast<std::int64_t>(bodies.size())))];
 }
 
+}  // namespace
+
 bool needs_twilight(const Body& body) {
   return body.kind != BodyKind::sun && body.kind != BodyKind::moon;
 }
+
+namespace {
 
 CivilInstant at_hour(CivilInstant date, int hour) {
   if (hour >= 24) {
@@ -125,12 +131,7 @@ CivilInstant at_hour(CivilInstant date, int hour) {
   return date;
 }
 
-// One body's entry (and, for a star, Aries) at an instant.
-struct Place {
-  AlmanacEntry body;
-  double aries_gha_deg = 0;
-  AlmanacEntry sun;
-};
+}  // namespace
 
 Place place_at(const CivilInstant& instant, const Body& body) {
   const std::array<Body, 3> bodies = {*find_body("ARIES"), *find_body("SUN"), body};
@@ -139,7 +140,11 @@ Place place_at(const CivilInstant& instant, const Body& body) {
   return {entries[2], entries[0].gha_deg, entries[1]};
 }
 
+namespace {
+
 // The altitude of a body of that GHA and declination (degrees, north +) at the DR.
+}  // namespace
+
 double altitude_deg(double gha_deg, double dec_deg, double lat_deg, double lon_east_deg) {
   double lha = std::fmod(gha_deg + lon_east_deg, FULL_CIRCLE_DEG);
   if (lha < 0) lha += FULL_CIRCLE_DEG;
@@ -147,6 +152,8 @@ double altitude_deg(double gha_deg, double dec_deg, double lat_deg, double lon_e
                       dec_deg < 0 ? "S" : "N", lha)
       .hc;
 }
+
+namespace {
 
 bool inside(double value, double low, double high) {
   return value >= low + MARGIN_DEG && value <= high - MARGIN_DEG;
@@ -180,11 +187,11 @@ std::optional<std::int64_t> twilight_minutes(const CivilInstant& date, double la
                                              double lon_east_deg, double aim_deg, bool morning) {
   const AlmanacEntry sun = place_at(at_hour(date, 12), *find_body("SUN")).sun;
   const double dec = *sun.dec_deg;
-  const double cos_t = (std::sin(aim_deg / 57.29577951308232) -
-                        std::sin(lat_deg / 57.29577951308232) * std::sin(dec / 57.29577951308232)) /
-                       (std::cos(lat_deg / 57.29577951308232) * std::cos(dec / 57.29577951308232));
+  const double cos_t = (std::sin(aim_deg / DEG_PER_RAD) -
+                        std::sin(lat_deg / DEG_PER_RAD) * std::sin(dec / DEG_PER_RAD)) /
+                       (std::cos(lat_deg / DEG_PER_RAD) * std::cos(dec / DEG_PER_RAD));
   if (!(cos_t > -1 && cos_t < 1)) return std::nullopt;
-  const double t_deg = std::acos(cos_t) * 57.29577951308232;
+  const double t_deg = std::acos(cos_t) * DEG_PER_RAD;
   const double lha = morning ? FULL_CIRCLE_DEG - t_deg : t_deg;
   double hours_from_noon = std::fmod(lha - lon_east_deg - sun.gha_deg, FULL_CIRCLE_DEG);
   if (hours_from_noon < -FULL_CIRCLE_DEG / 2) hours_from_noon += FULL_CIRCLE_DEG;
@@ -297,55 +304,65 @@ bool rounds_alike(const WholeSight& sight) {
   return !half && (from_half < -LHA_MARGIN || from_half > LHA_MARGIN) && dec >= LEAST_DEC;
 }
 
-std::optional<WholeSight> draw_once(Splitmix64& random, const BodyChoice& choice) {
-  WholeSight sight;
-  SextantSight& s = sight.sextant;
-  s.body = draw_body(random, choice);
-  const bool limbs = s.body.kind == BodyKind::sun || s.body.kind == BodyKind::moon;
-  if (limbs) s.limb = draw_coin(random) ? Limb::upper : Limb::lower;
+}  // namespace
+
+double dr_lat_deg(const SextantSight& s) {
+  return static_cast<double>(s.dr_lat_south ? -s.dr_lat_minutes : s.dr_lat_minutes) /
+         MINUTES_PER_DEGREE;
+}
+
+double dr_lon_deg(const SextantSight& s) {
+  return static_cast<double>(s.dr_lon_west ? -s.dr_lon_minutes : s.dr_lon_minutes) /
+         MINUTES_PER_DEGREE;
+}
+
+CivilInstant draw_date(Splitmix64& random) {
   const CivilInstant epoch{.year = FIRST_YEAR_DRAWN, .month = 1, .day = 1};
-  const CivilInstant date = add_days(epoch, static_cast<int>(draw_below(random, DAYS_DRAWN)));
+  return add_days(epoch, static_cast<int>(draw_below(random, DAYS_DRAWN)));
+}
+
+void draw_dr(Splitmix64& random, SextantSight& s) {
   s.dr_lat_minutes = draw_below(random, LAT_MINUTES);
   s.dr_lat_south = draw_coin(random);
   s.dr_lon_minutes = LOWEST_LON_MINUTES + draw_below(random, LON_MINUTES);
   s.dr_lon_west = draw_coin(random);
-  const double lat = static_cast<double>(s.dr_lat_south ? -s.dr_lat_minutes : s.dr_lat_minutes) /
-                     MINUTES_PER_DEGREE;
-  const double lon = static_cast<double>(s.dr_lon_west ? -s.dr_lon_minutes : s.dr_lon_minutes) /
-                     MINUTES_PER_DEGREE;
+}
 
-  std::int64_t second_of_day = 0;
-  if (needs_twilight(s.body)) {
-    const bool morning = draw_coin(random);
-    const double aim =
-        TWILIGHT_HIGHEST_AIM_DEG - static_cast<double>(draw_below(random, TWILIGHT_AIMS)) / 10;
-    const std::int64_t offset =
-        draw_below(random, 2 * TWILIGHT_SPREAD_MINUTES + 1) - TWILIGHT_SPREAD_MINUTES;
-    const std::int64_t seconds = draw_below(random, SECONDS_PER_MINUTE);
-    const std::optional<std::int64_t> minutes = twilight_minutes(date, lat, lon, aim, morning);
-    if (!minutes) return std::nullopt;
-    const std::int64_t minute_of_day =
-        ((*minutes + offset) % MINUTES_PER_DAY + MINUTES_PER_DAY) % MINUTES_PER_DAY;
-    second_of_day = minute_of_day * SECONDS_PER_MINUTE + seconds;
-  } else {
-    second_of_day = draw_below(random, SECONDS_PER_DAY);
-  }
-  s.utc = date;
-  s.utc.hour = static_cast<int>(second_of_day / 3600);
-  s.utc.minute = static_cast<int>(second_of_day / 60 % 60);
-  s.utc.second = static_cast<int>(second_of_day % 60);
+std::optional<std::int64_t> draw_twilight_second(Splitmix64& random, const CivilInstant& date,
+                                                 const SextantSight& s) {
+  const bool morning = draw_coin(random);
+  const double aim =
+      TWILIGHT_HIGHEST_AIM_DEG - static_cast<double>(draw_below(random, TWILIGHT_AIMS)) / 10;
+  const std::int64_t offset =
+      draw_below(random, 2 * TWILIGHT_SPREAD_MINUTES + 1) - TWILIGHT_SPREAD_MINUTES;
+  const std::int64_t seconds = draw_below(random, SECONDS_PER_MINUTE);
+  const std::optional<std::int64_t> minutes =
+      twilight_minutes(date, dr_lat_deg(s), dr_lon_deg(s), aim, morning);
+  if (!minutes) return std::nullopt;
+  const std::int64_t minute_of_day =
+      ((*minutes + offset) % MINUTES_PER_DAY + MINUTES_PER_DAY) % MINUTES_PER_DAY;
+  return minute_of_day * SECONDS_PER_MINUTE + seconds;
+}
 
+void draw_conditions(Splitmix64& random, SextantSight& s) {
   s.index_error = draw_below(random, INDEX_ERRORS) - LARGEST_INDEX_ERROR;
   s.height_of_eye_dm = LOWEST_EYE_DM + static_cast<int>(draw_below(random, EYE_HEIGHTS));
   s.temperature_c = LOWEST_TEMPERATURE_C + static_cast<int>(draw_below(random, TEMPERATURES));
   s.pressure_hpa = LOWEST_PRESSURE_HPA + static_cast<int>(draw_below(random, PRESSURES));
-  const std::int64_t offset = draw_below(random, 2 * LARGEST_OFFSET + 1) - LARGEST_OFFSET;
+}
 
-  // Where the bodies stand at the sight.
+CivilInstant at_second(CivilInstant date, std::int64_t second_of_day) {
+  date.hour = static_cast<int>(second_of_day / 3600);
+  date.minute = static_cast<int>(second_of_day / SECONDS_PER_MINUTE % 60);
+  date.second = static_cast<int>(second_of_day % SECONDS_PER_MINUTE);
+  return date;
+}
+
+std::optional<double> visible_altitude(const SextantSight& s) {
   const Place at = place_at(s.utc, s.body);
-  const bool star = s.body.kind == BodyKind::star;
-  const double body_gha = at.body.gha_deg;
-  const double altitude = altitude_deg(body_gha, *at.body.dec_deg, lat, lon);
+  const double lat = dr_lat_deg(s);
+  const double lon = dr_lon_deg(s);
+  const double altitude = altitude_deg(at.body.gha_deg, *at.body.dec_deg, lat, lon);
   if (!inside(altitude, LOWEST_SIGHT_DEG, HIGHEST_SIGHT_DEG)) return std::nullopt;
   if (needs_twilight(s.body)) {
     const double sun = altitude_deg(at.sun.gha_deg, *at.sun.dec_deg, lat, lon);
@@ -355,19 +372,45 @@ std::optional<WholeSight> draw_once(Splitmix64& random, const BodyChoice& choice
     // The Moon's distance from the Sun is 90° less the Sun's altitude where the Moon is
     // overhead.
     const double elongation =
-        90 - altitude_deg(at.sun.gha_deg, *at.sun.dec_deg, *at.body.dec_deg, -body_gha);
+        90 - altitude_deg(at.sun.gha_deg, *at.sun.dec_deg, *at.body.dec_deg, -at.body.gha_deg);
     if (elongation < LEAST_MOON_ELONGATION_DEG + MARGIN_DEG) return std::nullopt;
   }
-  (void)star;
+  return altitude;
+}
 
+std::optional<WholeSight> finish_sight(const SextantSight& s, double ho_minutes) {
+  WholeSight sight{.sextant = s, .extract = {}};
   std::optional<AlmanacExtract> extract = extract_at(s);
   if (!extract) return std::nullopt;
   sight.extract = *extract;
-  const double ho =
-      altitude * MINUTES_PER_DEGREE + static_cast<double>(offset) / ARC_TENTHS_PER_MINUTE;
-  if (!sextant_altitude(sight, ho)) return std::nullopt;
+  if (!sextant_altitude(sight, ho_minutes)) return std::nullopt;
   if (!rounds_alike(sight)) return std::nullopt;
   return sight;
+}
+
+namespace {
+
+std::optional<WholeSight> draw_once(Splitmix64& random, const BodyChoice& choice) {
+  SextantSight s;
+  s.body = draw_body(random, choice);
+  const bool limbs = s.body.kind == BodyKind::sun || s.body.kind == BodyKind::moon;
+  if (limbs) s.limb = draw_coin(random) ? Limb::upper : Limb::lower;
+  const CivilInstant date = draw_date(random);
+  draw_dr(random, s);
+  std::optional<std::int64_t> second_of_day;
+  if (needs_twilight(s.body)) {
+    second_of_day = draw_twilight_second(random, date, s);
+  } else {
+    second_of_day = draw_below(random, SECONDS_PER_DAY);
+  }
+  if (!second_of_day) return std::nullopt;
+  draw_conditions(random, s);
+  const std::int64_t offset = draw_below(random, 2 * LARGEST_OFFSET + 1) - LARGEST_OFFSET;
+  s.utc = at_second(date, *second_of_day);
+  const std::optional<double> altitude = visible_altitude(s);
+  if (!altitude) return std::nullopt;
+  return finish_sight(
+      s, *altitude * MINUTES_PER_DEGREE + static_cast<double>(offset) / ARC_TENTHS_PER_MINUTE);
 }
 
 }  // namespace

@@ -79,3 +79,8 @@ inline constexpr std::string_view TOO_NEARLY_PARALLEL = "LOPS TOO NEARLY PARALLE
 inline constexpr std::string_view TOO_FEW_SIGHTS = "FEWER THAN TWO USABLE SIGHTS FOR A FIX";
 
 FixResult compute_fix(const SightLog& log);
+
+// The plotted fix of LOPs worked elsewhere (a practice's fix exercise): where the LOPs of
+// the sights in the fix cross, each through its advanced foot at right angles to its Zn,
+// by least squares on a Mercator chart around the fix's DR.
+Position plotted_crossing(const FixResult& fix);
