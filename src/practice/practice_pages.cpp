@@ -116,7 +116,7 @@ namespace {
 // The intercept as the compact key writes it: "53 T", "7 A", "0".
 std::string brief_intercept(const SightKey& key) {
   const StepFigure& miles = key.right[step_index(Step::intercept)];
-  const std::string nm = std::to_string(static_cast<long long>(miles.value));
+  std::string nm = std::to_string(static_cast<long long>(miles.value));
   if (miles.value == 0) return nm;
   return nm + (miles.toward ? " T" : " A");
 }

@@ -33,9 +33,7 @@ constexpr Step FROM_A_DEG_F_DEG[] = {Step::a_deg, Step::f_deg};
 constexpr Step FROM_F_MIN_P_DEG[] = {Step::f_min, Step::p_deg};
 constexpr Step FROM_A_MIN_Z2[] = {Step::a_min, Step::z2};
 constexpr Step FROM_H_CORR_F[] = {Step::f, Step::h, Step::corr1, Step::corr2};
-constexpr Step FROM_HC[] = {Step::hc};
 constexpr Step FROM_Z1_Z2[] = {Step::z1, Step::z2};
-constexpr Step FROM_Z[] = {Step::z};
 
 // A whole sight's own steps.
 constexpr Step FROM_GHA_TERMS[] = {Step::gha_hour, Step::aries_hour, Step::increment, Step::v_corr,
@@ -292,9 +290,9 @@ constexpr StepRow TABLE[] = {
          [](const Figures& figures, const SightKey& key) {
            // The declination to the nearest minute, a half going up; (-) for contrary names.
            const ArcTenths decl = tenths(figures, Step::decl);
-           const double minutes = static_cast<double>(
-               ((decl < 0 ? -decl : decl) + ARC_TENTHS_PER_MINUTE / 2) / ARC_TENTHS_PER_MINUTE);
-           return figure(key.reduction.notes.contrary_names ? -minutes : minutes);
+           const ArcTenths minutes =
+               ((decl < 0 ? -decl : decl) + ARC_TENTHS_PER_MINUTE / 2) / ARC_TENTHS_PER_MINUTE;
+           return arc(key.reduction.notes.contrary_names ? -minutes : minutes);
          },
      .rules =
          [](const SightKey& key) {
@@ -801,8 +799,8 @@ constexpr StepRow TABLE[] = {
            const ArcTenths lon = tenths(figures, Step::ap_lon);
            const ArcTenths lha =
                in_circle(tenths(figures, Step::gha) + (sextant(key).dr_lon_west ? -lon : lon));
-           return figure(
-               static_cast<double>((lha + ARC_TENTHS_PER_DEGREE / 2) / ARC_TENTHS_PER_DEGREE));
+           const ArcTenths degrees = (lha + ARC_TENTHS_PER_DEGREE / 2) / ARC_TENTHS_PER_DEGREE;
+           return arc(degrees);
          },
      .rules =
          [](const SightKey& key) {
@@ -827,8 +825,8 @@ constexpr StepRow TABLE[] = {
      .work =
          [](const Figures&, const SightKey& key) {
            constexpr std::int64_t MINUTES = 60;
-           return figure(
-               static_cast<double>((sextant(key).dr_lat_minutes + MINUTES / 2) / MINUTES));
+           const std::int64_t degrees = (sextant(key).dr_lat_minutes + MINUTES / 2) / MINUTES;
+           return arc(degrees);
          },
      .rules =
          [](const SightKey& key) {

@@ -56,13 +56,18 @@ SightRecord concise_record(const WholeSight& sight, const Figures& right) {
   auto tenths = [&right](Step step) {
     return static_cast<ArcTenths>(right[step_index(step)].value);
   };
-  auto degrees = [](ArcTenths angle) { return static_cast<double>(angle / ARC_TENTHS_PER_DEGREE); };
+  auto degrees = [](ArcTenths angle) {
+    const ArcTenths whole = angle / ARC_TENTHS_PER_DEGREE;
+    return static_cast<double>(whole);
+  };
   auto minutes = [](ArcTenths angle) {
     return static_cast<double>(angle % ARC_TENTHS_PER_DEGREE) /
            static_cast<double>(ARC_TENTHS_PER_MINUTE);
   };
   constexpr std::int64_t MINUTES = 60;
-  return SightRecord{.dr_lat_deg = static_cast<double>(s.dr_lat_minutes / MINUTES),
+  const std::int64_t lat_degrees = s.dr_lat_minutes / MINUTES;
+  const std::int64_t lon_degrees = s.dr_lon_minutes / MINUTES;
+  return SightRecord{.dr_lat_deg = static_cast<double>(lat_degrees),
                      .dr_lat_min = static_cast<double>(s.dr_lat_minutes % MINUTES),
                      .dr_lat_name = s.dr_lat_south ? "S" : "N",
                      .dec_deg = degrees(tenths(Step::decl)),
@@ -73,7 +78,7 @@ SightRecord concise_record(const WholeSight& sight, const Figures& right) {
                      .ho_sign = "+",
                      .gha_deg = degrees(tenths(Step::gha)),
                      .gha_min = minutes(tenths(Step::gha)),
-                     .dr_lon_deg = static_cast<double>(s.dr_lon_minutes / MINUTES),
+                     .dr_lon_deg = static_cast<double>(lon_degrees),
                      .dr_lon_min = static_cast<double>(s.dr_lon_minutes % MINUTES),
                      .dr_lon_name = s.dr_lon_west ? "W" : "E"};
 }
