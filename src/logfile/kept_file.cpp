@@ -39,9 +39,20 @@ bool process_is_gone(pid_t pid) {
   return ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
+// Writes the text in pieces, asking stop between them: 0, the errno, or ECANCELED.
+int write_in_pieces(int fd, std::string_view text, const std::function<bool()>& stop) {
+  constexpr std::size_t PIECE = std::size_t{1} << 20U;
+  while (!text.empty()) {
+    if (stop && stop()) return ECANCELED;
+    const std::string_view piece = text.substr(0, PIECE);
+    if (const int error = write_whole(fd, piece); error != 0) return error;
+    text.remove_prefix(piece.size());
+  }
+  return 0;
+}
+
 }  // namespace
 
-// "a/b/sights.tsv" -> "a/b" and "sights.tsv"; "sights.tsv" -> "." and "sights.tsv".
 SplitPath split_path(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return {".", path};
@@ -52,8 +63,6 @@ std::string in_folder(const std::string& folder, std::string_view name) {
   return folder + (folder.back() == '/' ? "" : "/") + std::string(name);
 }
 
-// The file the path names, through a symbolic link to where it points, so that a save
-// replaces the file and not the link. nullopt and errno set when a link leads nowhere.
 std::optional<std::string> resolved_path(const std::string& path) {
   struct stat link {};
   if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
@@ -64,7 +73,12 @@ std::optional<std::string> resolved_path(const std::string& path) {
   return resolved;
 }
 
-// Makes folder and every missing folder above it, each 0700 whatever the umask.
+int fsync_folder(const std::string& folder) {
+  FileDescriptor fd(open_retrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.is_open()) return errno;
+  return fsync_retrying(fd.get());
+}
+
 int make_folders(const std::string& folder) {
   struct stat st {};
   if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
@@ -74,7 +88,9 @@ int make_folders(const std::string& folder) {
     if (const int error = make_folders(up.folder); error != 0) return error;
   }
   if (::mkdir(folder.c_str(), NEW_FOLDER_MODE) != 0) return errno == EEXIST ? 0 : errno;
-  return ::chmod(folder.c_str(), NEW_FOLDER_MODE) == 0 ? 0 : errno;
+  if (::chmod(folder.c_str(), NEW_FOLDER_MODE) != 0) return errno;
+  if (const int error = fsync_folder(folder); error != 0) return error;
+  return fsync_folder(up.folder);
 }
 
 // The reasons are short, for a row of the screen that already names the file.
@@ -82,11 +98,9 @@ std::string save_failed(int error) {
   return "the save failed: " + errno_text(error);
 }
 
-// Writes text to a new temporary file in the folder open as dir_fd, with the mode (and,
-// where this user may, the owner) of the file it replaces, and fsyncs it. 0, or the errno;
-// the file is removed again when it fails.
 int write_temporary_file(int dir_fd, const std::string& name, std::string_view text,
-                         const struct stat* replaced) {
+                         const struct stat* replaced, const std::function<bool()>& stop,
+                         struct stat& written) {
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   FileDescriptor file(openat_retrying(dir_fd, name.c_str(), flags, NEW_FILE_MODE));
   if (!file.is_open() && errno == EEXIST) {
@@ -104,8 +118,9 @@ int write_temporary_file(int dir_fd, const std::string& name, std::string_view t
     // Kept when allowed (root saving another user's log); a user's own group may differ.
     [[maybe_unused]] const int kept = ::fchown(file.get(), replaced->st_uid, replaced->st_gid);
   }
-  if (error == 0) error = write_whole(file.get(), text);
+  if (error == 0) error = write_in_pieces(file.get(), text, stop);
   if (error == 0) error = fsync_retrying(file.get());
+  if (error == 0 && ::fstat(file.get(), &written) != 0) error = errno;
   if (const int closed = file.close_now(); error == 0) error = closed;
   if (error != 0) ::unlinkat(dir_fd, name.c_str(), 0);
   return error;

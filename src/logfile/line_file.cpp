@@ -11,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include "almanac/echoed_text.h"
 #include "kept_file.h"
 #include "logfile/posix_file.h"
 
@@ -41,9 +42,9 @@ std::optional<std::string> take_lock(const SplitPath& split, FileDescriptor& loc
 std::optional<std::string> add_line_to_file(const std::string& path, const LineFileKind& kind,
                                             std::string_view line) {
   const std::optional<std::string> file = resolved_path(path);
-  if (!file) return "cannot follow the link " + path + ": " + errno_text(errno);
+  if (!file) return "cannot follow the link " + echoed_text(path) + ": " + errno_text(errno);
   const SplitPath split = split_path(*file);
-  if (split.base.empty()) return path + " is not a regular file";
+  if (split.base.empty()) return echoed_text(path) + " is not a regular file";
   if (const int error = make_folders(split.folder); error != 0) {
     return "cannot make the file's folder: " + errno_text(error);
   }
@@ -58,16 +59,16 @@ std::optional<std::string> add_line_to_file(const std::string& path, const LineF
   const bool exists = in.is_open();
   if (exists) {
     if (::fstat(in.get(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) {
-      return path + " is not a regular file";
+      return echoed_text(path) + " is not a regular file";
     }
     // The owner's write bit, read from the mode: root passes every access check.
     if ((replaced.st_mode & S_IWUSR) == 0) return "the file is read-only";
     if (const int error = read_whole(in.get(), text); error != 0) {
-      return "cannot read " + path + ": " + errno_text(error);
+      return "cannot read " + echoed_text(path) + ": " + errno_text(error);
     }
     in.reset();
   } else if (errno != ENOENT) {
-    return "cannot read " + path + ": " + errno_text(errno);
+    return "cannot read " + echoed_text(path) + ": " + errno_text(errno);
   }
   if (!kind.is_kind(text)) return std::string(kind.not_kind);
   if (text.empty()) text = kind.heading;
@@ -77,8 +78,9 @@ std::optional<std::string> add_line_to_file(const std::string& path, const LineF
   FileDescriptor folder(open_retrying(split.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.is_open()) return save_failed(errno);
   const std::string temporary = temporary_file_name(split.base);
-  if (const int error =
-          write_temporary_file(folder.get(), temporary, text, exists ? &replaced : nullptr);
+  struct stat written {};
+  if (const int error = write_temporary_file(folder.get(), temporary, text,
+                                             exists ? &replaced : nullptr, {}, written);
       error != 0) {
     return save_failed(error);
   }

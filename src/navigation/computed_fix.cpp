@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "almanac/degree_trig.h"
+#include "altitude_azimuth.h"
 #include "fix_sights.h"
-#include "longitude_range.h"
 #include "lop_sums.h"
-#include "reduction/constants.h"
+#include "records/longitude_range.h"
 
 namespace {
 
@@ -21,35 +22,6 @@ constexpr int MAX_PASSES = 100;
 constexpr double MIN_COS_LAT = 1e-9;
 // Below this G the LOPs give no crossing (they are parallel to the last bit).
 constexpr double MIN_G = 1e-12;
-
-struct AltitudeAzimuth {
-  double hc_deg = 0;
-  double zn_deg = 0;
-};
-
-double sin_deg(double deg) {
-  return std::sin(deg / DEG_PER_RAD);
-}
-double cos_deg(double deg) {
-  return std::cos(deg / DEG_PER_RAD);
-}
-
-// The body of GHA and Dec seen from `at`, by the direct formulas.
-AltitudeAzimuth altitude_azimuth(Position at, double gha_deg, double dec_deg) {
-  const double lha = gha_deg + at.lon_deg;
-  const double sin_hc = sin_deg(at.lat_deg) * sin_deg(dec_deg) +
-                        cos_deg(at.lat_deg) * cos_deg(dec_deg) * cos_deg(lha);
-  AltitudeAzimuth aa;
-  aa.hc_deg = std::asin(std::clamp(sin_hc, -1.0, 1.0)) * DEG_PER_RAD;
-  // East of the meridian (sin LHA negative) the azimuth lies between 0 and 180.
-  const double east = -cos_deg(dec_deg) * sin_deg(lha);
-  const double north = cos_deg(at.lat_deg) * sin_deg(dec_deg) -
-                       sin_deg(at.lat_deg) * cos_deg(dec_deg) * cos_deg(lha);
-  double zn = std::atan2(east, north) * DEG_PER_RAD;
-  if (zn < 0) zn += 360;
-  aa.zn_deg = zn;
-  return aa;
-}
 
 struct Intercept {
   double p_nm = 0;

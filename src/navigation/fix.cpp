@@ -8,8 +8,9 @@
 #include <limits>
 
 #include "fix_sights.h"
-#include "longitude_range.h"
 #include "navigation/lop_spread.h"
+#include "records/longitude_range.h"
+#include "reduction/angle_names.h"
 #include "ship_track.h"
 
 namespace {
@@ -18,8 +19,7 @@ namespace {
 // choice 3 finds it (the LOP end point).
 void plot_lop(FixSight& fs) {
   const SightReduction& r = fs.worked->reduction;
-  const double ap_lat = r.position.ap_lat;
-  fs.ap.lat_deg = fs.worked->record.dr_lat_name == "S" ? -ap_lat : ap_lat;
+  fs.ap.lat_deg = with_sign(r.position.ap_lat, fs.worked->record.dr_lat_name);
   fs.ap.lon_deg = longitude_in_range(r.position.ap_lon);
   fs.intercept_foot = {r.end_point.lat, r.end_point.lon};
   fs.advanced_foot = fs.intercept_foot;
@@ -28,7 +28,7 @@ void plot_lop(FixSight& fs) {
 
 }  // namespace
 
-FixResult compute_fix(const SightLog& log) {
+FixResult compute_fix(const SightLog& log, double window_hours, const SightWorker& work) {
   FixResult result;
   const std::vector<std::size_t> indexes = sight_indexes(log);
   std::vector<double> times_s;
@@ -37,7 +37,7 @@ FixResult compute_fix(const SightLog& log) {
     const LoggedSight& sight = log.lines[indexes[n]].sight;
     FixSight fs;
     fs.number = static_cast<int>(n) + 1;
-    SightWorking working = work_logged_sight(sight);
+    SightWorking working = work ? work(sight) : work_logged_sight(sight);
     fs.worked = std::move(working.worked);
     if (fs.worked) plot_lop(fs);
     if (!sight.in_fix) {
@@ -59,7 +59,7 @@ FixResult compute_fix(const SightLog& log) {
     FixSight& fs = result.sights[n];
     if (fs.use != SightUse::in_fix) continue;
     // Whole seconds, exact: a sight 12 hours to the second before the newest is in.
-    if (times_s[n] < newest_s - FIX_WINDOW_HOURS * 3600) {
+    if (times_s[n] < newest_s - window_hours * 3600) {
       fs.use = SightUse::too_old;
     } else {
       in_fix.push_back({&fs, times_s[n] / 3600});
@@ -116,4 +116,54 @@ FixResult compute_fix(const SightLog& log) {
   result.plotted = plotted_fix(in_fix, result.dr);
   result.outcome = FixOutcome::fix;
   return result;
+}
+
+WindowFix compute_window_fix(const SightLog& log, const std::vector<std::size_t>& sight_lines,
+                             double window_hours, const SightWorker& work) {
+  WindowFix window;
+  window.start_s = std::numeric_limits<double>::infinity();
+  // The sights in the fix, newest first as they come off the heap, until one can be worked.
+  std::vector<std::pair<double, std::size_t>> marked;
+  std::vector<double> times_s(sight_lines.size());
+  for (std::size_t n = 0; n < sight_lines.size(); ++n) {
+    const LoggedSight& sight = log.lines[sight_lines[n]].sight;
+    times_s[n] = utc_seconds(sight.utc);
+    if (sight.in_fix) marked.emplace_back(times_s[n], n);
+  }
+  std::make_heap(marked.begin(), marked.end());
+  while (!marked.empty()) {
+    std::pop_heap(marked.begin(), marked.end());
+    const std::size_t n = marked.back().second;
+    marked.pop_back();
+    if (work(log.lines[sight_lines[n]].sight).worked) {
+      window.start_s = times_s[n] - window_hours * 3600;
+      break;
+    }
+  }
+  // The sights of the window in log order; without one, the latest sight alone, for its DR.
+  std::vector<std::size_t> chosen;
+  for (std::size_t n = 0; n < sight_lines.size(); ++n) {
+    if (times_s[n] >= window.start_s) chosen.push_back(n);
+  }
+  if (chosen.empty() && !sight_lines.empty()) {
+    std::size_t latest = 0;
+    for (std::size_t n = 1; n < times_s.size(); ++n) {
+      if (times_s[n] >= times_s[latest]) latest = n;
+    }
+    chosen.push_back(latest);
+  }
+  SightLog part;
+  part.lines.reserve(chosen.size());
+  for (std::size_t n : chosen) part.lines.push_back(log.lines[sight_lines[n]]);
+  window.fix = compute_fix(part, window_hours, work);
+  for (FixSight& fs : window.fix.sights) {
+    fs.number = static_cast<int>(chosen[static_cast<std::size_t>(fs.number - 1)]) + 1;
+  }
+  return window;
+}
+
+SightUse sight_use(const LoggedSight& sight, bool workable, const WindowFix& window) {
+  if (!sight.in_fix) return SightUse::left_out;
+  if (!workable) return SightUse::unworkable;
+  return utc_seconds(sight.utc) < window.start_s ? SightUse::too_old : SightUse::in_fix;
 }

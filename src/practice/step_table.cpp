@@ -157,7 +157,7 @@ WorkedValues first_opening_at(const Figures& figures, const SightKey& key) {
   at.gha_min = 0;
   at.dr_lon_deg = 0;
   at.dr_lon_min = 0;
-  at.dr_lon_name = "E";
+  at.dr_lon_name = LongitudeName{"E"};
   return reduce_sight(at).worked;
 }
 
@@ -506,7 +506,7 @@ constexpr StepRow TABLE[] = {
            const ArcTenths ho = tenths(figures, Step::ho);
            own.ho_deg = 0;
            own.ho_min = static_cast<double>(ho < 0 ? -ho : ho) / ARC_TENTHS_PER_MINUTE;
-           own.ho_sign = ho < 0 ? "-" : "+";
+           own.ho_sign = AngleSign{ho < 0 ? "-" : "+"};
            return intercept_figure(figure_of(figures, Step::hc).value, own);
          },
      .rules =

@@ -18,6 +18,7 @@
 #include "almanac/almanac_entry.h"
 #include "practice/increments.h"
 #include "practice/sight_corrections.h"
+#include "reduction/angle_names.h"
 #include "reduction/constants.h"
 #include "reduction/direct_check.h"
 #include "seeded_draws.h"
@@ -148,8 +149,8 @@ namespace {
 double altitude_deg(double gha_deg, double dec_deg, double lat_deg, double lon_east_deg) {
   double lha = std::fmod(gha_deg + lon_east_deg, FULL_CIRCLE_DEG);
   if (lha < 0) lha += FULL_CIRCLE_DEG;
-  return direct_check(std::fabs(lat_deg), lat_deg < 0 ? "S" : "N", std::fabs(dec_deg),
-                      dec_deg < 0 ? "S" : "N", lha)
+  return direct_check(std::fabs(lat_deg), latitude_name_of(lat_deg), std::fabs(dec_deg),
+                      latitude_name_of(dec_deg), lha)
       .hc;
 }
 

@@ -67,20 +67,21 @@ SightRecord concise_record(const WholeSight& sight, const Figures& right) {
   constexpr std::int64_t MINUTES = 60;
   const std::int64_t lat_degrees = s.dr_lat_minutes / MINUTES;
   const std::int64_t lon_degrees = s.dr_lon_minutes / MINUTES;
-  return SightRecord{.dr_lat_deg = static_cast<double>(lat_degrees),
-                     .dr_lat_min = static_cast<double>(s.dr_lat_minutes % MINUTES),
-                     .dr_lat_name = s.dr_lat_south ? "S" : "N",
-                     .dec_deg = degrees(tenths(Step::decl)),
-                     .dec_min = minutes(tenths(Step::decl)),
-                     .dec_name = sight.extract.dec_south ? "S" : "N",
-                     .ho_deg = degrees(tenths(Step::ho)),
-                     .ho_min = minutes(tenths(Step::ho)),
-                     .ho_sign = "+",
-                     .gha_deg = degrees(tenths(Step::gha)),
-                     .gha_min = minutes(tenths(Step::gha)),
-                     .dr_lon_deg = static_cast<double>(lon_degrees),
-                     .dr_lon_min = static_cast<double>(s.dr_lon_minutes % MINUTES),
-                     .dr_lon_name = s.dr_lon_west ? "W" : "E"};
+  return SightRecord{
+      .dr_lat_deg = static_cast<double>(lat_degrees),
+      .dr_lat_min = static_cast<double>(s.dr_lat_minutes % MINUTES),
+      .dr_lat_name = s.dr_lat_south ? LatitudeName::south : LatitudeName::north,
+      .dec_deg = degrees(tenths(Step::decl)),
+      .dec_min = minutes(tenths(Step::decl)),
+      .dec_name = sight.extract.dec_south ? LatitudeName::south : LatitudeName::north,
+      .ho_deg = degrees(tenths(Step::ho)),
+      .ho_min = minutes(tenths(Step::ho)),
+      .ho_sign = AngleSign{"+"},
+      .gha_deg = degrees(tenths(Step::gha)),
+      .gha_min = minutes(tenths(Step::gha)),
+      .dr_lon_deg = static_cast<double>(lon_degrees),
+      .dr_lon_min = static_cast<double>(s.dr_lon_minutes % MINUTES),
+      .dr_lon_name = {s.dr_lon_west ? "W" : "E"}};
 }
 
 bool on_form(const StepRow& row, const SightKey& key) {

@@ -7,8 +7,8 @@
 #   second entry (A deg, F deg):         sin H = cos A sin F,    tan P = cos F / tan A,
 #                                        sin Z2 = cos F / cos H;
 #   auxiliary:  corr1 = sin P deg x F' (F' over 30 counts as 60 - F'),
-#               corr2 = cos Z2 deg x A' (the same fold), each to the nearest minute, a half
-#               up on its 16-digit decimal form, as the printed auxiliary page is made;
+#               corr2 = cos Z2 deg x A' (the same fold), each to the nearest minute, a true
+#               half up, worked exactly (tests/reduction/auxiliary_corrections_exact.py);
 #   signs: B and Z1 (-) for 90 < LHA < 270; Dec (-) for contrary names; F = B + Dec;
 #   Z2 (-) for F > 90, and 180 - Z2 for a negative F; corr1 (-) for F < 90 with F' > 29
 #   and for F > 90 with F' < 30; corr2 (-) for A' < 30; Hc signed as F; Zn by the
@@ -19,21 +19,19 @@
 # seeds (LOW-HIGH) as the program prints them, and the files ("-" reads standard input);
 # pages apart by form feeds.
 import math
+import os
 import re
 import subprocess
 import sys
-from decimal import Decimal, ROUND_HALF_UP
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "reduction"))
+from auxiliary_corrections_exact import exact_whole_minutes  # noqa: E402
 
 DEG = "\u00b0"
 
 
 def half_up(x):
     return math.floor(x + 0.5)
-
-
-def half_up_16_digits(x):
-    # The decimal form of 16 significant digits, then a half up.
-    return int(Decimal("%.15e" % abs(x)).quantize(Decimal(1), rounding=ROUND_HALF_UP))
 
 
 def sin(d):
@@ -115,10 +113,10 @@ def worked(s):
     z2_t = half_up(z2 * 10)
     p_deg = half_up(p)
     f_size = abs(f_m) / 60
-    corr1 = half_up_16_digits(sin(p_deg) * aux(f_min))
+    corr1 = exact_whole_minutes(p_deg, aux(f_min))
     if (f_size < 90 and f_min > 29) or (f_size > 90 and f_min < 30):
         corr1 = -corr1
-    corr2 = half_up_16_digits(cos(half_up(z2_t / 10)) * aux(a_min))
+    corr2 = exact_whole_minutes(90 - half_up(z2_t / 10), aux(a_min))
     if a_min < 30:
         corr2 = -corr2
     hc_m = abs(minutes(h) + corr1 + corr2) * (-1 if f_m < 0 else 1)

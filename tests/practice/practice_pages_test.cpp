@@ -42,6 +42,11 @@ TEST(PracticePages, TheKeyOfABodyOnTheMeridian) {
             fixture_text("practice-answers-17112.txt"));
 }
 
+// P° 30 and F' 11: corr1 is the true half 5.5, gone up to -6'.
+TEST(PracticePages, TheKeyOfSeed581TakesTheTrueHalfOfSin30Up) {
+  EXPECT_EQ(practice_page(581, PracticePage::answers), fixture_text("practice-answers-581.txt"));
+}
+
 TEST(PracticePages, ARangeIsAPageForEachSeedApartByFormFeeds) {
   const std::string pages = practice_pages(72, 74, PracticePage::answers);
   std::vector<std::string> each;

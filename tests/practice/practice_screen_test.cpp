@@ -142,14 +142,56 @@ TEST(PracticeScreen, OwnSightIsTypedWithTheEntriesOfChoiceThree) {
   EXPECT_EQ(row(r, 3), "ENTER DR LATITUDE (DEG)  [ 15 ] ?");
 }
 
+// The own sight's names as at choice 3: a latitude or declination name other than N or S
+// is refused as a bad line is and asked again, with the same default.
+TEST(PracticeScreen, OwnSightRefusesANameOfNeitherHemisphere) {
+  ScriptedTerminal term;
+  type_lines(term, {"2", "", "", "X", "", "", "", "W"});
+  PracticeRun r = run(term);
+  EXPECT_TRUE(rows_equal({"PRACTICE SIGHT    YOUR OWN SIGHT",
+                          "",
+                          "ENTER DR LATITUDE (DEG)  [ 15 ] ?",
+                          "ENTER DR LATITUDE (MIN)  [ 0 ] ?",
+                          "ENTER DR LATITUDE SIGN (N/S)  [ S ] ? X",
+                          "",
+                          "Redo from start",
+                          "?",
+                          "",
+                          "ENTER DECLINATION (DEG)  [ 38 ] ?",
+                          "ENTER DECLINATION (MIN)  [ 47 ] ?",
+                          "ENTER DECLINATION SIGN (N/S)  [ N ] ? W",
+                          "",
+                          "Redo from start",
+                          "?",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          ""},
+                         r.rows));
+}
+
+// A longitude name is taken as typed (any but W is east); one of nine letters moves the
+// right half of its row down.
 TEST(PracticeScreen, ALongNameMovesTheStepsBelowTheTallerBlock) {
   ScriptedTerminal term;
-  type_lines(term, {"2", "", "", "NORTHERLY"});
-  for (int i = 0; i < SIGHT_ENTRIES - 3; ++i) term.type("\r");
+  term.type("2\r");
+  for (int i = 0; i < SIGHT_ENTRIES - 1; ++i) term.type("\r");
+  term.type("EASTWARDS\r");
   PracticeRun r = run(term);
-  EXPECT_EQ(row(r, 2), "AP LATITUDE  =   15°00.0' NORTHERLY");
-  EXPECT_EQ(row(r, 3), "                                  DR LATITUDE  =   15°00.0' NORTHERLY");
-  EXPECT_EQ(row(r, 6), "AP LHA       =  308°00.0' W       Ho           =   17°00.0'");
+  EXPECT_EQ(row(r, 4), "AP LONGITUDE =  152°06.0' EASTWARDS");
+  EXPECT_EQ(row(r, 5), "                                  DR LONGITUDE =  152°00.0' EASTWARDS");
+  EXPECT_EQ(row(r, 6), "AP LHA       =  252°00.0' W       Ho           =   17°00.0'");
   EXPECT_EQ(row(r, 7),
             "WORK EACH STEP IN THE ORDER OF THE PRINTOUT; ? SHOWS THE HELP PAGE, ESC ENDS.");
   EXPECT_EQ(row(r, 8), " 1  A         (DEG MIN)        ?");
@@ -242,6 +284,17 @@ TEST(PracticeScreen, OnTheMeridianZnZeroIsThreeSixty) {
   EXPECT_EQ(row(r, 24), "18  Zn        (DEG.TENTHS)     ? 0             OK");
   EXPECT_EQ(row(r, 26), "RESULT: 18 OF 18 STEPS RIGHT");
   EXPECT_EQ(row(r, 28), "NO STEP WRONG");
+}
+
+// Seed 581 worked right (P° 30 and F' 11: corr1 = sin 30 x 11 = 5.5, a true half, -6'
+// for F above 90 with F' below 30; Hc = 66°48' - 6' - 11' = 66°31', 1 NM away from Ho
+// 66°30'), every step marked right.
+TEST(PracticeScreen, TheTrueHalfOfSin30IsMarkedRight) {
+  ScriptedTerminal term;
+  type_lines(term, {"", "20 13", "20", "13", "73.3", "49 0", "53 11", "102 11", "102", "11",
+                    "66 48", "30", "31.9", "-6", "-11", "66 31", "1 A", "41.4", "41.4"});
+  PracticeRun r = run(term, 581);
+  EXPECT_TRUE(rows_equal(fixture_rows("practice-seed-581.txt"), r.rows));
 }
 
 // Y for the printout, Y to leave it: the next sight, the same one again, or the end.

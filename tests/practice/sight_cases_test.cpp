@@ -34,7 +34,7 @@ TEST(SightCases, ThePairsNoSightHas) {
 bool has_by_its_figures(const SightKey& key, SightCase c) {
   const WorkedValues& w = key.reduction.worked;
   const double lha = key.reduction.position.ap_lha;
-  const bool north = key.sight.dr_lat_name == "N";
+  const bool north = key.sight.dr_lat_name == LatitudeName::north;
   const double z = w.z;
   const double zn = key.azimuth.zn;
   const StepFigure& intercept = key.right[step_index(Step::intercept)];

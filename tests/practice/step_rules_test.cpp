@@ -16,22 +16,30 @@ namespace {
 // Seed 159: DR 16°27' S, 4°25' W; Dec 0°40' N; GHA 288°22'. B +40°09' and Dec -0°40'
 // give F 39°29': under 90°, and F' 29' is not over 29'.
 SightRecord f_min_29_under_90() {
-  return SightRecord{16, 27, "S", 0, 40, "N", 12, 55, "+", 288, 22, 4, 25, "W"};
+  return SightRecord{
+      16, 27, LatitudeName::south, 0, 40, LatitudeName::north, 12, 55, AngleSign{"+"}, 288, 22,
+      4,  25, LongitudeName{"W"}};
 }
 // Seed 119: DR 11°59' S, 161°55' W; Dec 33°49' S; GHA 105°13'. B +68°41' and Dec
 // +33°49' give F 102°30': over 90°, and F' 30' is not under 30'.
 SightRecord f_min_30_over_90() {
-  return SightRecord{11, 59, "S", 33, 49, "S", 33, 50, "+", 105, 13, 161, 55, "W"};
+  return SightRecord{
+      11,  59, LatitudeName::south, 33, 49, LatitudeName::south, 33, 50, AngleSign{"+"}, 105, 13,
+      161, 55, LongitudeName{"W"}};
 }
 // Seed 5604: DR 2°00' S, 152°57' E; Dec 2°06' S; GHA 225°13'. B +87°54' and Dec +2°06'
 // give F exactly 90°00': neither under nor over 90°.
 SightRecord f_exactly_90() {
-  return SightRecord{2, 0, "S", 2, 6, "S", 72, 6, "+", 225, 13, 152, 57, "E"};
+  return SightRecord{
+      2,   0,  LatitudeName::south, 2, 6, LatitudeName::south, 72, 6, AngleSign{"+"}, 225, 13,
+      152, 57, LongitudeName{"E"}};
 }
 // Seed 117: DR 19°15' S, 76°45' E; Dec 3°45' N; GHA 349°56'. A 61°30': A' 30' is not
 // under 30'.
 SightRecord a_min_30() {
-  return SightRecord{19, 15, "S", 3, 45, "N", 20, 59, "+", 349, 56, 76, 45, "E"};
+  return SightRecord{
+      19, 15, LatitudeName::south, 3, 45, LatitudeName::north, 20, 59, AngleSign{"+"}, 349, 56,
+      76, 45, LongitudeName{"E"}};
 }
 
 struct EdgeCase {

@@ -154,8 +154,8 @@ void expect_within_margins(const WholeSight& sight, std::uint64_t seed) {
   const double lon = static_cast<double>(s.dr_lon_minutes) / 60 * (s.dr_lon_west ? -1 : 1);
   auto altitude = [&](const AlmanacEntry& entry) {
     const double lha = std::fmod(entry.gha_deg + lon + 720, 360);
-    return direct_check(std::fabs(lat), lat < 0 ? "S" : "N", std::fabs(*entry.dec_deg),
-                        *entry.dec_deg < 0 ? "S" : "N", lha)
+    return direct_check(std::fabs(lat), latitude_name_of(lat), std::fabs(*entry.dec_deg),
+                        latitude_name_of(*entry.dec_deg), lha)
         .hc;
   };
   const double body = altitude(at[1]);

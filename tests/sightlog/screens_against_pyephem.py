@@ -116,7 +116,7 @@ def logged_sights():
 
 
 SIGHT_ROW = re.compile(r"\s*(\d+) (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) (.{15})(.{9})(.{9})"
-                       r"\s+(\d+\.\d) NM ([TA])\s+(\d+\.\d)\u00b0")
+                       r"\s+(\d+\.\d) ([TA])\s+(\d+\.\d)\u00b0")
 
 
 def check_sight(what, utc, body, hs_min, ho_deg, p_nm, toward, zn, sights):
@@ -211,7 +211,7 @@ def check_fix_screen(sights):
     lines = lines.splitlines()
     ship_lat = math.degrees(ephem.degrees(made.SHIP[0]))
     ship_lon = math.degrees(ephem.degrees(made.SHIP[1]))
-    row = re.compile(r"\s*(\d+) (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) (.{15})\s+(\d+\.\d) NM ([TA])"
+    row = re.compile(r"\s*(\d+) (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) (.{15})\s+(\d+\.\d) ([TA])"
                      r"\s+(\d+\.\d)\u00b0\s+(\d+\.\d) NM$")
     largest = 0
     residuals = 0

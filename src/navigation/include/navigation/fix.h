@@ -10,6 +10,8 @@
 //   one advanced by its run), by least squares on a local Mercator plane.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,7 +80,29 @@ struct FixResult {
 inline constexpr std::string_view TOO_NEARLY_PARALLEL = "LOPS TOO NEARLY PARALLEL FOR A FIX";
 inline constexpr std::string_view TOO_FEW_SIGHTS = "FEWER THAN TWO USABLE SIGHTS FOR A FIX";
 
-FixResult compute_fix(const SightLog& log);
+// How a fix has a sight worked: work_logged_sight, or a store of workings made before.
+using SightWorker = std::function<SightWorking(const LoggedSight&)>;
+
+// The fix of every sight of the log: those within window_hours before the newest in the
+// fix, worked by `work` (work_logged_sight when empty).
+FixResult compute_fix(const SightLog& log, double window_hours = FIX_WINDOW_HOURS,
+                      const SightWorker& work = {});
+
+// The same fix from a log of any size: only the sights from window_hours before the newest
+// sight in the fix that can be worked (and none before) are worked and listed in sights,
+// numbered as in the whole log; every other sight is left out of the listing. sight_lines
+// are sight_indexes(log).
+struct WindowFix {
+  FixResult fix;
+  // Sights in the fix before this UT (seconds of utc_seconds) are too old; +infinity when
+  // no sight in the fix can be worked.
+  double start_s = 0;
+};
+WindowFix compute_window_fix(const SightLog& log, const std::vector<std::size_t>& sight_lines,
+                             double window_hours, const SightWorker& work);
+
+// What becomes of one sight of the log in such a fix, from whether it can be worked.
+SightUse sight_use(const LoggedSight& sight, bool workable, const WindowFix& window);
 
 // The plotted fix of LOPs worked elsewhere (a practice's fix exercise): where the LOPs of
 // the sights in the fix cross, each through its advanced foot at right angles to its Zn,

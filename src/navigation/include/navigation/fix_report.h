@@ -18,4 +18,7 @@ struct FixReport {
   int status = 0;   // 0 with a fix; 1 without one (the sight lines are still in out)
 };
 
-FixReport fix_report(const SightLog& log, std::string_view file_name);
+// Only the sights of the fix's window are worked and listed, and one line counts the older
+// ones, so that the report of a log of years costs what its last rounds cost; all lists and
+// works every sight.
+FixReport fix_report(const SightLog& log, std::string_view file_name, bool all = false);
