@@ -423,13 +423,15 @@ TEST(HelpText, NamesUsageKeysAndManual) {
   const std::string help = help_text();
   EXPECT_EQ(
       help.rfind("Usage: quillor [--help | --version\n"
-                 "               | --practice [--seed N] [--sheet] [--answers]\n"
+                 "               | --practice [--seed N] [--whole] [--body BODY]\n"
+                 "                   [--case CASE[,CASE...]] [--student NAME]\n"
+                 "                   [--results-file FILE] [--sheet] [--answers] [--brief]\n"
                  "               | --almanac WHEN [--dut1 SECONDS] [--page PART]\n"
                  "                   [--format FORMAT] [BODY ...]\n"
                  "               | --plan DATE [--course DEG] [--speed KN] [--from WHEN]\n"
                  "                   [--height M] [--format FORMAT] LAT LON\n"
                  "               | --sights [--gpsd HOST:PORT] [--watch-error SECONDS] [FILE]\n"
-                 "               | --fix [--all] [--format FORMAT] [FILE]]\n",
+                 "               | --results [FILE] | --fix [--all] [--format FORMAT] [FILE]]\n",
                  0),
       0u);
   for (const char* line :
