@@ -34,7 +34,7 @@ set(QUILLOR_MODULE_CHAIN
   "logfile     sightlog navigation"
   # The printing modes' reports in the forms other programs read: JSON, TSV and GPX (which
   # also links nlohmann-json, CMakeLists.txt).
-  "formats     navigation planning"
+  "formats     navigation planning practice"
     # On top: the command line, the menu's wiring, the ncursesw terminal.
   "program     tables sight help practice logfile gps formats"
 )

@@ -9,6 +9,7 @@
 #include "formats/fix_output.h"
 #include "formats/output_format.h"
 #include "formats/plan_output.h"
+#include "formats/practice_output.h"
 #include "logfile/fix_command.h"
 #include "logfile/sight_log_file.h"
 #include "logfile/sight_log_path.h"
@@ -221,8 +222,13 @@ OutputFormat output_format_of(const ParsedArguments& parsed) {
   return name ? *output_format_named(*name) : OutputFormat::text;
 }
 
-// Text, JSON and TSV are every printing mode's; GPX, a chart's, only the fix's.
+// Text, JSON and TSV are every printing mode's; GPX, a chart's, only the fix's. Of the
+// practice's printouts, only the compact key is a table.
 std::string format_check(const ParsedArguments& parsed) {
+  if (parsed.mode == PRACTICE && is_given(parsed, FORMAT) &&
+      !(is_given(parsed, ANSWERS) && is_given(parsed, BRIEF))) {
+    return "--format goes with --practice only as --answers --brief";
+  }
   if (output_format_of(parsed) == OutputFormat::gpx && parsed.mode != FIX) {
     return "--format gpx goes with --fix";
   }
@@ -384,11 +390,12 @@ constexpr OptionRow OPTIONS[] = {
              "no fix"},
     {.name = ALL, .mode = FIX, .help = "with --fix: list every sight of the log, each worked"},
     {.name = FORMAT,
-     .mode = "--almanac --plan --fix",
+     .mode = "--practice --almanac --plan --results --fix",
      .value = ValueRule{"FORMAT", "text, json, tsv or gpx", format_of},
-     .help = "with --almanac, --plan or --fix: write the report as text\n"
-             "(the default), as json or tsv for other programs, its figures\n"
-             "in full, or, with --fix, as gpx for a chart plotter"},
+     .help = "with --almanac, --plan, --results, --fix or --answers --brief:\n"
+             "write the report as text (the default), as json or tsv for\n"
+             "other programs, its figures in full, or, with --fix, as gpx\n"
+             "for a chart plotter"},
 };
 
 constexpr CommandGrammar GRAMMAR{"quillor", OPTIONS};
@@ -458,7 +465,10 @@ std::string practice_pages_of(const CommandLine& command) {
     low = range->low;
     high = range->high;
   }
-  if (is_given(arguments, BRIEF)) return brief_key(low, high, options.choice);
+  if (is_given(arguments, BRIEF)) {
+    return brief_key_output(brief_key_figures(low, high, options.choice),
+                            output_format_of(arguments));
+  }
   return practice_pages(low, high, page, options.choice);
 }
 
@@ -642,7 +652,7 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
         say(err, "quillor: " + echoed_text(*file) + " is " + std::string(NOT_A_RESULTS_FILE));
         return 1;
       }
-      text = results_summary(*read, *file);
+      text = results_output(results_figures(*read), *file, output_format_of(command));
       break;
     }
     case CommandAction::plan: {

@@ -136,7 +136,9 @@ def cell_holds(cell, value):
         return cell == ""
     if isinstance(value, bool):
         return cell == ("true" if value else "false")
-    if isinstance(value, (int, float)):
+    if isinstance(value, int):
+        return cell != "" and int(cell) == value
+    if isinstance(value, float):
         return cell != "" and float(cell) == value
     return unescaped(cell) == value
 
@@ -488,6 +490,90 @@ def check_plan(quillor, args):
     check_tsv(tsv, report, PLAN_SECTIONS, what)
 
 
+# --- The practice: the compact key and the class results -----------------------------
+
+def minutes_angle_text(deg, signed):
+    """ "+25°28'": an angle to the whole minute, half up, with its sign when signed."""
+    minutes = math.floor(abs(deg) * 60 + 0.5)
+    sign = ("-" if deg < 0 else "+") if signed else ""
+    return f"{sign}{minutes // 60}\u00b0{minutes % 60:02d}'"
+
+
+def tenths_angle_text(deg):
+    """ "171°09.8'": an angle to the tenth of a minute."""
+    t = math.floor(abs(deg) * 600 + 0.5)
+    return f"{t // 600}\u00b0{t % 600 // 10:02d}.{t % 10}'"
+
+
+def check_brief(quillor, args):
+    what = "--practice --answers --brief " + " ".join(args)
+    command = ["--practice", "--answers", "--brief"] + args
+    text, _, status = run(quillor, command)
+    out, _, json_status = run(quillor, command + ["--format=json"])
+    tsv, _, tsv_status = run(quillor, command + ["--format=tsv"])
+    check(status == json_status == tsv_status == 0, f"{what}: status")
+    report = json.loads(out)
+    lines = text.splitlines()
+    check(len(lines) == 1 + len(report["seeds"]), f"{what}: {len(lines)} lines")
+    for line, row in zip(lines[1:], report["seeds"]):
+        miles = math.floor(abs(row["intercept_nm"]) + 0.5)
+        intercept = "0" if miles == 0 else f"{miles} " + ("T" if row["intercept_nm"] > 0 else "A")
+        want = [str(row["seed"])]
+        if row["gha_deg"] is not None:
+            dec = row["dec_deg"]
+            want += [tenths_angle_text(row["gha_deg"]),
+                     tenths_angle_text(dec) + (" S" if dec < 0 else " N"),
+                     tenths_angle_text(row["ho_deg"])]
+        want += [minutes_angle_text(row["hc_deg"], True), intercept,
+                 tenths_text(row["zn_deg"]) + "\u00b0"]
+        # The figures stand right-aligned in their columns, apart by blanks.
+        check(" ".join(line.split()) == " ".join(want), f"{what}: {line!r} against {want}")
+    check_tsv(tsv, report, ["seeds"], what)
+
+
+RESULTS_FILE = ("# QUILLOR practice results 1\n"
+                "time\tstudent\tseed\tmode\toptions\tsteps\tresult\tmethod\tof\n"
+                "2026-12-22T10:00:00Z\tAnn\t73\tsight\t\tA=27 37=ok;B=12 12=sign;F=41 59=own\t2\t3\t3\n"
+                "2026-12-22T10:10:00Z\tAnn\t73\tsight\t\tA=27 37=ok;B=-12 12=ok\t1\t2\t3\n"
+                "2026-12-22T10:20:00Z\tBob\t73\tsight\t\tA=27 37=own;B=12 13=both\t0\t1\t2\n"
+                "2026-12-22T10:30:00Z\tBob\t10\twhole\t--whole\tGHA=201 16.4=size;B=12 13=sign"
+                "\t1\t1\t7\n"
+                "2026-12-22T10:40:00Z\tEve\t5\tsight\t\tA=1 1=ok\t1\t1\t8\n"
+                "2026-12-22T10:50:00Z\tMallory\t5\tsight\t\tA=1 1=maybe\t0\t0\t1\n")
+
+
+def check_results(quillor, folder):
+    path = os.path.join(folder, "results.tsv")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(RESULTS_FILE)
+    what = "--results"
+    text, _, status = run(quillor, ["--results", path])
+    out, _, json_status = run(quillor, ["--results", path, "--format=json"])
+    tsv, _, tsv_status = run(quillor, ["--results", path, "--format=tsv"])
+    check(status == json_status == tsv_status == 0, f"{what}: status")
+    report = json.loads(out)
+    lines = text.splitlines()
+    check(lines[0].endswith(f"  {report['practices']} PRACTICES") and report["file"] == path,
+          f"{what}: {lines[0]!r}")
+    percent = lambda p: f"{half_up(p)}%"
+    want = ["STUDENT                 PRACTICES   RESULT   METHOD"]
+    want += [s["student"].ljust(24) + str(s["practices"]).rjust(9) +
+             percent(s["result_percent"]).rjust(9) + percent(s["method_percent"]).rjust(9)
+             for s in report["students"]]
+    most = {"sign": "SIGN", "size": "SIZE", "sign_and_size": "SIGN AND SIZE", "none": "-"}
+    want += ["", "STEP        ANSWERED   WRONG   WRONG MOST IN"]
+    want += [s["step"].ljust(12) + str(s["answered"]).rjust(8) + str(s["wrong"]).rjust(8) + "   "
+             + most[s["wrong_most"]] for s in report["steps"]]
+    want += ["", "SIGHTS MOST OFTEN GOT WRONG                 PRACTICES  GOT WRONG  WRONG STEPS"]
+    want += [s["sight"].ljust(44) + str(s["practices"]).rjust(9) + str(s["got_wrong"]).rjust(11)
+             + str(s["wrong_steps"]).rjust(13) for s in report["sights"]] or ["NONE"]
+    if report["unread_lines"]:
+        want += ["", f"{report['unread_lines']} LINE OF THE FILE COULD NOT BE READ"]
+    check(lines[2:] == want, f"{what}:\n  text " + "\n       ".join(lines[2:]) + "\n  json "
+          + "\n       ".join(want))
+    check_tsv(tsv, report, ["students", "steps", "sights"], what)
+
+
 # --- The fix --------------------------------------------------------------------------
 
 MARKS = {"in_fix": "", "left_out": "  LEFT OUT", "too_old": "  TOO OLD"}
@@ -563,6 +649,11 @@ def main():
     check_plan(quillor, ["2027-01-13", "50.2", "-10.5", "--course", "270", "--speed", "15",
                          "--from", "2027-01-13T08:00", "--height", "10"])
     check_plan(quillor, ["2026-06-21", "65 30.0 N", "000 54.0 E"])
+    check_brief(quillor, ["--seed", "1-40"])
+    check_brief(quillor, ["--seed", "18446744073709551610-18446744073709551615", "--whole"])
+    check_brief(quillor, ["--seed", "7", "--whole", "--body", "moon"])
+    with tempfile.TemporaryDirectory() as folder:
+        check_results(quillor, folder)
     evening = os.path.join(logs, "evening-three-stars.tsv")
     check_fix(quillor, [evening], "fix")
     check_fix(quillor, [os.path.join(logs, "one-star.tsv")], "too_few_sights")

@@ -37,6 +37,8 @@ std::vector<std::vector<std::string>> tsv_rows(const std::string& text) {
 // when written with fewer digits than needed.
 constexpr double THIRD = 1.0 / 3.0;
 constexpr double LARGE = 1.7976931348623157e308;
+// The largest seed, beyond a signed 64-bit count.
+constexpr std::uint64_t LARGEST_SEED = 18446744073709551615ULL;
 
 MachineReport two_sections() {
   MachineReport report;
@@ -44,8 +46,9 @@ MachineReport two_sections() {
                    {"delta_t_s", 69.2},
                    {"dut1_s", std::monostate{}},
                    {"predicted", true}};
-  report.sections.push_back(
-      {"bodies", {"body", "gha_deg", "count"}, {{std::string("SUN"), THIRD, std::int64_t{-3}}}});
+  report.sections.push_back({"bodies",
+                             {"body", "gha_deg", "count", "seed"},
+                             {{std::string("SUN"), THIRD, std::int64_t{-3}, LARGEST_SEED}}});
   report.sections.push_back({"positions",
                              {"name", "gha_deg", "lat_deg"},
                              {{std::string("FIX"), std::monostate{}, LARGE},
@@ -66,6 +69,7 @@ TEST(ReportJson, OneObjectTheValuesThenAnArrayPerSection) {
   EXPECT_EQ(json["bodies"][0]["body"], "SUN");
   EXPECT_EQ(json["bodies"][0]["gha_deg"].get<double>(), THIRD);
   EXPECT_EQ(json["bodies"][0]["count"].get<std::int64_t>(), -3);
+  EXPECT_EQ(json["bodies"][0]["seed"].get<std::uint64_t>(), LARGEST_SEED);
   ASSERT_EQ(json["positions"].size(), 2u);
   EXPECT_TRUE(json["positions"][0]["gha_deg"].is_null());
   EXPECT_EQ(json["positions"][0]["lat_deg"].get<double>(), LARGE);
@@ -108,12 +112,12 @@ TEST(ReportTsv, ASectionColumnOnlyForSeveralSections) {
                                            {"body", "gha_deg"}, {"SUN", "0.3333333333333333"}}));
   const auto rows = tsv_rows(report_tsv(two_sections()));
   EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{
-                      {"section", "body", "gha_deg", "count", "name", "lat_deg"},
-                      {"bodies", "SUN", "0.3333333333333333", "-3", "", ""},
-                      {"positions", "", "", "", "FIX", "1.7976931348623157e+308"},
-                      {"positions", "", "-0.5", "", "DR", ""}}));
+                      {"section", "body", "gha_deg", "count", "seed", "name", "lat_deg"},
+                      {"bodies", "SUN", "0.3333333333333333", "-3", "18446744073709551615", "", ""},
+                      {"positions", "", "", "", "", "FIX", "1.7976931348623157e+308"},
+                      {"positions", "", "-0.5", "", "", "DR", ""}}));
   EXPECT_EQ(std::stod(rows[1][2]), THIRD);
-  EXPECT_EQ(std::stod(rows[2][5]), LARGE);
+  EXPECT_EQ(std::stod(rows[2][6]), LARGE);
 }
 
 // A cell stays one cell of one line whatever its text.

@@ -246,10 +246,27 @@ const ParseCase PARSE_CASES[] = {
      "quillor: --format takes text, json, tsv or gpx (try quillor --help)"},
     {{"--format=json"},
      CommandAction::usage_error,
-     "quillor: --format goes with --almanac, --plan or --fix (try quillor --help)"},
+     "quillor: --format goes with --practice, --almanac, --plan, --results or --fix (try "
+     "quillor --help)"},
+    {{"--sights", "--format=json"},
+     CommandAction::usage_error,
+     "quillor: --format goes with --practice, --almanac, --plan, --results or --fix (try "
+     "quillor --help)"},
+    // Of the practice's printouts only the compact key.
+    {{"--practice", "--answers", "--brief", "--seed", "1-30", "--format=tsv"},
+     CommandAction::practice_pages,
+     "",
+     1},
     {{"--practice", "--format=json"},
      CommandAction::usage_error,
-     "quillor: --format goes with --almanac, --plan or --fix (try quillor --help)"},
+     "quillor: --format goes with --practice only as --answers --brief (try quillor --help)"},
+    {{"--practice", "--answers", "--format=json"},
+     CommandAction::usage_error,
+     "quillor: --format goes with --practice only as --answers --brief (try quillor --help)"},
+    {{"--practice", "--answers", "--brief", "--format=gpx"},
+     CommandAction::usage_error,
+     "quillor: --format gpx goes with --fix (try quillor --help)"},
+    {{"--results", "r.tsv", "--format", "json"}, CommandAction::results, ""},
     {{"--fix", "--format=json", "--format=tsv"},
      CommandAction::usage_error,
      "quillor: --format is given twice (try quillor --help)"},
@@ -426,12 +443,14 @@ TEST(HelpText, NamesUsageKeysAndManual) {
                  "               | --practice [--seed N] [--whole] [--body BODY]\n"
                  "                   [--case CASE[,CASE...]] [--student NAME]\n"
                  "                   [--results-file FILE] [--sheet] [--answers] [--brief]\n"
+                 "                   [--format FORMAT]\n"
                  "               | --almanac WHEN [--dut1 SECONDS] [--page PART]\n"
                  "                   [--format FORMAT] [BODY ...]\n"
                  "               | --plan DATE [--course DEG] [--speed KN] [--from WHEN]\n"
                  "                   [--height M] [--format FORMAT] LAT LON\n"
                  "               | --sights [--gpsd HOST:PORT] [--watch-error SECONDS] [FILE]\n"
-                 "               | --results [FILE] | --fix [--all] [--format FORMAT] [FILE]]\n",
+                 "               | --results [--format FORMAT] [FILE]\n"
+                 "               | --fix [--all] [--format FORMAT] [FILE]]\n",
                  0),
       0u);
   for (const char* line :

@@ -92,6 +92,7 @@ expect bash "--page" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --format = 
 # An option of several modes, offered with each of them.
 expect bash "--all$nl--format" quillor --fix --
 expect bash "--all" quillor --fix --format gpx --
+expect bash "--format" quillor --results --
 # An option's value is the user's to type.
 expect bash "" quillor --almanac 20
 expect bash "" quillor --practice --seed ""

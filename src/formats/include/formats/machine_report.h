@@ -23,8 +23,10 @@
 
 #include "almanac/time_scales.h"
 
-// A value: std::monostate for none (null, an empty cell).
-using ReportValue = std::variant<std::monostate, bool, std::int64_t, double, std::string>;
+// A value: std::monostate for none (null, an empty cell); a count or a line number as
+// std::int64_t, a seed (up to 2^64 - 1) as std::uint64_t.
+using ReportValue =
+    std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string>;
 
 struct ReportSection {
   std::string_view name;

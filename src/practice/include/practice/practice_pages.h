@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "practice/drawn_sight.h"
+#include "practice/worked_form.h"
 
 enum class PracticePage { sheet, answers };
 
@@ -23,5 +25,17 @@ std::string practice_pages(std::uint64_t low, std::uint64_t high, PracticePage p
 
 // The compact key of seeds low to high: a heading line, then one line a seed with no form
 // feed: the seed, Hc, the intercept and Zn, and for a whole sight first its GHA,
-// declination and Ho; within 80 columns, so that 30 seeds fill one printed page.
+// declination and Ho; within 80 columns, so that 30 seeds fill one printed page. Its
+// figures are each seed's key, worked once (BriefKey), from which the text and the
+// machine-readable formats are written.
+struct BriefKeySight {
+  std::uint64_t seed = 0;
+  SightKey key;
+};
+struct BriefKey {
+  bool whole = false;  // the columns of whole sights
+  std::vector<BriefKeySight> sights;
+};
+BriefKey brief_key_figures(std::uint64_t low, std::uint64_t high, const SightChoice& choice = {});
+std::string brief_key(const BriefKey& figures);
 std::string brief_key(std::uint64_t low, std::uint64_t high, const SightChoice& choice = {});
