@@ -18,7 +18,15 @@ double step_degrees(const SightKey& key, Step step) {
 
 MachineReport brief_report(const BriefKey& brief) {
   MachineReport report;
-  report.values = {{"whole", brief.whole}};
+  report.values = {{"whole", brief.whole}, {"fix_exercise", brief.fix_exercise}};
+  if (brief.fix_exercise) {
+    ReportSection seeds{"seeds", {"seed", "fix_lat_deg", "fix_lon_deg"}, {}};
+    for (const BriefKeySight& sight : brief.sights) {
+      seeds.rows.push_back({sight.seed, sight.fix->lat_deg, sight.fix->lon_deg});
+    }
+    report.sections.push_back(std::move(seeds));
+    return report;
+  }
   ReportSection seeds{
       "seeds", {"seed", "gha_deg", "dec_deg", "ho_deg", "hc_deg", "intercept_nm", "zn_deg"}, {}};
   for (const BriefKeySight& sight : brief.sights) {

@@ -41,6 +41,7 @@ constexpr std::string_view VERSION = "--version";
 constexpr std::string_view PRACTICE = "--practice";
 constexpr std::string_view SEED = "--seed";
 constexpr std::string_view WHOLE = "--whole";
+constexpr std::string_view FIX_EXERCISE = "--fix-exercise";
 constexpr std::string_view BODY = "--body";
 constexpr std::string_view CASE = "--case";
 constexpr std::string_view STUDENT = "--student";
@@ -111,6 +112,9 @@ std::string practice_check(const ParsedArguments& parsed) {
     return "--sheet and --answers are not given together";
   }
   if (is_given(parsed, BODY) && !is_given(parsed, WHOLE)) return "--body goes with --whole";
+  if (is_given(parsed, FIX_EXERCISE) && (is_given(parsed, WHOLE) || is_given(parsed, CASE))) {
+    return "--fix-exercise is a practice of its own, without --whole or --case";
+  }
   if (is_given(parsed, BRIEF) && !is_given(parsed, ANSWERS)) return "--brief goes with --answers";
   if (is_given(parsed, RESULTS_FILE) && !is_given(parsed, STUDENT)) {
     return "--results-file goes with --student";
@@ -258,6 +262,11 @@ constexpr OptionRow OPTIONS[] = {
      .help = "with --practice: a whole sight from the sextant: the almanac's\n"
              "extract, the altitude corrections, then the concise steps (the\n"
              "practice's choice 3, offered first)"},
+    {.name = FIX_EXERCISE,
+     .mode = PRACTICE,
+     .help = "with --practice: a fix exercise, a round of two or three stars\n"
+             "or a running fix of two Sun sights, each a whole sight, then\n"
+             "the fix by the LOPs, marked within 0.5 NM of the plotted fix"},
     {.name = BODY,
      .mode = PRACTICE,
      .value = ValueRule{"BODY",
@@ -437,6 +446,7 @@ PracticeOptions practice_options(const CommandLine& command) {
   const ParsedArguments& arguments = command.arguments;
   PracticeOptions options;
   options.choice.whole = is_given(arguments, WHOLE);
+  options.choice.fix_exercise = is_given(arguments, FIX_EXERCISE);
   if (const std::optional<std::string> body = option_value<std::string>(arguments, BODY)) {
     options.choice.body = *body_choice(*body);
   }

@@ -516,6 +516,15 @@ def check_brief(quillor, args):
     lines = text.splitlines()
     check(len(lines) == 1 + len(report["seeds"]), f"{what}: {len(lines)} lines")
     for line, row in zip(lines[1:], report["seeds"]):
+        if report["fix_exercise"]:
+            # The plotted fix, its minutes to the tenth as the key rounds them.
+            def fix_text(deg, names):
+                t = math.floor(abs(deg) * 60 * 10 + 0.5)
+                return f"{t // 600}\u00b0{t % 600 // 10:02d}.{t % 10}' " + names[deg < 0]
+            want = [str(row["seed"]), fix_text(row["fix_lat_deg"], "NS"),
+                    fix_text(row["fix_lon_deg"], "EW")]
+            check(" ".join(line.split()) == " ".join(want), f"{what}: {line!r} against {want}")
+            continue
         miles = math.floor(abs(row["intercept_nm"]) + 0.5)
         intercept = "0" if miles == 0 else f"{miles} " + ("T" if row["intercept_nm"] > 0 else "A")
         want = [str(row["seed"])]
@@ -652,6 +661,7 @@ def main():
     check_brief(quillor, ["--seed", "1-40"])
     check_brief(quillor, ["--seed", "18446744073709551610-18446744073709551615", "--whole"])
     check_brief(quillor, ["--seed", "7", "--whole", "--body", "moon"])
+    check_brief(quillor, ["--seed", "1-20", "--fix-exercise"])
     with tempfile.TemporaryDirectory() as folder:
         check_results(quillor, folder)
     evening = os.path.join(logs, "evening-three-stars.tsv")

@@ -440,7 +440,7 @@ TEST(HelpText, NamesUsageKeysAndManual) {
   const std::string help = help_text();
   EXPECT_EQ(
       help.rfind("Usage: quillor [--help | --version\n"
-                 "               | --practice [--seed N] [--whole] [--body BODY]\n"
+                 "               | --practice [--seed N] [--whole] [--fix-exercise] [--body BODY]\n"
                  "                   [--case CASE[,CASE...]] [--student NAME]\n"
                  "                   [--results-file FILE] [--sheet] [--answers] [--brief]\n"
                  "                   [--format FORMAT]\n"
