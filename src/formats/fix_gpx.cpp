@@ -108,7 +108,8 @@ std::string fix_gpx(const FixFigures& figures) {
   const FixResult& fix = figures.fix;
   std::string gpx =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<gpx version=\"1.1\" creator=\"QUILLOR\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+      "<gpx version=\"1.1\" creator=\"QUILLOR\"\n"
+      "     xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
       "  <metadata>\n";
   // The log by its name alone, as a plotter lists it.
   const std::size_t slash = figures.file_name.rfind('/');

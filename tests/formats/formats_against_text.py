@@ -3,8 +3,10 @@
 """Every printing mode's JSON and TSV against its text report, on the real program: the
 JSON read by Python's json module, each figure rounded as the text rounds it (half up to
 the digit shown, minutes carried into degrees) and compared with the figure the text
-prints in its place; the TSV read line by line and each cell held equal to the JSON's
-value (the same double, the same text, empty for null).
+prints in its place (the longer reports, the daily page and the plan, laid out whole from
+the JSON as the program lays them out); the TSV read line by line and each cell held
+equal to the JSON's value (the same double, the same text, empty for null); and the
+README's example is the program's output.
 
 Usage: formats_against_text.py QUILLOR SIGHT_LOG_DIR"""
 
@@ -677,6 +679,14 @@ def main():
         check([s["use"] for s in report["sights"]][0] == "too_old", "the mixed log with --all")
         check(json.loads(run(quillor, ["--fix", mixed, "--format=json"])[0])["file"] == mixed,
               "the file's name as given")
+    # The README's example is the program's output.
+    readme = open(os.path.join(os.path.dirname(__file__), "..", "..", "README.md"),
+                  encoding="utf-8").read()
+    command = "$ quillor --almanac 2011-01-13T12:00 SIRIUS --format=json\n"
+    shown = readme[readme.index(command) + len(command):]
+    shown = shown[:shown.index("```")]
+    check(shown == run(quillor, ["--almanac", "2011-01-13T12:00", "SIRIUS", "--format=json"])[0],
+          "the README's example of --format=json is not the program's output")
     for failure in failures:
         print("FAIL:", failure)
     print(f"{len(failures)} failures")

@@ -57,6 +57,28 @@ fix=$(grep '^FIX ' "$tmp/example-fix.txt")
 sed 's/^ *//' "$tmp/quillor-log.5-C.UTF-8.txt" | grep -qxF "$fix" ||
   fail "quillor-log.5 does not show the example's fix as the program prints it: $fix"
 
+# quillor(1)'s examples of --format, as the source has them after the comment that names
+# each (\(-> a tab, \- a hyphen, \(aq an apostrophe, \e a backslash), against what the
+# program prints for them; the GPX is of quillor-log(5)'s example log.
+mkdir "$tmp/formats"
+cp "$tmp/example.tsv" "$tmp/formats/evening.tsv"
+format_example() {  # NAME ARGUMENTS...
+  local name=$1
+  shift
+  awk -v name="$name" '$0 == ".\\\" format example: " name { on = 1; next }
+                       on && /^\.fi/ { exit }
+                       on && !/^\./ { print }' "$page" |
+    sed -e 's/\\(->/\t/g' -e 's/\\-/-/g' -e "s/\\\\(aq/'/g" -e 's/\\e/\\/g' >"$tmp/formats/$name.shown"
+  [ -s "$tmp/formats/$name.shown" ] || fail "quillor.1 has no example of --format=$name"
+  (cd "$tmp/formats" && "$quillor" "$@" --format="$name") >"$tmp/formats/$name.printed" ||
+    fail "quillor $* --format=$name fails"
+  diff -u "$tmp/formats/$name.printed" "$tmp/formats/$name.shown" >&2 ||
+    fail "quillor.1's example of --format=$name differs from the program's output"
+}
+format_example json --almanac 2011-01-13T12:00 SUN SIRIUS
+format_example tsv --practice --answers --brief --seed 1-3
+format_example gpx --fix evening.tsv
+
 # The 30 rows of the fixture against the 30 rows the manual shows from "AP LATITUDE" on,
 # both without trailing blanks.
 tail -n +3 "$src/tests/fixtures/sight-example.txt" | sed 's/[[:space:]]*$//' >"$tmp/expected.txt"
@@ -83,4 +105,4 @@ manual_rows() {  # FIXTURE FIRST-ROW-PATTERN COUNT
 }
 manual_rows sightlog-evening.txt '^SIGHT LOG  sights[.]tsv$' 5
 manual_rows sightlog-evening-fix.txt '^FIX   sights[.]tsv$' 14
-echo "manual pages render cleanly; quillor(1)'s example, practice session and evening of sights match the program's screens; quillor-log(5)'s example is a log with its fix"
+echo "manual pages render cleanly; quillor(1)'s example, practice session and evening of sights match the program's screens; quillor-log(5)'s example is a log with its fix; the examples of --format are the program's output"
