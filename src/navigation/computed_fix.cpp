@@ -9,6 +9,7 @@
 #include "fix_sights.h"
 #include "longitude_range.h"
 #include "lop_sums.h"
+#include "navigation/sky_position.h"
 #include "reduction/constants.h"
 
 namespace {
@@ -22,11 +23,6 @@ constexpr double MIN_COS_LAT = 1e-9;
 // Below this G the LOPs give no crossing (they are parallel to the last bit).
 constexpr double MIN_G = 1e-12;
 
-struct AltitudeAzimuth {
-  double hc_deg = 0;
-  double zn_deg = 0;
-};
-
 double sin_deg(double deg) {
   return std::sin(deg / DEG_PER_RAD);
 }
@@ -34,29 +30,8 @@ double cos_deg(double deg) {
   return std::cos(deg / DEG_PER_RAD);
 }
 
-// The body of GHA and Dec seen from `at`, by the direct formulas.
-AltitudeAzimuth altitude_azimuth(Position at, double gha_deg, double dec_deg) {
-  const double lha = gha_deg + at.lon_deg;
-  const double sin_hc = sin_deg(at.lat_deg) * sin_deg(dec_deg) +
-                        cos_deg(at.lat_deg) * cos_deg(dec_deg) * cos_deg(lha);
-  AltitudeAzimuth aa;
-  aa.hc_deg = std::asin(std::clamp(sin_hc, -1.0, 1.0)) * DEG_PER_RAD;
-  // East of the meridian (sin LHA negative) the azimuth lies between 0 and 180.
-  const double east = -cos_deg(dec_deg) * sin_deg(lha);
-  const double north = cos_deg(at.lat_deg) * sin_deg(dec_deg) -
-                       sin_deg(at.lat_deg) * cos_deg(dec_deg) * cos_deg(lha);
-  double zn = std::atan2(east, north) * DEG_PER_RAD;
-  if (zn < 0) zn += 360;
-  aa.zn_deg = zn;
-  return aa;
-}
+}  // namespace
 
-struct Intercept {
-  double p_nm = 0;
-  double zn_deg = 0;
-};
-
-// Ho - Hc in minutes, and Zn, of one sight at the estimate carried back to its time.
 Intercept intercept_at(const SightInFix& s, const ShipTrack& track, Position estimate,
                        double last_h) {
   const WorkedSight& w = *s.sight->worked;
@@ -65,8 +40,6 @@ Intercept intercept_at(const SightInFix& s, const ShipTrack& track, Position est
       altitude_azimuth(then, w.almanac.gha_deg, w.almanac.dec_deg.value_or(0));
   return {(w.altitude.ho_deg - aa.hc_deg) * 60, aa.zn_deg};
 }
-
-}  // namespace
 
 ComputedFix computed_fix(const std::vector<SightInFix>& sights, const ShipTrack& track, Position dr,
                          double last_h) {
@@ -88,7 +61,37 @@ ComputedFix computed_fix(const std::vector<SightInFix>& sights, const ShipTrack&
     if (std::hypot(d_lat_min, d_lon_min * cos_lat) < CONVERGED_MIN) break;
   }
   for (const SightInFix& s : sights) {
-    fix.residuals_nm.push_back(intercept_at(s, track, fix.position, last_h).p_nm);
+    const Intercept at_fix = intercept_at(s, track, fix.position, last_h);
+    fix.residuals_nm.push_back(at_fix.p_nm);
+    fix.zn_deg.push_back(at_fix.zn_deg);
   }
   return fix;
+}
+
+ComputedFix best_computed_fix(const std::vector<SightInFix>& sights, const ShipTrack& track,
+                              const std::vector<Position>& starts, double last_h) {
+  // Starts within this of one tried already (NM) are the same start.
+  constexpr double SAME_START_NM = 1;
+  ComputedFix best;
+  double best_sum = 0;
+  std::vector<Position> tried;
+  for (const Position& start : starts) {
+    bool same = false;
+    for (const Position& t : tried) same = same || distance_bearing(t, start).distance_nm < SAME_START_NM;
+    if (same) continue;
+    tried.push_back(start);
+    ComputedFix fix = computed_fix(sights, track, start, last_h);
+    double sum = 0;
+    double largest = 0;
+    for (double r : fix.residuals_nm) {
+      sum += r * r;
+      largest = std::max(largest, std::abs(r));
+    }
+    if (largest <= CHECK_RESIDUAL_NM) return fix;
+    if (tried.size() == 1 || sum < best_sum) {
+      best = std::move(fix);
+      best_sum = sum;
+    }
+  }
+  return best;
 }

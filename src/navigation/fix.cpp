@@ -1,37 +1,148 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fix from a log: which sights it takes (marked, workable, within 12 hours before the
-// newest of them), the DR and each sight's run to the last, each LOP as plotted, the
-// parallel test, then the computed and the plotted fix.
+// The fix from a log: which sights it takes (marked and workable: the last round, else
+// those within 12 hours before the newest), the DR and each sight's run to the last, each
+// LOP as plotted, the parallel test, then the computed and the plotted fix, the fix's
+// ellipse and the checks of its sights, and the current since an earlier fix.
 #include "navigation/fix.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "fix_sights.h"
-#include "longitude_range.h"
-#include "navigation/lop_spread.h"
 #include "ship_track.h"
 
 namespace {
 
-// The table method's LOP of a worked sight: its AP, and the foot of the intercept as
-// choice 3 finds it (the LOP end point).
-void plot_lop(FixSight& fs) {
-  const SightReduction& r = fs.worked->reduction;
-  const double ap_lat = r.position.ap_lat;
-  fs.ap.lat_deg = fs.worked->record.dr_lat_name == "S" ? -ap_lat : ap_lat;
-  fs.ap.lon_deg = longitude_in_range(r.position.ap_lon);
-  fs.intercept_foot = {r.end_point.lat, r.end_point.lon};
-  fs.advanced_foot = fs.intercept_foot;
-  fs.zn_deg = r.worked.zn;
+constexpr double SECONDS_PER_MINUTE = 60;
+
+// A sight of the log that is marked and workable, with its time.
+struct Candidate {
+  std::size_t index = 0;  // in result.sights
+  double time_s = 0;
+};
+
+// Those of the candidates within window_s before the newest of them, by UT (those of one
+// instant in log order).
+std::vector<Candidate> within(const std::vector<Candidate>& candidates, double newest_s,
+                              double window_s) {
+  std::vector<Candidate> chosen;
+  for (const Candidate& c : candidates) {
+    // Whole seconds, exact: a sight the window to the second before the newest is in.
+    if (c.time_s <= newest_s && c.time_s >= newest_s - window_s) chosen.push_back(c);
+  }
+  std::stable_sort(chosen.begin(), chosen.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.time_s < b.time_s; });
+  return chosen;
+}
+
+// The sights in the fix as the two methods take them, each run on to last_h from the DR.
+struct Round {
+  std::vector<SightInFix> sights;
+  std::vector<Position> starts;  // the DR, then each sight's DR run on to last_h
+  double last_h = 0;
+};
+
+Round round_of(FixResult& result, const SightLog& log, const std::vector<std::size_t>& indexes,
+               const std::vector<Candidate>& chosen, const ShipTrack& track, Position dr,
+               bool advance) {
+  Round round;
+  if (chosen.empty()) return round;
+  round.last_h = chosen.back().time_s / 3600;
+  round.starts.push_back(dr);
+  for (const Candidate& c : chosen) {
+    FixSight& fs = result.sights[c.index];
+    const LoggedSight& logged = log.lines[indexes[c.index]].sight;
+    const double time_h = c.time_s / 3600;
+    Position run_from{dr_lat_deg(logged), dr_lon_deg(logged)};
+    if (time_h < round.last_h) {
+      const Position then = carried_back(track, dr, round.last_h, time_h);
+      const DistanceBearing run = distance_bearing(then, dr);
+      run_from = position_after(run_from, run.bearing_deg, run.distance_nm);
+      if (advance) {
+        fs.run_course_deg = run.bearing_deg;
+        fs.run_nm = run.distance_nm;
+        fs.advanced_foot = position_after(fs.intercept_foot, run.bearing_deg, run.distance_nm);
+      }
+    }
+    round.starts.push_back(run_from);
+    round.sights.push_back({&fs, time_h, &logged});
+  }
+  return round;
+}
+
+Position dr_of(const SightLog& log, const std::vector<std::size_t>& indexes, std::size_t n) {
+  const LoggedSight& sight = log.lines[indexes[n]].sight;
+  return {dr_lat_deg(sight), dr_lon_deg(sight)};
+}
+
+// The ellipse, sigma from the residuals and the largest residual of the computed fix.
+void fix_accuracy(FixResult& result, const Round& round, const ComputedFix& computed,
+                  double sigma_min) {
+  result.sigma_min = sigma_min;
+  result.ellipse = error_ellipse(computed.zn_deg, sigma_min);
+  const std::optional<double> sigma = sigma_from_residuals(computed.residuals_nm);
+  if (sigma) result.sigma_estimate_min = *sigma;
+  for (std::size_t i = 0; i < round.sights.size(); ++i) {
+    const double r = computed.residuals_nm[i];
+    if (i == 0 || std::abs(r) > std::abs(result.largest_residual_nm)) {
+      result.largest_residual_nm = r;
+      result.largest_residual_number = round.sights[i].sight->number;
+    }
+  }
+}
+
+// The fix of the last round before `before_s` that lies an hour or more before the fix at
+// fix_s and gives one, for the current between: rounds tried from the newest back.
+void current_since(FixResult& result, const SightLog& log,
+                   const std::vector<std::size_t>& indexes,
+                   const std::vector<Candidate>& candidates, const ShipTrack& track,
+                   double fix_s, double window_s) {
+  constexpr int MOST_ROUNDS_TRIED = 50;
+  double before_s = fix_s - CURRENT_APART_HOURS * 3600;
+  for (int tried = 0; tried < MOST_ROUNDS_TRIED; ++tried) {
+    double newest_s = -std::numeric_limits<double>::infinity();
+    for (const Candidate& c : candidates) {
+      if (c.time_s <= before_s && c.time_s >= fix_s - FIX_WINDOW_HOURS * 3600) {
+        newest_s = std::max(newest_s, c.time_s);
+      }
+    }
+    if (!std::isfinite(newest_s)) return;
+    const std::vector<Candidate> chosen = within(candidates, newest_s, window_s);
+    std::size_t last = chosen.back().index;
+    // A copy of the sights, so that their runs to this earlier fix stay off the result's.
+    FixResult earlier;
+    earlier.sights = result.sights;
+    const Round round =
+        round_of(earlier, log, indexes, chosen, track, dr_of(log, indexes, last), true);
+    if (lops_cross(round.sights)) {
+      const ComputedFix fix = best_computed_fix(round.sights, track, round.starts, round.last_h);
+      CurrentFound current;
+      current.since = log.lines[indexes[last]].sight.utc;
+      current.earlier_fix = fix.position;
+      // The earlier fix run on by the logged legs to this fix's time: the ship's run is the
+      // same from wherever it starts, as the sailings of a few hours go.
+      const double fix_h = fix_s / 3600;
+      const Position back = carried_back(track, result.computed, fix_h, round.last_h);
+      const DistanceBearing run = distance_bearing(back, result.computed);
+      const Position run_on = position_after(fix.position, run.bearing_deg, run.distance_nm);
+      const DistanceBearing drift = distance_bearing(run_on, result.computed);
+      current.set_deg = drift.bearing_deg;
+      current.drift_kn = drift.distance_nm / (fix_h - round.last_h);
+      result.current = current;
+      return;
+    }
+    before_s = chosen.front().time_s - 1;
+  }
 }
 
 }  // namespace
 
-FixResult compute_fix(const SightLog& log) {
+FixResult compute_fix(const SightLog& log, const FixOptions& options) {
   FixResult result;
   const std::vector<std::size_t> indexes = sight_indexes(log);
   std::vector<double> times_s;
+  std::vector<Candidate> candidates;
   double newest_s = -std::numeric_limits<double>::infinity();
   for (std::size_t n = 0; n < indexes.size(); ++n) {
     const LoggedSight& sight = log.lines[indexes[n]].sight;
@@ -48,72 +159,80 @@ FixResult compute_fix(const SightLog& log) {
     } else {
       fs.use = SightUse::in_fix;
       newest_s = std::max(newest_s, utc_seconds(sight.utc));
+      candidates.push_back({n, utc_seconds(sight.utc)});
     }
     times_s.push_back(utc_seconds(sight.utc));
     result.sights.push_back(std::move(fs));
   }
 
-  // The sights in the fix, by UT (those of one instant in log order).
-  std::vector<SightInFix> in_fix;
-  for (std::size_t n = 0; n < result.sights.size(); ++n) {
-    FixSight& fs = result.sights[n];
-    if (fs.use != SightUse::in_fix) continue;
-    // Whole seconds, exact: a sight 12 hours to the second before the newest is in.
-    if (times_s[n] < newest_s - FIX_WINDOW_HOURS * 3600) {
-      fs.use = SightUse::too_old;
-    } else {
-      in_fix.push_back({&fs, times_s[n] / 3600});
-    }
+  // The log's last leg, for the EP; and the DR when no sight is in the fix.
+  std::size_t latest = 0;
+  for (std::size_t n = 1; n < times_s.size(); ++n) {
+    if (times_s[n] >= times_s[latest]) latest = n;
   }
-  std::stable_sort(in_fix.begin(), in_fix.end(),
-                   [](const SightInFix& a, const SightInFix& b) { return a.time_h < b.time_h; });
-
-  // The DR is the last sight's in the fix, or the latest sight's when none is.
-  if (!in_fix.empty()) {
-    const std::size_t last = static_cast<std::size_t>(in_fix.back().sight->number - 1);
-    result.dr = {dr_lat_deg(log.lines[indexes[last]].sight),
-                 dr_lon_deg(log.lines[indexes[last]].sight)};
-  } else if (!indexes.empty()) {
-    std::size_t latest = 0;
-    for (std::size_t n = 1; n < times_s.size(); ++n) {
-      if (times_s[n] >= times_s[latest]) latest = n;
-    }
-    result.dr = {dr_lat_deg(log.lines[indexes[latest]].sight),
-                 dr_lon_deg(log.lines[indexes[latest]].sight)};
+  if (!indexes.empty()) {
+    const LoggedSight& sight = log.lines[indexes[latest]].sight;
+    result.last_course_deg = sight.course_deg;
+    result.last_speed_kn = sight.speed_kn;
+    result.dr = dr_of(log, indexes, latest);
   }
 
-  // Each sight's run to the last, and its LOP advanced by it.
+  // The last round, or the running fix over 12 hours when the round gives no fix.
+  const double round_s = options.window_min * SECONDS_PER_MINUTE;
+  const double running_s = FIX_WINDOW_HOURS * 3600;
+  std::vector<Candidate> chosen = within(candidates, newest_s, std::min(round_s, running_s));
+  result.window_min = std::min(round_s, running_s) / SECONDS_PER_MINUTE;
   const ShipTrack track = ship_track(log);
-  const double last_h = in_fix.empty() ? 0 : in_fix.back().time_h;
-  for (const SightInFix& s : in_fix) {
-    FixSight& fs = *s.sight;
-    if (s.time_h >= last_h) continue;
-    const Position then = carried_back(track, result.dr, last_h, s.time_h);
-    const DistanceBearing run = distance_bearing(then, result.dr);
-    fs.run_course_deg = run.bearing_deg;
-    fs.run_nm = run.distance_nm;
-    fs.advanced_foot = position_after(fs.intercept_foot, run.bearing_deg, run.distance_nm);
+  if (!chosen.empty()) result.dr = dr_of(log, indexes, chosen.back().index);
+  {
+    FixResult trial;
+    trial.sights = result.sights;
+    const Round round = round_of(trial, log, indexes, chosen, track, result.dr, false);
+    if (!lops_cross(round.sights) && round_s < running_s) {
+      const std::vector<Candidate> running = within(candidates, newest_s, running_s);
+      if (running.size() > chosen.size()) {
+        chosen = running;
+        result.running = true;
+        result.window_min = running_s / SECONDS_PER_MINUTE;
+      }
+    }
   }
+  for (const Candidate& c : candidates) {
+    const bool in = std::any_of(chosen.begin(), chosen.end(),
+                                [&](const Candidate& k) { return k.index == c.index; });
+    if (!in) result.sights[c.index].use = SightUse::too_old;
+  }
+  if (!chosen.empty()) result.time = log.lines[indexes[chosen.back().index]].sight.utc;
 
-  if (in_fix.size() < 2) {
+  const Round round = round_of(result, log, indexes, chosen, track, result.dr, true);
+  if (round.sights.size() < 2) {
     result.outcome = FixOutcome::too_few_sights;
     return result;
   }
-  std::vector<double> zn;
-  zn.reserve(in_fix.size());
-  for (const SightInFix& s : in_fix) zn.push_back(s.sight->zn_deg);
-  if (lop_spread_deg(zn) <= PARALLEL_LIMIT_DEG) {
+  if (!lops_cross(round.sights)) {
     result.outcome = FixOutcome::too_nearly_parallel;
     return result;
   }
 
-  const ComputedFix computed = computed_fix(in_fix, track, result.dr, last_h);
+  const ComputedFix computed = best_computed_fix(round.sights, track, round.starts, round.last_h);
   result.computed = computed.position;
   result.iterations = computed.iterations;
-  for (std::size_t i = 0; i < in_fix.size(); ++i) {
-    in_fix[i].sight->residual_nm = computed.residuals_nm[i];
+  for (std::size_t i = 0; i < round.sights.size(); ++i) {
+    round.sights[i].sight->residual_nm = computed.residuals_nm[i];
   }
-  result.plotted = plotted_fix(in_fix, result.dr);
+  result.plotted = plotted_fix(round.sights, result.dr);
   result.outcome = FixOutcome::fix;
+  fix_accuracy(result, round, computed, options.sigma_min);
+  result.checks = check_sights(round.sights, track, round.starts, round.last_h);
+  if (!result.running) {
+    current_since(result, log, indexes, candidates, track, chosen.back().time_s, round_s);
+  }
   return result;
+}
+
+Position estimated_position(const FixResult& fix, const CivilInstant& at) {
+  const double hours = (utc_seconds(at) - utc_seconds(fix.time)) / 3600;
+  const double run_nm = fix.last_speed_kn * hours;
+  if (run_nm < 0) return position_after(fix.computed, fix.last_course_deg + 180, -run_nm);
+  return position_after(fix.computed, fix.last_course_deg, run_nm);
 }

@@ -50,7 +50,12 @@ TEST(FixReport, AnEveningOfThreeStars) {
   // - FIX is the ship's position, 10 NM due south of the DR (41°30.0'N 70°05.0'W);
   // - PLOTTED FIX 0.9' south and 0.2' west of it, 0.9 + 0.2 cos 41° east-west: 0.91 NM
   //   between the fixes, 10.9 NM from the DR on 180 + atan(0.15 / 10.9) = 181;
-  // - the residuals are the 0.1' of Hs's rounding at most.
+  // - the residuals are the 0.1' of Hs's rounding at most;
+  // - the fix is for the newest sight's UT;
+  // - the ellipse is the three azimuths' (checked in FixReport.TheEllipseIsTheLopsCovariance):
+  //   three LOPs some 60 degrees apart give nearly a circle of 2.45 / sqrt(1.5) = 2.0 NM;
+  // - MARKAB is 21.3 minutes past its meridian passage at the DR's 70 05.0 W, so it gives
+  //   the latitude too: the ship's own 41 20.0 N, as the DR's longitude is the ship's.
   EXPECT_EQ(report.out,
             "QUILLOR FIX  sights.tsv\n"
             " 1  2026-12-24 21:50:00  ALTAIR           HO  33 25.2  21.2 NM T  ZN 250.3\n"
@@ -58,9 +63,15 @@ TEST(FixReport, AnEveningOfThreeStars) {
             "    line 6: hs '31 7x.4' is not an angle (left out)\n"
             " 3  2026-12-24 21:54:00  MARKAB           HO  63 36.8  36.8 NM T  ZN 191.2\n"
             "FIX          41 20.0 N   70 05.0 W  10.0 NM 180 FROM DR\n"
+            "TIME         2026-12-24 21:54:00 UT\n"
             "PLOTTED FIX  41 19.1 N   70 05.2 W  10.9 NM 181 FROM DR\n"
             "BETWEEN THE FIXES  0.9 NM\n"
-            "RESIDUALS  1 0.0 NM  2 0.0 NM  3 0.0 NM\n");
+            "RESIDUALS  1 0.0 NM  2 0.0 NM  3 0.0 NM\n"
+            "LARGEST RESIDUAL  1 0.0 NM\n"
+            "ELLIPSE 95%  2.01 BY 1.99 NM, MAJOR AXIS 143, SIGMA 1.0'\n"
+            "LATITUDE BY MERIDIAN ALTITUDE  3  41 20.0 N  AT  70 05.0 W (THE DR'S)\n"
+            "  EX-MERIDIAN, SOLVED EXACTLY; 1' OF LONGITUDE MOVES IT 0.15'\n"
+            "  MERIDIAN PASSAGE AT THE DR 2026-12-24 21:32:45 UT, 21.3 MIN BEFORE THE SIGHT\n");
   EXPECT_EQ(report.err, "");
   EXPECT_EQ(report.status, 0);
 

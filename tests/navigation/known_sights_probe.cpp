@@ -23,5 +23,8 @@ int main() {
     for (const MadeSight& made : round.sights) print(made);
   }
   for (const MadeSight& made : sun_run(sun_run_end())) print(made);
+  for (const StarRound& round : check_rounds()) {
+    for (const MadeSight& made : round.sights) print(made);
+  }
   return 0;
 }

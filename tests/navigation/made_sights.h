@@ -177,6 +177,48 @@ inline std::vector<MadeSight> sun_run(Position at_last) {
   return run;
 }
 
+// Rounds of four to six stars for the checks of the sights, spread round the horizon
+// between 15 and 75 degrees up, two minutes apart. The last one is taken from a ship
+// making 12 knots on 045, so each sight is where the ship was at its time.
+inline constexpr double CHECK_ROUND_COURSE_DEG = 45;
+inline constexpr double CHECK_ROUND_SPEED_KN = 12;
+
+inline std::vector<StarRound> check_rounds() {
+  const Position nantucket{degrees_of(41, 20.0), degrees_of(-70, 5.0)};
+  const Position sydney{degrees_of(-33, 52.0), degrees_of(151, 12.0)};
+  const Position channel{degrees_of(50, 10.0), degrees_of(-1, 30.0)};
+  const Position pacific{degrees_of(12, 0.0), degrees_of(-140, 0.0)};
+  const CivilInstant christmas_eve{2026, 12, 24, 0, 0, 0};
+  const CivilInstant march{2026, 3, 15, 0, 0, 0};
+  const CivilInstant midsummer{2026, 6, 21, 0, 0, 0};
+  const CivilInstant september{2027, 9, 1, 0, 0, 0};
+  auto round = [](std::string name, Position at, CivilInstant day, int first_minute,
+                  std::vector<std::string> bodies, bool moving) {
+    StarRound r{std::move(name), at, {}};
+    const int last_minute = first_minute + 2 * (static_cast<int>(bodies.size()) - 1);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      const int minute = first_minute + 2 * static_cast<int>(i);
+      Position then = at;
+      if (moving) {
+        const double run_nm = CHECK_ROUND_SPEED_KN * (last_minute - minute) / 60.0;
+        then = position_after(at, CHECK_ROUND_COURSE_DEG + 180, run_nm);
+      }
+      r.sights.push_back({bodies[i], at_minutes(day, minute), then});
+    }
+    return r;
+  };
+  return {
+      round("nantucket_six", nantucket, christmas_eve, 21 * 60 + 50,
+            {"CAPELLA", "HAMAL", "DIPHDA", "ALTAIR", "ELTANIN", "KOCHAB"}, false),
+      round("sydney_five", sydney, march, 9 * 60 + 30,
+            {"PROCYON", "ALPHARD", "ACRUX", "ACHERNAR", "RIGEL"}, false),
+      round("channel_four", channel, midsummer, 3 * 60 + 12,
+            {"MIRFAK", "ALPHERATZ", "ALTAIR", "ALPHECCA"}, false),
+      round("pacific_five_under_way", pacific, september, 5 * 60 + 36,
+            {"DENEB", "ENIF", "NUNKI", "ANTARES", "ARCTURUS"}, true),
+  };
+}
+
 inline Position sun_run_end() {
   return {degrees_of(35, 10.0), degrees_of(-40, 0.0)};
 }
