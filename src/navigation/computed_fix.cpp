@@ -77,7 +77,8 @@ ComputedFix best_computed_fix(const std::vector<SightInFix>& sights, const ShipT
   std::vector<Position> tried;
   for (const Position& start : starts) {
     bool same = false;
-    for (const Position& t : tried) same = same || distance_bearing(t, start).distance_nm < SAME_START_NM;
+    for (const Position& t : tried)
+      same = same || distance_bearing(t, start).distance_nm < SAME_START_NM;
     if (same) continue;
     tried.push_back(start);
     ComputedFix fix = computed_fix(sights, track, start, last_h);

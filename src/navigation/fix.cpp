@@ -94,10 +94,9 @@ void fix_accuracy(FixResult& result, const Round& round, const ComputedFix& comp
 
 // The fix of the last round before `before_s` that lies an hour or more before the fix at
 // fix_s and gives one, for the current between: rounds tried from the newest back.
-void current_since(FixResult& result, const SightLog& log,
-                   const std::vector<std::size_t>& indexes,
-                   const std::vector<Candidate>& candidates, const ShipTrack& track,
-                   double fix_s, double window_s) {
+void current_since(FixResult& result, const SightLog& log, const std::vector<std::size_t>& indexes,
+                   const std::vector<Candidate>& candidates, const ShipTrack& track, double fix_s,
+                   double window_s) {
   constexpr int MOST_ROUNDS_TRIED = 50;
   double before_s = fix_s - CURRENT_APART_HOURS * 3600;
   for (int tried = 0; tried < MOST_ROUNDS_TRIED; ++tried) {
@@ -134,6 +133,23 @@ void current_since(FixResult& result, const SightLog& log,
     }
     before_s = chosen.front().time_s - 1;
   }
+}
+
+// The sights marked for the fix but outside it that lie within a day and the window of the
+// fix's time either way: those a date a day out could have put there.
+std::vector<SightInFix> outside_within_a_day(FixResult& result, const SightLog& log,
+                                             const std::vector<std::size_t>& indexes,
+                                             const std::vector<Candidate>& candidates,
+                                             const std::vector<Candidate>& chosen) {
+  const double fix_s = chosen.back().time_s;
+  const double reach_s = 86400 + result.window_min * SECONDS_PER_MINUTE;
+  std::vector<SightInFix> outside;
+  for (const Candidate& c : candidates) {
+    FixSight& fs = result.sights[c.index];
+    if (fs.use != SightUse::too_old || std::abs(c.time_s - fix_s) > reach_s) continue;
+    outside.push_back({&fs, c.time_s / 3600, &log.lines[indexes[c.index]].sight});
+  }
+  return outside;
 }
 
 }  // namespace
@@ -224,6 +240,9 @@ FixResult compute_fix(const SightLog& log, const FixOptions& options) {
   result.outcome = FixOutcome::fix;
   fix_accuracy(result, round, computed, options.sigma_min);
   result.checks = check_sights(round.sights, track, round.starts, round.last_h);
+  result.checks.dated_out =
+      dated_out(outside_within_a_day(result, log, indexes, candidates, chosen), track,
+                result.computed, round.last_h, result.window_min / 60);
   if (!result.running) {
     current_since(result, log, indexes, candidates, track, chosen.back().time_s, round_s);
   }

@@ -110,7 +110,8 @@ std::string fix_time_row(const FixResult& fix) {
 
 std::string ellipse_row(const FixResult& fix) {
   std::string sigma = "SIGMA " + tenths_text(fix.sigma_min, 0) + "'";
-  if (fix.sigma_estimate_min) sigma += " (RESIDUALS " + tenths_text(*fix.sigma_estimate_min, 0) + "')";
+  if (fix.sigma_estimate_min)
+    sigma += " (RESIDUALS " + tenths_text(*fix.sigma_estimate_min, 0) + "')";
   if (!fix.ellipse) return "ELLIPSE 95%  NONE: THE LOPS DO NOT CROSS";
   return "ELLIPSE 95%  " + hundredths_text(fix.ellipse->semi_major_nm) + " BY " +
          hundredths_text(fix.ellipse->semi_minor_nm) + " NM, MAJOR AXIS " +
@@ -140,7 +141,8 @@ std::vector<std::string> check_rows(const FixResult& fix) {
   if (c.without_flagged) {
     std::vector<int> numbers;
     for (const FlaggedSight& f : c.flagged) numbers.push_back(f.number);
-    rows.push_back(fix_position_row("WITHOUT " + numbers_text(numbers), *c.without_flagged, fix.dr));
+    rows.push_back(
+        fix_position_row("WITHOUT " + numbers_text(numbers), *c.without_flagged, fix.dr));
   }
   if (!c.wrong_round.empty()) {
     rows.push_back("ONE OF SIGHTS " + numbers_text(c.wrong_round) +
@@ -148,7 +150,8 @@ std::vector<std::string> check_rows(const FixResult& fix) {
   }
   for (const std::array<int, 2>& pair : c.weak_pairs) {
     rows.push_back("ZN OF SIGHTS " + std::to_string(pair[0]) + " AND " + std::to_string(pair[1]) +
-                   " WITHIN 45" + std::string(DEGREE) + ": A WRONG SIGHT MAY NOT SHOW IN THIS ROUND");
+                   " WITHIN 45" + std::string(DEGREE) +
+                   ": A WRONG SIGHT MAY NOT SHOW IN THIS ROUND");
   }
   for (int number : c.high_altitude) {
     rows.push_back("CAUTION " + std::to_string(number) + "  HO OVER 85" + std::string(DEGREE) +
@@ -177,13 +180,13 @@ std::vector<std::string> latitude_rows(int number, const LatitudeSight& latitude
   std::string head = polaris ? "LATITUDE BY POLARIS  " : "LATITUDE BY MERIDIAN ALTITUDE  ";
   head += std::to_string(number) + "  " + latitude_text(latitude.lat_deg) + "  AT " +
           longitude_text(latitude.lon_deg) + " (THE DR'S)";
-  const std::string moves = "1' OF LONGITUDE MOVES IT " + hundredths_text(latitude.per_lon_min) + "'";
+  const std::string moves =
+      "1' OF LONGITUDE MOVES IT " + hundredths_text(latitude.per_lon_min) + "'";
   if (polaris) {
     std::string correction = ho_text(std::abs(latitude.correction_deg));
     correction.erase(0, correction.find_first_not_of(' '));
-    return {head, "  POLE-STAR CORRECTION " +
-                      std::string(latitude.correction_deg < 0 ? "-" : "+") + correction +
-                      " (LAT - HO); " + moves};
+    return {head, "  POLE-STAR CORRECTION " + std::string(latitude.correction_deg < 0 ? "-" : "+") +
+                      correction + " (LAT - HO); " + moves};
   }
   const double minutes = latitude.after_passage_min;
   return {head, "  EX-MERIDIAN, SOLVED EXACTLY; " + moves,

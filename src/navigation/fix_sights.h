@@ -12,8 +12,8 @@
 
 // A sight in the fix as the two methods take it.
 struct SightInFix {
-  FixSight* sight = nullptr;  // worked, with its AP, feet and Zn filled in
-  double time_h = 0;          // utc_hours of the sight
+  FixSight* sight = nullptr;            // worked, with its AP, feet and Zn filled in
+  double time_h = 0;                    // utc_hours of the sight
   const LoggedSight* logged = nullptr;  // the sight as the log keeps it
 };
 
@@ -65,3 +65,8 @@ double plotted_residual_nm(const FixSight& sight, Position at);
 
 SightChecks check_sights(const std::vector<SightInFix>& sights, const ShipTrack& track,
                          const std::vector<Position>& starts, double last_h);
+
+// The sights outside the fix (`outside`) that a day more or less on their date brings
+// within window_h before the fix's time last_h and within CHECK_RESIDUAL_NM of the fix.
+std::vector<DatedOut> dated_out(const std::vector<SightInFix>& outside, const ShipTrack& track,
+                                Position fix, double last_h, double window_h);

@@ -6,6 +6,7 @@
 // found by the almanac's own rate of GHA at the sight, twice over.
 #include "navigation/latitude_sight.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "almanac/bodies.h"
@@ -80,8 +81,15 @@ std::optional<LatitudeSight> latitude_sight(const LoggedSight& sight, const Work
   found.lat_deg = *lat;
   found.correction_deg = *lat - ho;
   // Along the LOP cos Z dLat + sin Z cos Lat dLon = 0: a minute of longitude moves the
-  // crossing of the meridian by cos Lat tan Z minutes of latitude.
-  const double zn = altitude_azimuth({*lat, lon}, gha, dec).zn_deg;
-  found.per_lon_min = std::abs(std::cos(*lat / DEG_PER_RAD) * std::tan(zn / DEG_PER_RAD));
+  // crossing of the meridian by cos Lat tan Z minutes of latitude. Taken at the DR's
+  // longitude and at half and the whole of the span either side.
+  for (double step = -2; step <= 2; ++step) {
+    const double at_lon = lon + step * LONGITUDE_SPAN_MIN / 2 / 60;
+    const std::optional<double> there = latitude_from_altitude(ho, dec, gha + at_lon, *lat);
+    if (!there) continue;
+    const double zn = altitude_azimuth({*there, at_lon}, gha, dec).zn_deg;
+    found.per_lon_min = std::max(
+        found.per_lon_min, std::abs(std::cos(*there / DEG_PER_RAD) * std::tan(zn / DEG_PER_RAD)));
+  }
   return found;
 }

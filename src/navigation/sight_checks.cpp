@@ -10,8 +10,8 @@
 #include "almanac/bodies.h"
 #include "fix_sights.h"
 #include "navigation/sight_figures.h"
-#include "navigation/sky_position.h"
 #include "navigation/sight_limits.h"
+#include "navigation/sky_position.h"
 #include "ship_track.h"
 
 namespace {
@@ -209,8 +209,7 @@ bool near_in_direction(double a_deg, double b_deg) {
 // A round of three: flagged when any residual at its fix is over the limit; and its pairs
 // of LOPs too near in direction for a wrong one to show.
 void check_round_of_three(const std::vector<SightInFix>& sights, const ShipTrack& track,
-                          const std::vector<Position>& starts, double last_h,
-                          SightChecks& checks) {
+                          const std::vector<Position>& starts, double last_h, SightChecks& checks) {
   const Position fix = best_computed_fix(sights, track, starts, last_h).position;
   bool wrong = false;
   for (const SightInFix& s : sights) {
@@ -262,4 +261,33 @@ SightChecks check_sights(const std::vector<SightInFix>& sights, const ShipTrack&
     checks.without_flagged = best_computed_fix(kept, track, starts, last_h).position;
   }
   return checks;
+}
+
+std::vector<DatedOut> dated_out(const std::vector<SightInFix>& outside, const ShipTrack& track,
+                                Position fix, double last_h, double window_h) {
+  std::vector<DatedOut> found;
+  for (const SightInFix& s : outside) {
+    for (int days : {-1, 1}) {
+      LoggedSight dated = *s.logged;
+      dated.utc = add_days(s.logged->utc, days);
+      const double time_h = s.time_h + 24.0 * days;
+      if (dated.utc.year < FIRST_YEAR || dated.utc.year > LAST_YEAR) continue;
+      if (time_h > last_h || time_h < last_h - window_h) continue;
+      SightWorking working = work_logged_sight(dated);
+      if (!working.worked) continue;
+      FixSight mended = *s.sight;
+      mended.worked = std::move(working.worked);
+      plot_lop(mended);
+      const Position then = carried_back(track, fix, last_h, time_h);
+      const DistanceBearing run = distance_bearing(then, fix);
+      mended.advanced_foot =
+          position_after(mended.intercept_foot, run.bearing_deg, run.distance_nm);
+      const SightInFix as_meant{&mended, time_h, &dated};
+      const Residual r = residual_at(as_meant, track, fix, last_h);
+      if (std::abs(r.nm) < CHECK_RESIDUAL_NM) {
+        found.push_back({s.sight->number, date_text(s.logged->utc), date_text(dated.utc), r.nm});
+      }
+    }
+  }
+  return found;
 }

@@ -62,7 +62,8 @@ CivilInstant seconds_after(const CivilInstant& utc, double seconds) {
   double jd0 = 0;
   double jd1 = 0;
   eraCal2jd(utc.year, utc.month, utc.day, &jd0, &jd1);
-  const double of_day = utc.hour * 3600.0 + utc.minute * 60.0 + utc.second + std::nearbyint(seconds);
+  const double of_day =
+      utc.hour * 3600.0 + utc.minute * 60.0 + utc.second + std::nearbyint(seconds);
   const double days = std::floor(of_day / SECONDS_PER_DAY);
   const double rest = of_day - days * SECONDS_PER_DAY;
   int year = 0;

@@ -70,7 +70,7 @@ TEST(FixReport, AnEveningOfThreeStars) {
             "LARGEST RESIDUAL  1 0.0 NM\n"
             "ELLIPSE 95%  2.01 BY 1.99 NM, MAJOR AXIS 143, SIGMA 1.0'\n"
             "LATITUDE BY MERIDIAN ALTITUDE  3  41 20.0 N  AT  70 05.0 W (THE DR'S)\n"
-            "  EX-MERIDIAN, SOLVED EXACTLY; 1' OF LONGITUDE MOVES IT 0.15'\n"
+            "  EX-MERIDIAN, SOLVED EXACTLY; 1' OF LONGITUDE MOVES IT 0.16'\n"
             "  MERIDIAN PASSAGE AT THE DR 2026-12-24 21:32:45 UT, 21.3 MIN BEFORE THE SIGHT\n");
   EXPECT_EQ(report.err, "");
   EXPECT_EQ(report.status, 0);

@@ -17,9 +17,9 @@ inline constexpr double IDENTIFY_ALTITUDE_DEG = 3;
 inline constexpr double IDENTIFY_BEARING_DEG = 10;
 
 struct Candidate {
-  std::string_view name;     // as the almanac spells it
-  double altitude_deg = 0;   // above the sea horizon, eye at the sea (refraction and parallax)
-  double zn_deg = 0;         // true azimuth
+  std::string_view name;        // as the almanac spells it
+  double altitude_deg = 0;      // above the sea horizon, eye at the sea (refraction and parallax)
+  double zn_deg = 0;            // true azimuth
   double off_altitude_deg = 0;  // its altitude less the rough one
   double off_bearing_deg = 0;   // its azimuth less the rough bearing, -180 to 180
 };

@@ -21,9 +21,9 @@ struct Amplitude {
 };
 
 struct CompassCheck {
-  double zn_deg = 0;   // true azimuth, 0 to 360
-  double hc_deg = 0;   // geocentric altitude of the centre
-  double apparent_deg = 0;  // the centre above the sea horizon, eye at the sea
+  double zn_deg = 0;                        // true azimuth, 0 to 360
+  double hc_deg = 0;                        // geocentric altitude of the centre
+  double apparent_deg = 0;                  // the centre above the sea horizon, eye at the sea
   std::optional<double> compass_error_deg;  // true less compass: east positive
   std::optional<double> deviation_deg;      // compass error less variation
   std::optional<Amplitude> amplitude;       // the Sun near the visible horizon

@@ -71,9 +71,9 @@ struct FixOptions {
 // The current between an earlier fix and this one: the ship's position then, run on by the
 // logged courses and speeds, against where this fix puts it.
 struct CurrentFound {
-  CivilInstant since;     // the earlier fix's time
+  CivilInstant since;  // the earlier fix's time
   Position earlier_fix;
-  double set_deg = 0;     // the direction it sets toward, true
+  double set_deg = 0;  // the direction it sets toward, true
   double drift_kn = 0;
 };
 
@@ -88,9 +88,9 @@ struct FixResult {
   double window_min = 0;         // of the sights in the fix: the round's, or 12 hours
   CivilInstant time;             // the fix's: the newest sight's UT in it
   double sigma_min = DEFAULT_SIGMA_MIN;
-  std::optional<ErrorEllipse> ellipse;    // of the computed fix, for sigma_min
+  std::optional<ErrorEllipse> ellipse;       // of the computed fix, for sigma_min
   std::optional<double> sigma_estimate_min;  // from the residuals, with four LOPs or more
-  int largest_residual_number = 0;        // the sight whose residual is largest
+  int largest_residual_number = 0;           // the sight whose residual is largest
   double largest_residual_nm = 0;
   SightChecks checks;
   std::optional<CurrentFound> current;

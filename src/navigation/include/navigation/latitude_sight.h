@@ -22,6 +22,9 @@ inline constexpr double MERIDIAN_WINDOW_MIN = 30;
 std::optional<double> latitude_from_altitude(double ho_deg, double dec_deg, double lha_deg,
                                              double near_lat_deg);
 
+// The span either side of the DR's longitude over which per_lon_min is the largest.
+inline constexpr double LONGITUDE_SPAN_MIN = 10;
+
 enum class LatitudeRule { meridian_altitude, polaris };
 
 struct LatitudeSight {
@@ -30,7 +33,9 @@ struct LatitudeSight {
   double lat_deg = 0;  // north positive
   double lon_deg = 0;  // the longitude assumed: the DR's, east positive
   // Minutes of latitude the answer moves for 1' of error in the longitude assumed:
-  // cos Lat tan Z, Z the azimuth angle from the meridian.
+  // cos Lat tan Z, Z the azimuth angle from the meridian; the largest it takes along the
+  // LOP within LONGITUDE_SPAN_MIN of the DR's longitude, so that it bounds the move for
+  // any error up to that (high in the sky it changes quickly along the LOP).
   double per_lon_min = 0;
   // For Polaris: the pole-star correction, Lat - Ho, as one figure (degrees).
   double correction_deg = 0;

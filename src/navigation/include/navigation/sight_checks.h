@@ -9,7 +9,9 @@
 // flagged instead, and a round of three whose azimuths lie within 45 degrees of each other
 // (modulo 180) is said to be one where a wrong sight may not show at all. A sight whose
 // Ho is over 85 degrees, where the straight LOP is a poor stand-in for the small circle,
-// gets a caution of its own.
+// gets a caution of its own. A sight outside the fix's window that a day more or less on
+// its date would bring into it, where it fits, is named too: a wrong date puts a sight a day
+// away from its round, out of any window of a fix.
 //
 // A sight's residual here is the larger of two: Ho - Hc by the direct formulas at the fix,
 // and the distance from the fix to its LOP as the table method plots it (through its AP),
@@ -36,8 +38,8 @@ enum class SlipKind { latitude_name, longitude_name, date, hs_degrees };
 
 struct LikelySlip {
   SlipKind kind = SlipKind::latitude_name;
-  std::string as_logged;  // "N", "2026-12-24", "33"
-  std::string instead;    // "S", "2026-12-25", "34"
+  std::string as_logged;   // "N", "2026-12-24", "33"
+  std::string instead;     // "S", "2026-12-25", "34"
   double residual_nm = 0;  // of the sight so mended, at the fix from the others
 };
 
@@ -50,11 +52,21 @@ struct FlaggedSight {
   std::vector<LikelySlip> slips;
 };
 
+// A sight outside the fix's window that a date a day out would bring into it, where it then
+// fits the fix.
+struct DatedOut {
+  int number = 0;
+  std::string as_logged;  // "2026-12-23"
+  std::string instead;    // "2026-12-24"
+  double residual_nm = 0;
+};
+
 struct SightChecks {
-  std::vector<FlaggedSight> flagged;        // four or more LOPs
-  std::vector<int> wrong_round;             // three LOPs whose residuals exceed 3 NM
+  std::vector<FlaggedSight> flagged;           // four or more LOPs
+  std::vector<int> wrong_round;                // three LOPs whose residuals exceed 3 NM
   std::vector<std::array<int, 2>> weak_pairs;  // three LOPs: Zn within 45 degrees
-  std::vector<int> high_altitude;           // Ho over 85 degrees
-  std::optional<Position> without_flagged;  // the computed fix without the flagged sights
-  bool too_many = false;                    // over MOST_SIGHTS_CHECKED: not checked
+  std::vector<int> high_altitude;              // Ho over 85 degrees
+  std::optional<Position> without_flagged;     // the computed fix without the flagged sights
+  bool too_many = false;                       // over MOST_SIGHTS_CHECKED: not checked
+  std::vector<DatedOut> dated_out;             // sights outside the window that fit a day out
 };
