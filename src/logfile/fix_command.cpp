@@ -6,7 +6,7 @@
 #include "logfile/sight_log_path.h"
 #include "navigation/sight_log.h"
 
-FixReport fix_command(const std::optional<std::string>& file) {
+FixReport fix_command(const std::optional<std::string>& file, const FixReportOptions& options) {
   FixReport refused{.out = "", .err = "", .status = 1};
   const std::optional<std::string> path = sight_log_path(file, refused.err);
   if (!path) return refused;
@@ -17,5 +17,5 @@ FixReport fix_command(const std::optional<std::string>& file) {
     refused.err = *path + ": " + std::string(NOT_A_LOG_REASON);
     return refused;
   }
-  return fix_report(reading.log, *path);
+  return fix_report(reading.log, *path, options);
 }

@@ -5,9 +5,9 @@
 // the practice instead of the menu, and with --sheet or --answers prints the worksheet or
 // the answer key of its sights instead; --almanac prints the almanac on standard output;
 // --sights [FILE] runs the sight log on the terminal; --fix [FILE] prints the log's fix on
-// standard output. The printing modes need no terminal. With no arguments the program
-// runs as usual; an
-// argument the grammar refuses is a one-line usage error and status 2.
+// standard output; --azimuth and --identify print a body's azimuth for a compass check and
+// the bodies that fit a rough sight. The printing modes need no terminal. With no arguments the
+// program runs as usual; an argument the grammar refuses is a one-line usage error and status 2.
 #pragma once
 
 #include <cstdio>
@@ -17,6 +17,8 @@
 #include <string_view>
 
 #include "almanac/almanac_run.h"
+#include "navigation/fix_report.h"
+#include "navigation/sky_commands.h"
 #include "practice/practice_screen.h"
 #include "program/command_grammar.h"
 
@@ -27,6 +29,8 @@ enum class CommandAction {
   almanac,
   sights,
   fix,
+  azimuth,   // --azimuth: the compass check, printed
+  identify,  // --identify: the bodies that fit, printed
   print_help,
   print_version,
   usage_error
@@ -56,6 +60,14 @@ std::string practice_pages_of(const CommandLine& command);
 
 // What --almanac answers: the printout, or the refusal as the grammar words it.
 AlmanacRun almanac_of(const CommandLine& command);
+
+// What --azimuth or --identify answers: the printout, or the refusal as the grammar words
+// it (status 2), or the line that says no body fits (status 1).
+SkyRun sky_of(const CommandLine& command);
+
+// The settings of --fix (--window, --sigma, --at), or nullopt with the refusal as the
+// grammar words it, for an --at that is not an instant.
+std::optional<FixReportOptions> fix_options_of(const CommandLine& command, std::string& refusal);
 
 // The sight log file that --sights or --fix names, nullopt for the default log.
 std::optional<std::string> log_file_of(const CommandLine& command);
