@@ -134,15 +134,14 @@ std::vector<std::string> run_rows(const FixResult& fix) {
   return wrapped("RUN", items);
 }
 
-std::vector<std::string> check_rows(const FixResult& fix) {
+std::vector<std::string> check_rows(const FixResult& fix, PositionRow position_row) {
   const SightChecks& c = fix.checks;
   std::vector<std::string> rows;
   for (const FlaggedSight& f : c.flagged) rows.push_back(flagged_row(f));
   if (c.without_flagged) {
     std::vector<int> numbers;
     for (const FlaggedSight& f : c.flagged) numbers.push_back(f.number);
-    rows.push_back(
-        fix_position_row("WITHOUT " + numbers_text(numbers), *c.without_flagged, fix.dr));
+    rows.push_back(position_row("WITHOUT " + numbers_text(numbers), *c.without_flagged, fix.dr));
   }
   if (!c.wrong_round.empty()) {
     rows.push_back("ONE OF SIGHTS " + numbers_text(c.wrong_round) +
@@ -156,6 +155,10 @@ std::vector<std::string> check_rows(const FixResult& fix) {
   for (int number : c.high_altitude) {
     rows.push_back("CAUTION " + std::to_string(number) + "  HO OVER 85" + std::string(DEGREE) +
                    ": ITS STRAIGHT LOP IS POOR");
+  }
+  for (const DatedOut& d : c.dated_out) {
+    rows.push_back("SIGHT " + std::to_string(d.number) + " FITS THIS FIX DATED " + d.instead +
+                   ", NOT " + d.as_logged + ": " + tenths_text(std::abs(d.residual_nm), 0) + " NM");
   }
   if (c.too_many) rows.push_back("TOO MANY SIGHTS IN THE FIX TO CHECK EACH ONE");
   return rows;

@@ -63,7 +63,7 @@ FixReport fix_report(const SightLog& log, std::string_view file_name,
   report.out += largest_residual_row(fix) + "\n";
   report.out += ellipse_row(fix) + "\n";
   if (fix.running) add_rows(report.out, run_rows(fix));
-  add_rows(report.out, check_rows(fix));
+  add_rows(report.out, check_rows(fix, fix_position_row));
   add_rows(report.out, latitudes(log, fix));
   add_rows(report.out, current_rows(fix));
   if (options.at) report.out += estimated_position_row(fix, *options.at) + "\n";

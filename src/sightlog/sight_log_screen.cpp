@@ -20,6 +20,8 @@
 #include "console/run_status.h"
 #include "console/text_columns.h"
 #include "navigation/fix.h"
+#include "navigation/fix_check_rows.h"
+#include "navigation/fix_rows.h"
 #include "navigation/sight_figures.h"
 #include "navigation/sight_log.h"
 #include "navigation/sight_work.h"
@@ -78,6 +80,24 @@ void refresh(Session& s) {
   }
 }
 
+bool is_flagged(const FixResult& fix, int number) {
+  for (const FlaggedSight& f : fix.checks.flagged) {
+    if (f.number == number) return true;
+  }
+  return false;
+}
+
+// What the checks of the fix found, in one row: the first finding, and how many more F
+// shows.
+std::string checks_row(const FixResult& fix) {
+  if (fix.outcome != FixOutcome::fix) return {};
+  std::vector<std::string> rows = check_rows(fix, fix_position_row);
+  if (rows.empty()) return {};
+  std::string row = rows.front();
+  if (rows.size() > 1) row += "  (F: " + std::to_string(rows.size() - 1) + " MORE)";
+  return row;
+}
+
 // The rows of the list: each sight and each line that cannot be read, in file order.
 std::vector<std::string> list_rows(const Session& s) {
   std::vector<std::string> rows;
@@ -86,8 +106,10 @@ std::vector<std::string> list_rows(const Session& s) {
     const LogLine& line = s.log.lines[i];
     if (line.kind == LogLineKind::sight) {
       ++number;
-      rows.push_back(sight_row(static_cast<int>(number), line.sight, s.working[number - 1],
-                               s.fix.sights[number - 1].use));
+      std::string row = sight_row(static_cast<int>(number), line.sight, s.working[number - 1],
+                                  s.fix.sights[number - 1].use);
+      if (is_flagged(s.fix, static_cast<int>(number))) row = marked_row(std::move(row), "CHK");
+      rows.push_back(std::move(row));
     } else if (line.kind == LogLineKind::unreadable) {
       rows.push_back(unreadable_log_row(i, line));
     }
@@ -153,6 +175,8 @@ void draw(Console& console, const Session& s, std::string_view prompt) {
     state = "NOT SAVED: " + *s.not_saved;
   } else if (std::optional<std::string> reason = read_only_reason(s)) {
     state = "READ-ONLY: " + *reason;
+  } else {
+    state = checks_row(s.fix);
   }
   print_row(console, state);
   print_row(console, s.answer);

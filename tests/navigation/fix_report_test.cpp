@@ -186,3 +186,75 @@ TEST(Figures, TheInterceptIsChoice3sWithTowardOrAway) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> rows_beginning(const std::string& text, const std::string& start) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines_of(text)) {
+    if (line.rfind(start, 0) == 0) found.push_back(line);
+  }
+  return found;
+}
+
+SightLog log_of(const std::vector<LoggedSight>& sights) {
+  SightLog log;
+  for (const LoggedSight& s : sights) log.lines.push_back({LogLineKind::sight, s, "", ""});
+  return log;
+}
+
+TEST(FixReport, SaysWhatTheChecksFound) {
+  // Six stars, HAMAL logged as VEGA: its check, the bodies that fit, the fix without it.
+  const StarRound six = check_rounds().front();
+  std::vector<LoggedSight> sights;
+  for (const MadeSight& made : six.sights) sights.push_back(made_sight(made, six.at));
+  sights[1].body = "VEGA";
+  FixReport report = fix_report(log_of(sights), "six.tsv");
+  EXPECT_EQ(report.status, 0);
+  const std::vector<std::string> check = rows_beginning(report.out, "CHECK ");
+  ASSERT_EQ(check.size(), 1U) << report.out;
+  EXPECT_EQ(check[0].rfind("CHECK 2  RESIDUAL ", 0), 0U) << check[0];
+  EXPECT_NE(check[0].find("  FITS HAMAL"), std::string::npos) << check[0];
+  EXPECT_EQ(rows_beginning(report.out, "WITHOUT 2    41 20.0 N   70 05.0 W   0.0 NM ").size(), 1U)
+      << report.out;
+  // With its DR's latitude S for N instead: its plotted LOP, and the name that mends it.
+  sights[1].body = "HAMAL";
+  sights[1].dr_lat_name = 'S';
+  report = fix_report(log_of(sights), "six.tsv");
+  const std::vector<std::string> named = rows_beginning(report.out, "CHECK 2  ITS PLOTTED LOP ");
+  ASSERT_EQ(named.size(), 1U) << report.out;
+  EXPECT_NE(named[0].find(" NM OFF  DR LATITUDE N FOR S GIVES "), std::string::npos) << named[0];
+
+  // A round of three with a degree's slip in Hs: the round is flagged.
+  const StarRound three = star_rounds().front();
+  std::vector<LoggedSight> round;
+  for (const MadeSight& made : three.sights) round.push_back(made_sight(made, three.at));
+  round[2].hs.degrees += 1;
+  report = fix_report(log_of(round), "three.tsv");
+  EXPECT_EQ(rows_beginning(report.out, "ONE OF SIGHTS ").size(), 1U) << report.out;
+  EXPECT_EQ(rows_beginning(report.out, "ONE OF SIGHTS ")[0],
+            "ONE OF SIGHTS 1-3 IS WRONG: RESIDUALS OVER 3 NM; A FOURTH SIGHT WOULD TELL WHICH");
+  EXPECT_EQ(report.status, 0);
+}
+
+TEST(FixReport, ARunningFixShowsEachLegsRunAndAnEpWhenAsked) {
+  const Position end = sun_run_end();
+  std::vector<LoggedSight> sights;
+  for (const MadeSight& made : sun_run(end)) sights.push_back(made_sight(made, made.at, 90, 6));
+  FixReportOptions options;
+  options.at = CivilInstant{2026, 6, 10, 19, 40, 0};  // an hour after the last sight
+  const FixReport report = fix_report(log_of(sights), "sun.tsv", options);
+  ASSERT_EQ(report.status, 0) << report.err;
+  EXPECT_EQ(rows_beginning(report.out, "RUNNING FIX  ").size(), 1U) << report.out;
+  EXPECT_EQ(rows_beginning(report.out, "TIME         2026-06-10 18:40:00 UT").size(), 1U);
+  // 6 and 3 hours at 6 knots on 090.
+  EXPECT_EQ(rows_beginning(report.out, "RUN  1 36.0 NM 090  2 18.0 NM 090").size(), 1U)
+      << report.out;
+  // The EP an hour on: 6 NM east of the fix, 6 / cos 35 10.0 = 7.34' of longitude; the fix
+  // is the Sun run's end, 35 10.0 N 40 00.0 W, to the tenth.
+  const std::vector<std::string> ep = rows_beginning(report.out, "EP ");
+  ASSERT_EQ(ep.size(), 1U) << report.out;
+  EXPECT_EQ(ep[0], "EP 2026-06-10 19:40:00  35 10.0 N   39 52.7 W  BY 090 AT 6.0 KN");
+}
+
+}  // namespace

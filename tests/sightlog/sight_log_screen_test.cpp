@@ -475,7 +475,7 @@ TEST(SightLogScreen, MarksTheSightsTooOldAndThoseThatCannotBeWorked) {
   LogRun screen = run_log(fix, disk);
   EXPECT_EQ(row(screen, 7), "  4 2026-03-15 06:30:00 SIRIUS          LEFT OUT OF THE FIX");
   EXPECT_EQ(row(screen, 8),
-            "  5 2026-03-15 06:30:00 HAMAL           OVER 12 HOURS BEFORE THE NEWEST");
+            "  5 2026-03-15 06:30:00 HAMAL           OVER 60 MINUTES BEFORE THE NEWEST");
 }
 
 constexpr const char* REFUSED_AS_READ_ONLY =

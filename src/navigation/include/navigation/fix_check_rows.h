@@ -12,6 +12,7 @@
 //   ONE OF SIGHTS 1-3 IS WRONG: RESIDUALS OVER 3 NM; A FOURTH SIGHT WOULD TELL WHICH
 //   ZN OF SIGHTS 1 AND 3 WITHIN 45°: A WRONG SIGHT MAY NOT SHOW IN THIS ROUND
 //   CAUTION 3  HO OVER 85°: ITS STRAIGHT LOP IS POOR
+//   SIGHT 3 FITS THIS FIX DATED 2026-12-24, NOT 2026-12-23: 0.1 NM
 //   CURRENT SINCE THE FIX OF 2026-06-10 12:40:00  SET 045  DRIFT 0.8 KN
 //   EP 2026-12-25 00:00:00  41 30.0 N   70 00.0 W  BY 090 AT 6.0 KN
 //   LATITUDE BY MERIDIAN ALTITUDE  5  41 19.6 N  AT 70 06.1 W
@@ -31,8 +32,12 @@ std::string largest_residual_row(const FixResult& fix);
 // For a running fix: each sight's run to the fix's time (the last one's is none), as many
 // rows as they need.
 std::vector<std::string> run_rows(const FixResult& fix);
-// What the checks of the sights found, a row each; then the fix without the flagged ones.
-std::vector<std::string> check_rows(const FixResult& fix);
+// A fix's row in a screen's own form: its label, the position, its distance and bearing
+// from the DR (fix_position_row is --fix's).
+using PositionRow = std::string (*)(std::string_view label, Position fix, Position dr);
+// What the checks of the sights found, a row each, the fix without the flagged ones among
+// them (in the form position_row gives).
+std::vector<std::string> check_rows(const FixResult& fix, PositionRow position_row);
 // The current since an earlier fix, when there is one.
 std::vector<std::string> current_rows(const FixResult& fix);
 // The EP at `at`, run on from the computed fix.
