@@ -26,6 +26,7 @@
 #include "navigation/sight_log.h"
 #include "navigation/sight_work.h"
 #include "sight/sight_reduction_screen.h"
+#include "sightlog/compass_check_screen.h"
 #include "sightlog/fix_screen.h"
 #include "sightlog/log_command.h"
 #include "sightlog/log_texts.h"
@@ -41,7 +42,7 @@ constexpr int ENTRY_TOP = 3;   // the prompts of a sight scroll under its headin
 constexpr std::string_view KEYS_1 =
     "N NEW SIGHT   E n EDIT   D n DELETE   X n LEAVE OUT OF THE FIX OR PUT BACK";
 constexpr std::string_view KEYS_2 =
-    "W n WORKED   F FIX   P PLOTTING SHEET   S FILE SAVE AS FILE   Q OR ESC LEAVE";
+    "W n WORKED   F FIX   P PLOT   C COMPASS CHECK   S FILE SAVE AS   Q OR ESC LEAVE";
 constexpr std::string_view ELSEWHERE = "S FILE SAVES THE SIGHTS ELSEWHERE";
 constexpr std::string_view COMMAND_PROMPT = "COMMAND ? ";
 // The reason a file whose first line is not the log's is never written (the file store
@@ -352,6 +353,8 @@ void show_worked(Console& console, Session& s, std::size_t line_index) {
   reset_scroll_region(console);
   print_sight_reduction(console, working.worked->record);
   close_sight_reduction(console);
+  sight_latitude_page(console, "SIGHT " + std::to_string(number), s.log.lines[line_index].sight,
+                      *working.worked);
 }
 
 // The sheet of the fix, or of the lines of position about the DR when there is no fix; of
@@ -465,6 +468,13 @@ void sight_log_screen(Console& console, SightLogStore& store) {
       case LogCommandKind::plot:
         show_plot(console, s);
         break;
+      case LogCommandKind::compass: {
+        const std::vector<std::size_t> indexes = sight_indexes(s.log);
+        compass_check_screen(
+            console, indexes.empty() ? first_sight_defaults() : s.log.lines[indexes.back()].sight,
+            s.store->name());
+        break;
+      }
       case LogCommandKind::save_as:
         save_as(console, s, command.file);
         break;

@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"x 007", LogCommandKind::toggle_in_fix, 7},
         CommandCase{"W 1", LogCommandKind::worked, 1}, CommandCase{"f", LogCommandKind::fix},
         CommandCase{"P", LogCommandKind::plot}, CommandCase{"q", LogCommandKind::leave},
+        CommandCase{"c", LogCommandKind::compass}, CommandCase{" C ", LogCommandKind::compass},
         CommandCase{"S evening.tsv", LogCommandKind::save_as, 0, "evening.tsv"},
         CommandCase{"s  /tmp/two words.tsv  ", LogCommandKind::save_as, 0, "/tmp/two words.tsv"},
         // A number far past any log is still a number: the screen says there
@@ -74,8 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"S", "S NEEDS A FILE, AS S evening.tsv"},
         RefusalCase{"N 2", "N TAKES NOTHING AFTER IT; TYPE N ALONE"},
         RefusalCase{"Q now", "Q TAKES NOTHING AFTER IT; TYPE Q ALONE"},
-        RefusalCase{"quit", "NOT A COMMAND: 'quit'; TYPE N, E n, D n, X n, W n, F, P, S FILE OR Q"},
-        RefusalCase{"help", "NOT A COMMAND: 'help'; TYPE N, E n, D n, X n, W n, F, P, S FILE OR Q"},
-        RefusalCase{"3", "NOT A COMMAND: '3'; TYPE N, E n, D n, X n, W n, F, P, S FILE OR Q"}));
+        RefusalCase{"C 3", "C TAKES NOTHING AFTER IT; TYPE C ALONE"},
+        RefusalCase{"quit",
+                    "NOT A COMMAND: 'quit'; TYPE N, E n, D n, X n, W n, F, P, C, S FILE OR Q"},
+        RefusalCase{"help",
+                    "NOT A COMMAND: 'help'; TYPE N, E n, D n, X n, W n, F, P, C, S FILE OR Q"},
+        RefusalCase{"3", "NOT A COMMAND: '3'; TYPE N, E n, D n, X n, W n, F, P, C, S FILE OR Q"}));
 
 }  // namespace

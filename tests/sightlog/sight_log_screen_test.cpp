@@ -674,7 +674,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"D", "D NEEDS A SIGHT NUMBER, AS D 3"},
                     AnswerCase{
                         "hello",
-                        "NOT A COMMAND: 'hello'; TYPE N, E n, D n, X n, W n, F, P, S FILE OR Q"},
+                        "NOT A COMMAND: 'hello'; TYPE N, E n, D n, X n, W n, F, P, C, S FILE OR Q"},
                     AnswerCase{"", ""}));
 
 TEST(SightLogScreen, AnEmptyLogHasNoSightToNumber) {

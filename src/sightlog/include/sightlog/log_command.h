@@ -15,6 +15,7 @@ enum class LogCommandKind {
   worked,         // W n
   fix,            // F
   plot,           // P
+  compass,        // C
   save_as,        // S FILE
   leave,          // Q
   nothing,        // an empty line: the screen is simply drawn again
