@@ -389,7 +389,12 @@ TEST(HelpText, NamesUsageKeysAndManual) {
   for (const char* line :
        {"  Enter    alone, keeps the value shown in brackets",
         "  Esc      stops a table page; ends a practice early; leaves the sight log\n",
-        "  ?        in a practice, shows the help page and comes back\n",
+        "  ?        in a practice, shows the help page and comes back; at the sight\n"
+        "           log's BODY prompt, finds the body from a rough altitude and bearing\n",
+        "  C        in the sight log, checks the compass by a body\n",
+        "  --azimuth WHEN LAT LON BODY\n               print the true azimuth (ZN)",
+        "  --identify WHEN LAT LON ALT BEARING\n",
+        "  --window MINUTES\n               with --fix: the round is the sights within MINUTES",
         "  PgUp     scrolls the sight log's rows (PgDn, Up, Down, Home, End too)\n",
         "  + -      zoom the sight log's plotting sheet in and out\n",
         "  --practice   work a sight",
