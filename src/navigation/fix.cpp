@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "fix_sights.h"
+#include "navigation/lop_spread.h"
 #include "ship_track.h"
 
 namespace {
@@ -43,15 +44,17 @@ struct Round {
   double last_h = 0;
 };
 
-Round round_of(FixResult& result, const SightLog& log, const std::vector<std::size_t>& indexes,
-               const std::vector<Candidate>& chosen, const ShipTrack& track, Position dr,
-               bool advance) {
+// targets[i] is the sight of chosen[i] to fill in: the result's own, or copies.
+Round round_of(const std::vector<FixSight*>& targets, const SightLog& log,
+               const std::vector<std::size_t>& indexes, const std::vector<Candidate>& chosen,
+               const ShipTrack& track, Position dr) {
   Round round;
   if (chosen.empty()) return round;
   round.last_h = chosen.back().time_s / 3600;
   round.starts.push_back(dr);
-  for (const Candidate& c : chosen) {
-    FixSight& fs = result.sights[c.index];
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    const Candidate& c = chosen[i];
+    FixSight& fs = *targets[i];
     const LoggedSight& logged = log.lines[indexes[c.index]].sight;
     const double time_h = c.time_s / 3600;
     Position run_from{dr_lat_deg(logged), dr_lon_deg(logged)};
@@ -59,16 +62,23 @@ Round round_of(FixResult& result, const SightLog& log, const std::vector<std::si
       const Position then = carried_back(track, dr, round.last_h, time_h);
       const DistanceBearing run = distance_bearing(then, dr);
       run_from = position_after(run_from, run.bearing_deg, run.distance_nm);
-      if (advance) {
-        fs.run_course_deg = run.bearing_deg;
-        fs.run_nm = run.distance_nm;
-        fs.advanced_foot = position_after(fs.intercept_foot, run.bearing_deg, run.distance_nm);
-      }
+      fs.run_course_deg = run.bearing_deg;
+      fs.run_nm = run.distance_nm;
+      fs.advanced_foot = position_after(fs.intercept_foot, run.bearing_deg, run.distance_nm);
     }
     round.starts.push_back(run_from);
     round.sights.push_back({&fs, time_h, &logged});
   }
   return round;
+}
+
+// Whether the chosen sights' LOPs cross (their Zn do not depend on the run).
+bool chosen_cross(const FixResult& result, const std::vector<Candidate>& chosen) {
+  if (chosen.size() < 2) return false;
+  std::vector<double> zn;
+  zn.reserve(chosen.size());
+  for (const Candidate& c : chosen) zn.push_back(result.sights[c.index].zn_deg);
+  return lop_spread_deg(zn) > PARALLEL_LIMIT_DEG;
 }
 
 Position dr_of(const SightLog& log, const std::vector<std::size_t>& indexes, std::size_t n) {
@@ -109,11 +119,14 @@ void current_since(FixResult& result, const SightLog& log, const std::vector<std
     if (!std::isfinite(newest_s)) return;
     const std::vector<Candidate> chosen = within(candidates, newest_s, window_s);
     std::size_t last = chosen.back().index;
-    // A copy of the sights, so that their runs to this earlier fix stay off the result's.
-    FixResult earlier;
-    earlier.sights = result.sights;
-    const Round round =
-        round_of(earlier, log, indexes, chosen, track, dr_of(log, indexes, last), true);
+    // Copies of its sights, so that their runs to this earlier fix stay off the result's.
+    std::vector<FixSight> copies;
+    copies.reserve(chosen.size());
+    for (const Candidate& c : chosen) copies.push_back(result.sights[c.index]);
+    std::vector<FixSight*> targets;
+    targets.reserve(copies.size());
+    for (FixSight& copy : copies) targets.push_back(&copy);
+    const Round round = round_of(targets, log, indexes, chosen, track, dr_of(log, indexes, last));
     if (lops_cross(round.sights)) {
       const ComputedFix fix = best_computed_fix(round.sights, track, round.starts, round.last_h);
       CurrentFound current;
@@ -136,7 +149,9 @@ void current_since(FixResult& result, const SightLog& log, const std::vector<std
 }
 
 // The sights marked for the fix but outside it that lie within a day and the window of the
-// fix's time either way: those a date a day out could have put there.
+// fix's time either way and stand alone, with no other such sight within the window of
+// them: those a date a day out could have put there. (A round of its own a day before is
+// a round of its own, and a ship lying still would see it fit today's.)
 std::vector<SightInFix> outside_within_a_day(FixResult& result, const SightLog& log,
                                              const std::vector<std::size_t>& indexes,
                                              const std::vector<Candidate>& candidates,
@@ -147,6 +162,11 @@ std::vector<SightInFix> outside_within_a_day(FixResult& result, const SightLog& 
   for (const Candidate& c : candidates) {
     FixSight& fs = result.sights[c.index];
     if (fs.use != SightUse::too_old || std::abs(c.time_s - fix_s) > reach_s) continue;
+    const double window_s = result.window_min * SECONDS_PER_MINUTE;
+    const bool alone = std::none_of(candidates.begin(), candidates.end(), [&](const Candidate& o) {
+      return o.index != c.index && std::abs(o.time_s - c.time_s) <= window_s;
+    });
+    if (!alone) continue;
     outside.push_back({&fs, c.time_s / 3600, &log.lines[indexes[c.index]].sight});
   }
   return outside;
@@ -200,17 +220,12 @@ FixResult compute_fix(const SightLog& log, const FixOptions& options) {
   result.window_min = std::min(round_s, running_s) / SECONDS_PER_MINUTE;
   const ShipTrack track = ship_track(log);
   if (!chosen.empty()) result.dr = dr_of(log, indexes, chosen.back().index);
-  {
-    FixResult trial;
-    trial.sights = result.sights;
-    const Round round = round_of(trial, log, indexes, chosen, track, result.dr, false);
-    if (!lops_cross(round.sights) && round_s < running_s) {
-      const std::vector<Candidate> running = within(candidates, newest_s, running_s);
-      if (running.size() > chosen.size()) {
-        chosen = running;
-        result.running = true;
-        result.window_min = running_s / SECONDS_PER_MINUTE;
-      }
+  if (!chosen_cross(result, chosen) && round_s < running_s) {
+    const std::vector<Candidate> running = within(candidates, newest_s, running_s);
+    if (running.size() > chosen.size()) {
+      chosen = running;
+      result.running = true;
+      result.window_min = running_s / SECONDS_PER_MINUTE;
     }
   }
   for (const Candidate& c : candidates) {
@@ -220,7 +235,10 @@ FixResult compute_fix(const SightLog& log, const FixOptions& options) {
   }
   if (!chosen.empty()) result.time = log.lines[indexes[chosen.back().index]].sight.utc;
 
-  const Round round = round_of(result, log, indexes, chosen, track, result.dr, true);
+  std::vector<FixSight*> targets;
+  targets.reserve(chosen.size());
+  for (const Candidate& c : chosen) targets.push_back(&result.sights[c.index]);
+  const Round round = round_of(targets, log, indexes, chosen, track, result.dr);
   if (round.sights.size() < 2) {
     result.outcome = FixOutcome::too_few_sights;
     return result;

@@ -8,14 +8,14 @@
 #include "navigation/lop_spread.h"
 #include "reduction/constants.h"
 
-void plot_lop(FixSight& fs) {
-  const SightReduction& r = fs.worked->reduction;
+void plot_lop(FixSight& sight) {
+  const SightReduction& r = sight.worked->reduction;
   const double ap_lat = r.position.ap_lat;
-  fs.ap.lat_deg = fs.worked->record.dr_lat_name == "S" ? -ap_lat : ap_lat;
-  fs.ap.lon_deg = longitude_in_range(r.position.ap_lon);
-  fs.intercept_foot = {r.end_point.lat, r.end_point.lon};
-  fs.advanced_foot = fs.intercept_foot;
-  fs.zn_deg = r.worked.zn;
+  sight.ap.lat_deg = sight.worked->record.dr_lat_name == "S" ? -ap_lat : ap_lat;
+  sight.ap.lon_deg = longitude_in_range(r.position.ap_lon);
+  sight.intercept_foot = {r.end_point.lat, r.end_point.lon};
+  sight.advanced_foot = sight.intercept_foot;
+  sight.zn_deg = r.worked.zn;
 }
 
 double plotted_residual_nm(const FixSight& sight, Position at) {

@@ -71,6 +71,7 @@ std::vector<std::string_view> fitting_bodies(const SightInFix& s, const ShipTrac
   std::stable_sort(fits.begin(), fits.end(),
                    [](const Fit& a, const Fit& b) { return a.off_min < b.off_min; });
   std::vector<std::string_view> names;
+  names.reserve(fits.size());
   for (const Fit& f : fits) names.push_back(f.name);
   return names;
 }
@@ -216,6 +217,7 @@ void check_round_of_three(const std::vector<SightInFix>& sights, const ShipTrack
     wrong = wrong || std::abs(residual_at(s, track, fix, last_h).nm) > CHECK_RESIDUAL_NM;
   }
   std::vector<const FixSight*> by_number;
+  by_number.reserve(sights.size());
   for (const SightInFix& s : sights) by_number.push_back(s.sight);
   std::sort(by_number.begin(), by_number.end(),
             [](const FixSight* a, const FixSight* b) { return a->number < b->number; });

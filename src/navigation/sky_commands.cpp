@@ -56,7 +56,7 @@ Place place_of(std::string_view when, std::string_view lat, std::string_view lon
 
 // "3.4° E", "0.0°": a signed angle by its name.
 std::string east_west_text(double deg) {
-  const std::string magnitude = tenths_text(std::abs(deg), 0) + std::string(DEGREE);
+  std::string magnitude = tenths_text(std::abs(deg), 0) + std::string(DEGREE);
   if (magnitude == "0.0" + std::string(DEGREE)) return magnitude;
   return magnitude + (deg < 0 ? " W" : " E");
 }

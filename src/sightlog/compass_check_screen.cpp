@@ -32,7 +32,7 @@ std::optional<double> enter_optional(Console& console, std::string_view prompt, 
 
 }  // namespace
 
-void compass_check_screen(Console& console, LoggedSight defaults, std::string_view file) {
+void compass_check_screen(Console& console, const LoggedSight& defaults, std::string_view file) {
   reset_scroll_region(console);
   clear_screen(console);
   print_line(console, fit_row("COMPASS CHECK   " + std::string(file)));

@@ -148,8 +148,15 @@ TEST(DatedOut, ASightADayBeforeItsRoundThatFitsItIsNamed) {
   EXPECT_EQ(found.as_logged, utc_text(sights[2].utc).substr(0, 10));
   EXPECT_EQ(found.instead, utc_text(as_taken).substr(0, 10));
   EXPECT_LT(std::abs(found.residual_nm), CHECK_RESIDUAL_NM);
-  // A good round has none.
+  // A good round has none; nor has yesterday's round beside today's, from a ship lying
+  // still, where each of yesterday's would fit today's fix: a round of its own is no slip.
+  std::vector<LoggedSight> two_days = logged_round(round);
+  for (LoggedSight s : logged_round(round)) {
+    s.utc = add_days(s.utc, -1);
+    two_days.push_back(s);
+  }
   EXPECT_TRUE(compute_fix(log_of(logged_round(round))).checks.dated_out.empty());
+  EXPECT_TRUE(compute_fix(log_of(two_days)).checks.dated_out.empty());
 }
 
 class GoodRound : public ::testing::TestWithParam<StarRound> {};

@@ -11,4 +11,4 @@
 #include "console/console.h"
 #include "navigation/logged_sight.h"
 
-void compass_check_screen(Console& console, LoggedSight defaults, std::string_view file);
+void compass_check_screen(Console& console, const LoggedSight& defaults, std::string_view file);
