@@ -9,9 +9,11 @@
 #include "almanac/almanac_entry.h"
 #include "almanac/bodies.h"
 #include "fix_sights.h"
+#include "mercator.h"
 #include "navigation/sight_figures.h"
 #include "navigation/sight_limits.h"
 #include "navigation/sky_position.h"
+#include "reduction/constants.h"
 #include "ship_track.h"
 
 namespace {
@@ -24,12 +26,33 @@ struct Residual {
   bool plotted = false;
 };
 
-// The sight's residual at a fix: its own Ho - Hc when that is over the limit, else the
-// larger of it and its plotted LOP's distance.
+// How far a good sight's plotted LOP may miss the fix beyond its own Ho - Hc: the straight
+// line's departure from the circle of equal altitude, d^2 / 2R at d along the line from
+// its foot (R the circle's radius, 90 - Ho); the concise tables' Zn, which high in the sky
+// can be two degrees out, over d; and two miles for their Hc's whole minutes. A
+// navigator's AP lies within some tens of miles of the fix, so d is taken at most
+// LEGITIMATE_RUN_NM: an AP hundreds or thousands of miles off, as a DR with a wrong name
+// puts it, is a blunder, not the curve of the circle.
+double plotted_allowance_nm(const FixSight& sight, Position fix) {
+  constexpr double LEGITIMATE_RUN_NM = 100;
+  constexpr double ZN_ERROR_RAD = 0.035;  // 2 degrees
+  constexpr double TABLES_NM = 2;
+  const ChartPoint foot = to_chart(fix, sight.advanced_foot);
+  const double zn = sight.zn_deg / DEG_PER_RAD;
+  // Along the LOP (at right angles to Zn) from the fix to the foot.
+  const double along =
+      std::min(std::abs(foot.x_nm * std::cos(zn) - foot.y_nm * std::sin(zn)), LEGITIMATE_RUN_NM);
+  const double radius_nm = std::max(1.0, (90 - sight.worked->altitude.ho_deg) * 60);
+  return along * along / (2 * radius_nm) + along * ZN_ERROR_RAD + TABLES_NM;
+}
+
+// The sight's residual at a fix: its own Ho - Hc, unless its plotted LOP misses the fix by
+// more than a good sight's may (then that distance).
 Residual residual_at(const SightInFix& s, const ShipTrack& track, Position fix, double last_h) {
   const double computed = intercept_at(s, track, fix, last_h).p_nm;
   const double plotted = plotted_residual_nm(*s.sight, fix);
-  if (std::abs(computed) > CHECK_RESIDUAL_NM || !(std::abs(plotted) > std::abs(computed))) {
+  if (std::abs(computed) > CHECK_RESIDUAL_NM ||
+      !(std::abs(plotted) > std::abs(computed) + plotted_allowance_nm(*s.sight, fix))) {
     return {computed, false};
   }
   return {plotted, true};

@@ -179,6 +179,30 @@ std::vector<StarRound> every_round() {
 INSTANTIATE_TEST_SUITE_P(Rounds, GoodRound, ::testing::ValuesIn(every_round()),
                          [](const auto& c) { return c.param.name; });
 
+TEST(GoodRound, FromADrFarOffHighStarsFlagNothing) {
+  // ALTAIR 76 degrees up with RASALHAGUE, NUNKI and DENEB, the DR up to 50' off the ship
+  // either way: ALTAIR's AP a degree off, 60 NM along its LOP, whose straight line and the
+  // tables' Zn (1.7 degrees out up there) then miss the ship by 5 or 6 NM, as a plotted LOP
+  // does from so far; no blunder, and the computed fix is the ship's.
+  const Position pacific{12.0, -140.0};
+  const CivilInstant day{2027, 9, 1, 0, 0, 0};
+  for (int d_lat : {-50, -25, 0, 25, 50}) {
+    for (int d_lon : {-50, -25, 0, 25, 50}) {
+      const Position dr{pacific.lat_deg + d_lat / 60.0, pacific.lon_deg + d_lon / 60.0};
+      std::vector<LoggedSight> sights;
+      int minute = 5 * 60 + 36;
+      for (const char* body : {"ALTAIR", "RASALHAGUE", "NUNKI", "DENEB"}) {
+        sights.push_back(made_sight({body, at_minutes(day, minute), pacific}, dr));
+        minute += 2;
+      }
+      const FixResult fix = compute_fix(log_of(sights));
+      ASSERT_EQ(fix.outcome, FixOutcome::fix);
+      EXPECT_TRUE(fix.checks.flagged.empty()) << d_lat << " " << d_lon;
+      EXPECT_LE(miles_between(fix.computed, pacific), 0.15);
+    }
+  }
+}
+
 TEST(TwoBlunders, InARoundOfSixAreBothFlagged) {
   const StarRound round = check_rounds()[0];
   std::vector<LoggedSight> sights = logged_round(round);
