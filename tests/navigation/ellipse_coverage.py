@@ -175,7 +175,7 @@ def main():
                                  capture_output=True, text=True, check=False)
             fix, ellipse = fix_and_ellipse(run.stdout)
             if run.returncode != 0 or fix is None or ellipse is None:
-                return "round %d: status %d, %s" % (n, run.returncode, run.stderr)
+                return "round %d: status %d, %s%s" % (n, run.returncode, run.stderr, run.stdout)
             return inside(fix, ellipse, lat, lon)
 
         with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
