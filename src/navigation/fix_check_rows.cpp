@@ -126,7 +126,7 @@ std::string largest_residual_row(const FixResult& fix) {
 std::vector<std::string> run_rows(const FixResult& fix) {
   std::vector<std::string> items;
   for (const FixSight& s : fix.sights) {
-    if (s.use != SightUse::in_fix || !(s.run_nm > 0)) continue;
+    if (s.use != SightUse::in_fix) continue;
     items.push_back(std::to_string(s.number) + " " + tenths_text(s.run_nm, 0) + " NM " +
                     whole_bearing(s.run_course_deg));
   }

@@ -248,7 +248,8 @@ TEST(FixReport, ARunningFixShowsEachLegsRunAndAnEpWhenAsked) {
   EXPECT_EQ(rows_beginning(report.out, "RUNNING FIX  ").size(), 1U) << report.out;
   EXPECT_EQ(rows_beginning(report.out, "TIME         2026-06-10 18:40:00 UT").size(), 1U);
   // 6 and 3 hours at 6 knots on 090.
-  EXPECT_EQ(rows_beginning(report.out, "RUN  1 36.0 NM 090  2 18.0 NM 090").size(), 1U)
+  EXPECT_EQ(rows_beginning(report.out, "RUN  1 36.0 NM 090  2 18.0 NM 090  3 0.0 NM 000").size(),
+            1U)
       << report.out;
   // The EP an hour on: 6 NM east of the fix, 6 / cos 35 10.0 = 7.34' of longitude; the fix
   // is the Sun run's end, 35 10.0 N 40 00.0 W, to the tenth.

@@ -5,7 +5,7 @@
 //   TIME         2026-12-24 21:54:00 UT
 //   ELLIPSE 95%  1.57 BY 1.29 NM, MAJOR AXIS 034, SIGMA 1.0' (RESIDUALS 0.1')
 //   LARGEST RESIDUAL  4 -0.1 NM
-//   RUN  1 36.0 NM 090  2 18.0 NM 090
+//   RUN  1 36.0 NM 090  2 18.0 NM 090  3 0.0 NM 000
 //   CHECK 4  RESIDUAL -879.0 NM  FITS ALTAIR
 //   CHECK 2  ITS PLOTTED LOP 1200.8 NM OFF  DR LATITUDE S FOR N GIVES 1.4 NM
 //   WITHOUT 4    41 19.6 N   70 06.1 W   2.3 NM 305 FROM DR
@@ -29,8 +29,8 @@ std::string fix_time_row(const FixResult& fix);
 // one; or why there is no ellipse.
 std::string ellipse_row(const FixResult& fix);
 std::string largest_residual_row(const FixResult& fix);
-// For a running fix: each sight's run to the fix's time (the last one's is none), as many
-// rows as they need.
+// For a running fix: each sight's run to the fix's time (the last one's is none, 0.0 NM),
+// as many rows as they need.
 std::vector<std::string> run_rows(const FixResult& fix);
 // A fix's row in a screen's own form: its label, the position, its distance and bearing
 // from the DR (fix_position_row is --fix's).
