@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the sight log's reader on any bytes: it never crashes, keeps every line, keeps
-// each comment and unreadable line word for word, and a log written and read again is
-// the same log (the same lines, sights, texts and reasons), so a rewrite loses nothing.
+// each comment and unreadable line word for word (in a log of CRLF line ends, without the
+// carriage return that ends it), and a log written and read again is the same log (the
+// same byte-order mark, line ends, lines, sights, texts and reasons), so a rewrite loses
+// nothing.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -45,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LogLine& line = first.log.lines[i];
     const auto number = static_cast<std::size_t>(file_line_number(i));
     if (line.kind != LogLineKind::sight) {
-      fuzz_check(line.text == nth_line(text, number),
+      std::string_view read = nth_line(text, number);
+      if (first.log.line_ends == LineEnds::crlf && read.ends_with('\r')) read.remove_suffix(1);
+      fuzz_check(line.text == read,
                  "line " + std::to_string(number) + " is not kept word for word");
     }
     fuzz_check((line.kind == LogLineKind::unreadable) == !line.reason.empty(),
@@ -55,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string written = write_sight_log(first.log);
   const LogReading second = read_sight_log(written);
   fuzz_check(second.is_log, "the written log is not a log");
+  fuzz_check(second.log.byte_order_mark == first.log.byte_order_mark &&
+                 second.log.line_ends == first.log.line_ends,
+             "the rewrite changed the byte-order mark or the line ends");
   fuzz_check(second.log.lines.size() == first.log.lines.size(), "the rewrite changed the lines");
   for (std::size_t i = 0; i < first.log.lines.size(); ++i) {
     const LogLine& a = first.log.lines[i];

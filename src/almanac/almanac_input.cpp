@@ -3,6 +3,7 @@
 // calendar date, hours 00-23, minutes and seconds 00-59, years 1900-2100.
 #include "almanac/almanac_input.h"
 
+#include "almanac/echoed_text.h"
 #include "almanac/plain_number.h"
 
 #include <charconv>
@@ -12,7 +13,7 @@
 namespace {
 
 std::string quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  return "'" + echoed_text(text) + "'";
 }
 
 std::string not_an_instant(std::string_view text) {

@@ -2,19 +2,23 @@
 // The answer to `quillor --fix [FILE]`.
 #include "logfile/fix_command.h"
 
+#include "almanac/echoed_text.h"
+
+#include <utility>
 #include "logfile/sight_log_file.h"
 #include "logfile/sight_log_path.h"
+
 #include "navigation/sight_log.h"
 
 FixReport fix_command(const std::optional<std::string>& file, const FixReportOptions& options) {
   FixReport refused{.out = "", .err = "", .status = 1};
   const std::optional<std::string> path = sight_log_path(file, refused.err);
   if (!path) return refused;
-  const std::optional<std::string> text = read_log_file(*path, refused.err);
+  std::optional<std::string> text = read_log_file(*path, refused.err);
   if (!text) return refused;
-  const LogReading reading = read_sight_log(*text);
+  const LogReading reading = read_sight_log(std::move(*text));
   if (!reading.is_log) {
-    refused.err = *path + ": " + std::string(NOT_A_LOG_REASON);
+    refused.err = echoed_text(*path) + ": " + std::string(NOT_A_LOG_REASON);
     return refused;
   }
   return fix_report(reading.log, *path, options);

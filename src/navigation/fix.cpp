@@ -157,7 +157,7 @@ std::vector<SightInFix> outside_within_a_day(FixResult& result, const SightLog& 
                                              const std::vector<Candidate>& candidates,
                                              const std::vector<Candidate>& chosen) {
   const double fix_s = chosen.back().time_s;
-  const double reach_s = 86400 + result.window_min * SECONDS_PER_MINUTE;
+  const double reach_s = DATED_OUT_REACH_HOURS * 3600 + result.window_min * SECONDS_PER_MINUTE;
   std::vector<SightInFix> outside;
   for (const Candidate& c : candidates) {
     FixSight& fs = result.sights[c.index];
@@ -172,9 +172,9 @@ std::vector<SightInFix> outside_within_a_day(FixResult& result, const SightLog& 
   return outside;
 }
 
-}  // namespace
-
-FixResult compute_fix(const SightLog& log, const FixOptions& options) {
+// The fix of the log's sights, numbered by `numbers` (1, 2, ... when null).
+FixResult numbered_fix(const SightLog& log, const std::vector<int>* numbers,
+                       const FixOptions& options, const SightWorker& work) {
   FixResult result;
   const std::vector<std::size_t> indexes = sight_indexes(log);
   std::vector<double> times_s;
@@ -183,8 +183,8 @@ FixResult compute_fix(const SightLog& log, const FixOptions& options) {
   for (std::size_t n = 0; n < indexes.size(); ++n) {
     const LoggedSight& sight = log.lines[indexes[n]].sight;
     FixSight fs;
-    fs.number = static_cast<int>(n) + 1;
-    SightWorking working = work_logged_sight(sight);
+    fs.number = numbers ? (*numbers)[n] : static_cast<int>(n) + 1;
+    SightWorking working = work ? work(sight) : work_logged_sight(sight);
     fs.worked = std::move(working.worked);
     if (fs.worked) plot_lop(fs);
     if (!sight.in_fix) {
@@ -265,6 +265,82 @@ FixResult compute_fix(const SightLog& log, const FixOptions& options) {
     current_since(result, log, indexes, candidates, track, chosen.back().time_s, round_s);
   }
   return result;
+}
+
+}  // namespace
+
+FixResult compute_fix(const SightLog& log, const FixOptions& options, const SightWorker& work) {
+  return numbered_fix(log, nullptr, options, work);
+}
+
+WindowFix compute_window_fix(const SightLog& log, const std::vector<std::size_t>& sight_lines,
+                             const FixOptions& options, const SightWorker& work) {
+  WindowFix window;
+  window.start_s = std::numeric_limits<double>::infinity();
+  // The sights in the fix, newest first as they come off the heap, until one can be worked.
+  std::vector<std::pair<double, std::size_t>> marked;
+  std::vector<double> times_s(sight_lines.size());
+  for (std::size_t n = 0; n < sight_lines.size(); ++n) {
+    const LoggedSight& sight = log.lines[sight_lines[n]].sight;
+    times_s[n] = utc_seconds(sight.utc);
+    if (sight.in_fix) marked.emplace_back(times_s[n], n);
+  }
+  std::make_heap(marked.begin(), marked.end());
+  double newest_s = std::numeric_limits<double>::infinity();
+  while (!marked.empty()) {
+    std::pop_heap(marked.begin(), marked.end());
+    const std::size_t n = marked.back().second;
+    marked.pop_back();
+    if (work(log.lines[sight_lines[n]].sight).worked) {
+      newest_s = times_s[n];
+      break;
+    }
+  }
+  // The sights the fix may look at, in log order: the running fix's 12 hours, the earlier
+  // rounds for the current, and a day and a window back for a sight dated a day out.
+  // Without one, the latest sight alone, for its DR.
+  const double reach_s = DATED_OUT_REACH_HOURS * 3600 + FIX_WINDOW_HOURS * 3600;
+  std::vector<std::size_t> chosen;
+  for (std::size_t n = 0; n < sight_lines.size(); ++n) {
+    if (times_s[n] >= newest_s - reach_s) chosen.push_back(n);
+  }
+  if (chosen.empty() && !sight_lines.empty()) {
+    std::size_t latest = 0;
+    for (std::size_t n = 1; n < times_s.size(); ++n) {
+      if (times_s[n] >= times_s[latest]) latest = n;
+    }
+    chosen.push_back(latest);
+  }
+  SightLog part;
+  part.lines.reserve(chosen.size());
+  std::vector<int> numbers;
+  numbers.reserve(chosen.size());
+  for (std::size_t n : chosen) {
+    part.lines.push_back(log.lines[sight_lines[n]]);
+    numbers.push_back(static_cast<int>(n) + 1);
+  }
+  window.fix = numbered_fix(part, &numbers, options, work);
+  if (std::isfinite(newest_s)) window.start_s = newest_s - window.fix.window_min * 60;
+  // Listed: the sights of the fix's window, and those a check names that lie before it.
+  std::vector<FixSight> listed;
+  listed.reserve(window.fix.sights.size());
+  for (std::size_t i = 0; i < window.fix.sights.size(); ++i) {
+    FixSight& fs = window.fix.sights[i];
+    const bool named =
+        std::any_of(window.fix.checks.dated_out.begin(), window.fix.checks.dated_out.end(),
+                    [&](const DatedOut& d) { return d.number == fs.number; });
+    if (times_s[chosen[i]] >= window.start_s || named || !std::isfinite(newest_s)) {
+      listed.push_back(std::move(fs));
+    }
+  }
+  window.fix.sights = std::move(listed);
+  return window;
+}
+
+SightUse sight_use(const LoggedSight& sight, bool workable, const WindowFix& window) {
+  if (!sight.in_fix) return SightUse::left_out;
+  if (!workable) return SightUse::unworkable;
+  return utc_seconds(sight.utc) < window.start_s ? SightUse::too_old : SightUse::in_fix;
 }
 
 Position estimated_position(const FixResult& fix, const CivilInstant& at) {

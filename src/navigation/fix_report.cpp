@@ -5,7 +5,9 @@
 #include "navigation/fix_report.h"
 
 #include <cstddef>
+#include <vector>
 
+#include "almanac/echoed_text.h"
 #include "navigation/fix.h"
 #include "navigation/fix_check_rows.h"
 #include "navigation/fix_rows.h"
@@ -36,18 +38,28 @@ std::vector<std::string> latitudes(const SightLog& log, const FixResult& fix) {
 
 FixReport fix_report(const SightLog& log, std::string_view file_name,
                      const FixReportOptions& options) {
-  const FixResult fix = compute_fix(log, options.fix);
+  const std::vector<std::size_t> sight_lines = sight_indexes(log);
+  const FixResult fix =
+      options.all ? compute_fix(log, options.fix)
+                  : compute_window_fix(log, sight_lines, options.fix, work_logged_sight).fix;
   FixReport report;
-  report.out = "QUILLOR FIX  " + std::string(file_name) + "\n";
-  std::size_t sight = 0;
+  report.out = "QUILLOR FIX  " + echoed_text(file_name) + "\n";
+  const std::size_t number_width = sight_number_width(sight_lines.size());
+  // The sights listed (all of them, or those of the window) in file order, with the lines
+  // that cannot be read among them.
+  std::size_t listed = 0;
   for (std::size_t i = 0; i < log.lines.size(); ++i) {
     const LogLine& line = log.lines[i];
-    if (line.kind == LogLineKind::sight) {
-      report.out += fix_sight_row(fix.sights[sight], line.sight) + "\n";
-      ++sight;
-    } else if (line.kind == LogLineKind::unreadable) {
+    if (line.kind == LogLineKind::unreadable) {
       report.out += unreadable_row(file_line_number(i), line.reason) + "\n";
+    } else if (line.kind == LogLineKind::sight && listed < fix.sights.size() &&
+               sight_lines[static_cast<std::size_t>(fix.sights[listed].number - 1)] == i) {
+      report.out += fix_sight_row(fix.sights[listed], line.sight, number_width) + "\n";
+      ++listed;
     }
+  }
+  if (sight_lines.size() > fix.sights.size()) {
+    report.out += older_sights_row(sight_lines.size() - fix.sights.size()) + "\n";
   }
   if (fix.outcome != FixOutcome::fix) {
     report.err = std::string(fix.outcome == FixOutcome::too_nearly_parallel ? TOO_NEARLY_PARALLEL

@@ -3,14 +3,18 @@
 // sight_figures.h.
 #include "navigation/fix_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "almanac/almanac_fields.h"
 #include "navigation/sight_figures.h"
 
 namespace {
 
+// The sight numbers' column is never narrower than this.
+constexpr std::size_t LEAST_NUMBER_WIDTH = 2;
 // The body's column holds the longest name (RIGIL KENTAURUS) and two blanks.
 constexpr std::size_t BODY_WIDTH = 17;
 // The fixes' labels are as wide as the widest, PLOTTED FIX, and two blanks.
@@ -48,13 +52,22 @@ std::string bearing_text(double bearing_deg) {
 
 }  // namespace
 
-std::string fix_sight_row(const FixSight& s, const LoggedSight& logged) {
-  std::string row = right_aligned(std::to_string(s.number), 2) + "  " + utc_text(logged.utc) +
-                    "  " + left_aligned(logged.body, BODY_WIDTH);
+std::size_t sight_number_width(std::size_t sights) {
+  return std::max(std::to_string(sights).size(), LEAST_NUMBER_WIDTH);
+}
+
+std::string fix_sight_row(const FixSight& s, const LoggedSight& logged, std::size_t number_width) {
+  std::string row = right_aligned(std::to_string(s.number), number_width) + "  " +
+                    utc_text(logged.utc) + "  " + left_aligned(logged.body, BODY_WIDTH);
   if (!s.worked) return row + s.reason + " (left out)";
   const SightReduction& r = s.worked->reduction;
   return row + "HO " + ho_text(s.worked->altitude.ho_deg) + " " + intercept_text(r) + "  ZN " +
          zn_text(r.worked.zn) + mark(s);
+}
+
+std::string older_sights_row(std::size_t count) {
+  return "    " + std::to_string(count) + (count == 1 ? " OLDER SIGHT" : " OLDER SIGHTS") +
+         " NOT LISTED";
 }
 
 std::string unreadable_row(int file_line, std::string_view reason) {

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "fix_sights.h"
-#include "longitude_range.h"
 #include "mercator.h"
 #include "navigation/lop_spread.h"
+#include "records/longitude_range.h"
+#include "reduction/angle_names.h"
 #include "reduction/constants.h"
 
 void plot_lop(FixSight& sight) {
   const SightReduction& r = sight.worked->reduction;
-  const double ap_lat = r.position.ap_lat;
-  sight.ap.lat_deg = sight.worked->record.dr_lat_name == "S" ? -ap_lat : ap_lat;
+  sight.ap.lat_deg = with_sign(r.position.ap_lat, sight.worked->record.dr_lat_name);
   sight.ap.lon_deg = longitude_in_range(r.position.ap_lon);
   sight.intercept_foot = {r.end_point.lat, r.end_point.lon};
   sight.advanced_foot = sight.intercept_foot;

@@ -13,6 +13,7 @@
 #include "navigation/sight_figures.h"
 #include "navigation/sight_limits.h"
 #include "navigation/sky_position.h"
+#include "reduction/angle_names.h"
 #include "reduction/constants.h"
 #include "ship_track.h"
 
@@ -119,13 +120,13 @@ std::vector<Variant> variants_of(const LoggedSight& logged) {
     variants.push_back({std::move(sight), {kind, std::move(as_logged), std::move(instead), 0}});
   };
   LoggedSight lat = logged;
-  lat.dr_lat_name = logged.dr_lat_name == 'N' ? 'S' : 'N';
-  add(lat, SlipKind::latitude_name, std::string(1, logged.dr_lat_name),
-      std::string(1, lat.dr_lat_name));
+  lat.dr_lat.name =
+      logged.dr_lat.name == LatitudeName::north ? LatitudeName::south : LatitudeName::north;
+  add(lat, SlipKind::latitude_name, latitude_name_text(logged.dr_lat.name),
+      latitude_name_text(lat.dr_lat.name));
   LoggedSight lon = logged;
-  lon.dr_lon_name = logged.dr_lon_name == 'W' ? 'E' : 'W';
-  add(lon, SlipKind::longitude_name, std::string(1, logged.dr_lon_name),
-      std::string(1, lon.dr_lon_name));
+  lon.dr_lon.name = longitude_name_of(is_west(logged.dr_lon.name) ? 1 : -1);
+  add(lon, SlipKind::longitude_name, logged.dr_lon.name.text, lon.dr_lon.name.text);
   for (int days : {-1, 1}) {
     LoggedSight dated = logged;
     dated.utc = add_days(logged.utc, days);

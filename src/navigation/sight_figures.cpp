@@ -57,6 +57,11 @@ std::string position_text(double signed_deg, int degree_width, char positive, ch
          (signed_deg < 0 ? negative : positive);
 }
 
+// T toward the body (Ho above Hc), A away.
+std::string intercept_side(const SightReduction& reduction) {
+  return reduction.notes.toward ? "T" : "A";
+}
+
 }  // namespace
 
 std::string ho_text(double ho_deg) {
@@ -68,7 +73,12 @@ std::string ho_text(double ho_deg) {
 
 std::string intercept_text(const SightReduction& reduction) {
   return tenths_text(std::abs(reduction.worked.intercept_minutes), 5) + " NM " +
-         (reduction.notes.toward ? "T" : "A");
+         intercept_side(reduction);
+}
+
+std::string intercept_column_text(const SightReduction& reduction) {
+  return tenths_text(std::abs(reduction.worked.intercept_minutes), 5) + " " +
+         intercept_side(reduction);
 }
 
 std::string zn_text(double zn_deg) {

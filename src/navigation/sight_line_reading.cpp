@@ -11,6 +11,8 @@
 
 #include "almanac/almanac_input.h"
 #include "almanac/bodies.h"
+#include "almanac/body_names.h"
+#include "almanac/echoed_text.h"
 #include "almanac/plain_number.h"
 #include "log_number.h"
 #include "navigation/sight_limits.h"
@@ -83,119 +85,144 @@ std::optional<int> whole_digits(std::string_view text) {
   return value;
 }
 
-// utc: YYYY-MM-DDTHH:MM:SSZ, T and Z in either case, fields of one or more digits.
-Refusal read_utc(std::string_view text, CivilInstant& utc) {
-  const std::string quoted = "utc '" + std::string(text) + "'";
-  std::string not_a_date = quoted + " is not a date";
-  const std::size_t t = text.find_first_of("Tt");
-  if (t == std::string_view::npos || text.empty() || upper(text.back()) != 'Z') return not_a_date;
-  const std::vector<std::string_view> date = split(text.substr(0, t), '-');
-  const std::vector<std::string_view> time = split(text.substr(t + 1, text.size() - t - 2), ':');
-  if (date.size() != 3 || time.size() != 3) return not_a_date;
-  const std::optional<int> year = whole_digits(date[0]);
-  const std::optional<int> month = whole_digits(date[1]);
-  const std::optional<int> day = whole_digits(date[2]);
-  const std::optional<int> hour = whole_digits(time[0]);
-  const std::optional<int> minute = whole_digits(time[1]);
-  std::optional<int> second = whole_digits(time[2]);
-  // Seconds with a point are taken when they are whole ("30.0"); a fraction is refused.
-  const std::size_t point = time[2].find('.');
-  if (!second && point != std::string_view::npos && time[2].front() != '+' &&
-      time[2].front() != '-') {
-    const std::optional<double> seconds = read_plain_number(time[2]);
-    const std::optional<int> whole = whole_digits(time[2].substr(0, point));
-    if (seconds && std::floor(*seconds) != *seconds) {
-      return quoted + " has a fraction of a second; seconds are whole";
-    }
-    if (seconds && whole) second = whole;
-  }
-  if (!year || !month || !day || !hour || !minute || !second) return not_a_date;
-  if (!is_calendar_date(*year, *month, *day)) return not_a_date;
-  if (*year < FIRST_YEAR || *year > LAST_YEAR) {
-    return quoted + " is outside the almanac's years " + std::to_string(FIRST_YEAR) + " to " +
-           std::to_string(LAST_YEAR);
-  }
-  if (*hour > 23 || *minute > 59 || *second > 59) return quoted + " is not a time of day";
-  utc = CivilInstant{*year, *month, *day, *hour, *minute, *second};
-  return {};
-}
-
-Refusal read_body(std::string_view text, std::string& body) {
-  const std::string quoted = "body '" + std::string(text) + "'";
-  const std::optional<Body> found = find_body(text);
-  if (!found) return quoted + " is not a body the almanac knows";
-  if (found->kind == BodyKind::aries)
-    return quoted + " is a point of the sky, not a body to observe";
-  body = std::string(found->name);
-  return {};
-}
-
-bool has_limbs(std::string_view body) {
-  const std::optional<Body> found = find_body(body);
-  return found && (found->kind == BodyKind::sun || found->kind == BodyKind::moon);
-}
-
-// L or U for the Sun and the Moon, '-' for every other body, nothing else.
-Refusal read_limb(std::string_view text, std::string_view body, Limb& limb) {
-  const std::string quoted = "limb '" + std::string(text) + "'";
-  const bool lower = same_word(text, "L");
-  const bool upper_limb = same_word(text, "U");
-  if (!lower && !upper_limb && text != "-") return quoted + " is not L, U or -";
-  if (has_limbs(body)) {
-    if (text == "-") return quoted + " must be L or U for the " + std::string(body);
-    limb = lower ? Limb::lower : Limb::upper;
-    return {};
-  }
-  if (text != "-") return quoted + " must be - for " + std::string(body);
-  limb = Limb::centre;
-  return {};
-}
-
 // Whole degrees and minutes under 60, both from 0; the degrees at most max_deg and the
-// angle not beyond it. `what` names the angle in the reason ("an angle", "a latitude").
+// angle not beyond it. `what` names the angle in the refusal ("an angle", "a latitude").
 Refusal read_degrees_minutes(std::string_view degrees_text, std::string_view minutes_text,
-                             double max_deg, const std::string& quoted, const std::string& what,
-                             DegreesMinutes& angle) {
+                             double max_deg, const std::string& what, DegreesMinutes& angle) {
   const std::optional<double> degrees = read_plain_number(degrees_text);
   const std::optional<double> minutes = read_plain_number(minutes_text);
   if (!degrees || !minutes || *degrees < 0 || *minutes < 0 || std::floor(*degrees) != *degrees) {
-    return quoted + " is not " + what;
+    return "is not " + what;
   }
-  if (*minutes >= MINUTES_PER_DEGREE) return quoted + " has minutes of 60 or more";
-  if (*degrees > max_deg || (*degrees == max_deg && *minutes > 0)) {
-    return quoted + " is over " + limit_text(max_deg) + " degrees";
+  if (*minutes >= MINUTES_PER_DEGREE) return "has minutes of 60 or more";
+  if (!within_degrees(*degrees, *minutes, max_deg)) {
+    return "is over " + limit_text(max_deg) + " degrees";
   }
   angle = DegreesMinutes{*degrees, *minutes};
   return {};
 }
 
-// hs: DD MM.M.
-Refusal read_hs(std::string_view text, DegreesMinutes& hs) {
-  const std::string quoted = "hs '" + std::string(text) + "'";
-  const std::vector<std::string_view> parts = words(text);
-  if (parts.size() != 2) return quoted + " is not an angle";
-  return read_degrees_minutes(parts[0], parts[1], MAX_HS_DEG, quoted, "an angle", hs);
+bool has_limbs(std::string_view body) {
+  const std::optional<Body> found = find_body(body);
+  return found && found->limbs;
 }
 
-// dr_lat: DD MM.M N, dr_lon: DDD MM.M W.
-Refusal read_position_angle(std::string_view column, std::string_view text, double max_deg,
-                            std::string_view names, const std::string& what, DegreesMinutes& angle,
-                            char& name) {
-  const std::string quoted = std::string(column) + " '" + std::string(text) + "'";
-  const std::vector<std::string_view> parts = words(text);
-  if (parts.size() != 3 || parts[2].size() != 1 ||
-      names.find(upper(parts[2][0])) == std::string_view::npos) {
-    return quoted + " is not " + what;
+constexpr std::string_view NOT_A_TIME = "is not a time";
+
+}  // namespace
+
+// YYYY-MM-DD, fields of one to four digits.
+std::string read_date(std::string_view text, CivilInstant& utc) {
+  const std::vector<std::string_view> parts = split(text, '-');
+  if (parts.size() != 3) return "is not a date";
+  const std::optional<int> year = whole_digits(parts[0]);
+  const std::optional<int> month = whole_digits(parts[1]);
+  const std::optional<int> day = whole_digits(parts[2]);
+  if (!year || !month || !day || !is_calendar_date(*year, *month, *day)) return "is not a date";
+  if (*year < FIRST_YEAR || *year > LAST_YEAR) {
+    return "is outside the almanac's years " + std::to_string(FIRST_YEAR) + " to " +
+           std::to_string(LAST_YEAR);
   }
-  Refusal refusal = read_degrees_minutes(parts[0], parts[1], max_deg, quoted, what, angle);
-  if (refusal.empty()) name = upper(parts[2][0]);
-  return refusal;
+  utc.year = *year;
+  utc.month = *month;
+  utc.day = *day;
+  return {};
+}
+
+// HH:MM:SS, fields of one to four digits.
+std::string read_time(std::string_view text, CivilInstant& utc) {
+  const std::vector<std::string_view> parts = split(text, ':');
+  if (parts.size() != 3) return std::string(NOT_A_TIME);
+  const std::optional<int> hour = whole_digits(parts[0]);
+  const std::optional<int> minute = whole_digits(parts[1]);
+  std::optional<int> second = whole_digits(parts[2]);
+  // Seconds with a point are taken when they are whole ("30.0"); a fraction is refused.
+  const std::size_t point = parts[2].find('.');
+  if (!second && point != std::string_view::npos && parts[2].front() != '+' &&
+      parts[2].front() != '-') {
+    const std::optional<double> seconds = read_plain_number(parts[2]);
+    if (seconds && std::floor(*seconds) != *seconds) {
+      return "has a fraction of a second; seconds are whole";
+    }
+    if (seconds) second = whole_digits(parts[2].substr(0, point));
+  }
+  if (!hour || !minute || !second) return std::string(NOT_A_TIME);
+  if (*hour > 23 || *minute > 59 || *second > 59) return "is not a time of day";
+  utc.hour = *hour;
+  utc.minute = *minute;
+  utc.second = *second;
+  return {};
+}
+
+// YYYY-MM-DDTHH:MM:SSZ, T and Z in either case.
+std::string read_utc(std::string_view text, CivilInstant& utc) {
+  constexpr std::string_view NOT_A_DATE = "is not a date";
+  const std::size_t t = text.find_first_of("Tt");
+  if (t == std::string_view::npos || upper(text.back()) != 'Z') return std::string(NOT_A_DATE);
+  CivilInstant read;
+  if (Refusal refusal = read_date(text.substr(0, t), read); !refusal.empty()) return refusal;
+  Refusal refusal = read_time(text.substr(t + 1, text.size() - t - 2), read);
+  if (refusal == NOT_A_TIME) return std::string(NOT_A_DATE);  // the column is one date and time
+  if (!refusal.empty()) return refusal;
+  utc = read;
+  return {};
+}
+
+std::string read_body(std::string_view text, std::string& body) {
+  const SightBody found = find_sight_body(text);
+  if (!found.body) return found.reason;
+  body = std::string(found.body->name);
+  return {};
+}
+
+// L or U for the Sun and the Moon, '-' for every other body, nothing else.
+std::string read_limb(std::string_view text, std::string_view body, Limb& limb) {
+  const bool lower = same_word(text, "L");
+  const bool upper_limb = same_word(text, "U");
+  if (!lower && !upper_limb && text != "-") return "is not L, U or -";
+  if (has_limbs(body)) {
+    if (text == "-") return "must be L or U for the " + std::string(body);
+    limb = lower ? Limb::lower : Limb::upper;
+    return {};
+  }
+  if (text != "-") return "must be - for " + std::string(body);
+  limb = Limb::centre;
+  return {};
+}
+
+// DD MM.M.
+std::string read_hs(std::string_view text, DegreesMinutes& hs) {
+  const std::vector<std::string_view> parts = words(text);
+  if (parts.size() != 2) return "is not an angle";
+  return read_degrees_minutes(parts[0], parts[1], MAX_HS_DEG, "an angle", hs);
+}
+
+namespace {
+
+// A column's reader and the column's name and text before its refusal.
+Refusal quoted(std::string_view column, std::string_view text, Refusal refusal) {
+  if (refusal.empty()) return refusal;
+  return std::string(column) + " '" + echoed_text(text) + "' " + refusal;
+}
+
+// dr_lat: DD MM.M N, dr_lon: DDD MM.M W; name_of reads the name (N or S, W or E).
+template <typename Name>
+Refusal read_position_angle(std::string_view column, std::string_view text, double max_deg,
+                            std::optional<Name> (*name_of)(std::string_view),
+                            const std::string& what, NamedAngle<Name>& angle) {
+  const std::string quoted = std::string(column) + " '" + echoed_text(text) + "'";
+  const std::vector<std::string_view> parts = words(text);
+  const std::optional<Name> name = parts.size() == 3 ? name_of(parts[2]) : std::nullopt;
+  if (!name) return quoted + " is not " + what;
+  Refusal refusal = read_degrees_minutes(parts[0], parts[1], max_deg, what, angle);
+  if (refusal.empty()) angle.name = *name;
+  return refusal.empty() ? refusal : quoted + " " + refusal;
 }
 
 // A plain number from low to high; `unit` follows the limits in the reason.
 Refusal read_ranged(std::string_view column, std::string_view text, double low, double high,
                     std::string_view unit, double& value) {
-  const std::string quoted = std::string(column) + " '" + std::string(text) + "'";
+  const std::string quoted = std::string(column) + " '" + echoed_text(text) + "'";
   const std::optional<double> number = read_plain_number(text);
   if (!number) return quoted + " is not a number";
   if (!within(*number, low, high)) {
@@ -207,7 +234,7 @@ Refusal read_ranged(std::string_view column, std::string_view text, double low, 
 }
 
 Refusal read_course(std::string_view text, double& course) {
-  const std::string quoted = "course '" + std::string(text) + "'";
+  const std::string quoted = "course '" + echoed_text(text) + "'";
   const std::optional<double> number = read_plain_number(text);
   if (!number) return quoted + " is not a number";
   if (!within(*number, 0, MAX_COURSE_DEG)) return quoted + " is not from 000 to 360";
@@ -220,7 +247,7 @@ Refusal read_in_fix(std::string_view text, bool& in_fix) {
     in_fix = same_word(text, "yes");
     return {};
   }
-  return "in_fix '" + std::string(text) + "' is not yes or no";
+  return "in_fix '" + echoed_text(text) + "' is not yes or no";
 }
 
 }  // namespace
@@ -238,10 +265,10 @@ SightLineReading read_sight_line(std::string_view line) {
   const double max_ic = MAX_INDEX_CORRECTION_MIN;
   // In the order of the heading, so the reason names the first column that fails.
   const std::function<Refusal()> steps[] = {
-      [&] { return read_utc(columns[0], s.utc); },
-      [&] { return read_body(columns[1], s.body); },
-      [&] { return read_limb(columns[2], s.body, s.limb); },
-      [&] { return read_hs(columns[3], s.hs); },
+      [&] { return quoted("utc", columns[0], read_utc(columns[0], s.utc)); },
+      [&] { return quoted("body", columns[1], read_body(columns[1], s.body)); },
+      [&] { return quoted("limb", columns[2], read_limb(columns[2], s.body, s.limb)); },
+      [&] { return quoted("hs", columns[3], read_hs(columns[3], s.hs)); },
       [&] { return read_ranged("ic", columns[4], -max_ic, max_ic, " minutes", s.ic_min); },
       [&] { return read_ranged("height_m", columns[5], 0, MAX_HEIGHT_OF_EYE_M, " m", s.height_m); },
       [&] {
@@ -253,12 +280,12 @@ SightLineReading read_sight_line(std::string_view line) {
                            s.pressure_hpa);
       },
       [&] {
-        return read_position_angle("dr_lat", columns[8], MAX_LAT_DEG, "NS", "a latitude", s.dr_lat,
-                                   s.dr_lat_name);
+        return read_position_angle("dr_lat", columns[8], MAX_LAT_DEG, latitude_name_from_text,
+                                   "a latitude", s.dr_lat);
       },
       [&] {
-        return read_position_angle("dr_lon", columns[9], MAX_LON_DEG, "WE", "a longitude", s.dr_lon,
-                                   s.dr_lon_name);
+        return read_position_angle("dr_lon", columns[9], MAX_LON_DEG, west_or_east, "a longitude",
+                                   s.dr_lon);
       },
       [&] { return read_course(columns[10], s.course_deg); },
       [&] { return read_ranged("speed_kn", columns[11], 0, MAX_SPEED_KN, " kn", s.speed_kn); },

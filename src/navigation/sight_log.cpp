@@ -4,6 +4,7 @@
 // word with the reason it cannot be read. A sight is written back in the log's forms.
 #include "navigation/sight_log.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -11,19 +12,6 @@
 #include "sight_line_reading.h"
 
 namespace {
-
-// The file's lines without their newlines; a last line needs none.
-std::vector<std::string_view> file_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
 
 // A line as the reader looks at it: without the carriage return of a file written with
 // CR LF line ends (the line itself is kept as it was).
@@ -81,36 +69,99 @@ std::string degrees_minutes_text(const DegreesMinutes& angle, int degree_digits)
          log_number_text(angle.minutes, 2, 1);
 }
 
+std::string_view without_mark(std::string_view text) {
+  if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+  return text;
+}
+
 }  // namespace
 
-LogReading read_sight_log(std::string_view text) {
+bool has_log_heading(std::string_view text) {
+  text = without_mark(text);
+  if (text.empty()) return true;
+  std::size_t end = text.find('\n');
+  if (without_return(text.substr(0, end)) != LOG_FIRST_LINE) return false;
+  if (end == std::string_view::npos || end + 1 == text.size()) return true;
+  const std::size_t start = end + 1;
+  end = text.find('\n', start);
+  return without_return(text.substr(start, end == std::string_view::npos ? end : end - start)) ==
+         LOG_COLUMNS;
+}
+
+LogReading read_sight_log(std::string text, const std::function<void(double)>& progress) {
   LogReading reading;
-  const std::vector<std::string_view> lines = file_lines(text);
-  if (lines.empty()) return reading;
-  if (without_return(lines[0]) != LOG_FIRST_LINE ||
-      (lines.size() > 1 && without_return(lines[1]) != LOG_COLUMNS)) {
+  if (!has_log_heading(text)) {
     reading.is_log = false;
     return reading;
   }
-  for (std::size_t i = 2; i < lines.size(); ++i) reading.log.lines.push_back(read_line(lines[i]));
+  SightLog& log = reading.log;
+  log.source = std::move(text);
+  const std::string_view all = log.source;
+  const std::size_t first = all.size() - without_mark(all).size();
+  log.byte_order_mark = first > 0;
+  const std::size_t first_end = all.find('\n', first);
+  if (first_end != std::string_view::npos && first_end > first && all[first_end - 1] == '\r') {
+    log.line_ends = LineEnds::crlf;
+  }
+  // Room for every line, and for a few more sights typed, so that neither the reading nor
+  // the first sights typed move the whole log.
+  const auto count = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
+  log.lines.reserve(count + count / 64 + 16);
+  constexpr std::size_t PROGRESS_EVERY = 16384;
+  std::size_t number = 0;
+  for (std::size_t start = first; start < all.size(); ++number) {
+    std::size_t end = all.find('\n', start);
+    if (end == std::string_view::npos) end = all.size();
+    // In a log of CRLF line ends the carriage return is the line's end, not its text.
+    const std::size_t text_end =
+        log.line_ends == LineEnds::crlf && end > start && all[end - 1] == '\r' ? end - 1 : end;
+    if (number >= 2) {
+      LogLine line = read_line(all.substr(start, text_end - start));
+      if (line.kind == LogLineKind::sight) {
+        line.source_at = start;
+        line.source_length = static_cast<std::uint32_t>(text_end - start);
+      }
+      log.lines.push_back(std::move(line));
+    }
+    start = end + 1;
+    if (progress && number % PROGRESS_EVERY == PROGRESS_EVERY - 1) {
+      progress(static_cast<double>(start) / static_cast<double>(all.size()));
+    }
+  }
+  log.lines.shrink_to_fit();
+  log.lines.reserve(log.lines.size() + log.lines.size() / 64 + 16);
   return reading;
 }
 
 std::string write_sight_log(const SightLog& log) {
-  std::string text = std::string(LOG_FIRST_LINE) + "\n" + std::string(LOG_COLUMNS) + "\n";
+  const std::string_view end = log.line_ends == LineEnds::crlf ? "\r\n" : "\n";
+  std::string text(log.byte_order_mark ? BYTE_ORDER_MARK : "");
+  for (std::string_view heading : {LOG_FIRST_LINE, LOG_COLUMNS}) (text += heading) += end;
+  std::size_t size = text.size();
+  for (const LogLine& line : log.lines) size += line.source_length + line.text.size() + 128;
+  text.reserve(size);
   for (const LogLine& line : log.lines) {
-    text += line.kind == LogLineKind::sight ? sight_line(line.sight) : line.text;
-    text += '\n';
+    if (line.source_length > 0) {
+      text.append(log.source, line.source_at, line.source_length);
+    } else if (line.kind != LogLineKind::sight || !line.text.empty()) {
+      text += line.text;  // a comment, a line not read, a sight changed in some columns
+    } else {
+      text += sight_line(line.sight);
+    }
+    text += end;
   }
   return text;
 }
 
-std::string sight_line(const LoggedSight& sight) {
+namespace {
+
+// The thirteen columns of a sight in the log's forms, in the heading's order.
+std::array<std::string, 13> sight_columns(const LoggedSight& sight) {
   const CivilInstant& t = sight.utc;
   std::array<char, 64> utc{};
   std::snprintf(utc.data(), utc.size(), "%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month, t.day,
                 t.hour, t.minute, t.second);
-  const std::string columns[] = {
+  return {
       utc.data(),
       upper_case(sight.body),
       std::string(1, limb_letter(sight.limb)),
@@ -119,15 +170,59 @@ std::string sight_line(const LoggedSight& sight) {
       log_number_text(sight.height_m, 1, 1),
       log_number_text(sight.temp_c, 1, 1),
       log_number_text(sight.pressure_hpa, 1, 1),
-      degrees_minutes_text(sight.dr_lat, 2) + " " + sight.dr_lat_name,
-      degrees_minutes_text(sight.dr_lon, 3) + " " + sight.dr_lon_name,
+      degrees_minutes_text(sight.dr_lat, 2) + " " + latitude_name_text(sight.dr_lat.name),
+      degrees_minutes_text(sight.dr_lon, 3) + " " + sight.dr_lon.name.text,
       log_number_text(sight.course_deg, 3, 0),
       log_number_text(sight.speed_kn, 1, 1),
       sight.in_fix ? "yes" : "no",
   };
+}
+
+// The text of a line as it was read or last written; empty for a sight written from its
+// values.
+std::string_view line_text(const SightLog& log, const LogLine& line) {
+  if (line.source_length > 0) {
+    return std::string_view(log.source).substr(line.source_at, line.source_length);
+  }
+  return line.text;
+}
+
+std::vector<std::string_view> tab_columns(std::string_view line) {
+  std::vector<std::string_view> columns;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = line.find('\t', start);
+    columns.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return columns;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+std::string sight_line(const LoggedSight& sight) {
+  const std::array<std::string, 13> columns = sight_columns(sight);
   std::string line = columns[0];
-  for (std::size_t i = 1; i < std::size(columns); ++i) line += "\t" + columns[i];
+  for (std::size_t i = 1; i < columns.size(); ++i) line += "\t" + columns[i];
   return line;
+}
+
+void replace_sight(SightLog& log, std::size_t index, const LoggedSight& sight) {
+  LogLine& line = log.lines[index];
+  std::string text;
+  if (line.kind == LogLineKind::sight) {
+    const std::vector<std::string_view> had = tab_columns(line_text(log, line));
+    const std::array<std::string, 13> was = sight_columns(line.sight);
+    const std::array<std::string, 13> now = sight_columns(sight);
+    if (had.size() == now.size()) {
+      for (std::size_t i = 0; i < now.size(); ++i) {
+        if (i > 0) text += '\t';
+        text += was[i] == now[i] ? std::string(had[i]) : now[i];
+      }
+    }
+  }
+  // A line in the log's forms throughout is written from the sight, as a new one is.
+  if (text == sight_line(sight)) text.clear();
+  line = LogLine{LogLineKind::sight, sight, std::move(text), "", 0, 0};
 }
 
 int file_line_number(std::size_t index) {

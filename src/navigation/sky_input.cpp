@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "almanac/body_names.h"
+#include "almanac/echoed_text.h"
 #include "almanac/plain_number.h"
 
 namespace {
@@ -50,23 +52,9 @@ std::vector<std::string> angle_words(std::string_view text) {
   return words;
 }
 
-// The text as a refusal quotes it: control bytes as \xHH, at most 40 bytes.
+// The text as a refusal quotes it, as every refusal echoes what was typed.
 std::string shown(std::string_view text) {
-  constexpr std::size_t MOST_SHOWN = 40;
-  constexpr char HEX[] = "0123456789ABCDEF";
-  std::string quoted;
-  for (char ch : text.substr(0, MOST_SHOWN)) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 0x20 || byte == 0x7F) {
-      quoted += "\\x";
-      quoted += HEX[byte >> 4U];
-      quoted += HEX[byte & 0xFU];
-    } else {
-      quoted += ch;
-    }
-  }
-  if (text.size() > MOST_SHOWN) quoted += "...";
-  return "'" + quoted + "'";
+  return "'" + echoed_text(text) + "'";
 }
 
 AngleReading refusal(std::string error) {
@@ -115,23 +103,6 @@ AngleReading read_named(std::string_view text, std::string_view what, double max
   return {minus ? -magnitude : magnitude, ""};
 }
 
-// Letters to add, drop or change to make one word the other (Levenshtein's distance).
-std::size_t edit_distance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t above = row[j];
-      const std::size_t change = diagonal + (upper(a[i - 1]) == upper(b[j - 1]) ? 0 : 1);
-      row[j] = std::min({above + 1, row[j - 1] + 1, change});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
-}
-
 }  // namespace
 
 AngleReading read_latitude(std::string_view text) {
@@ -157,31 +128,8 @@ AngleReading read_degrees(std::string_view text, std::string_view what, double l
   return {*number, ""};
 }
 
-std::vector<std::string_view> nearest_body_names(std::string_view text) {
-  constexpr std::size_t MOST_NAMES = 3;
-  std::size_t least = std::string_view::npos;
-  std::vector<std::string_view> names;
-  for (const Body& body : almanac_bodies()) {
-    if (body.kind == BodyKind::aries) continue;
-    const std::size_t d = edit_distance(text, body.name);
-    if (d < least) {
-      least = d;
-      names.clear();
-    }
-    if (d == least && names.size() < MOST_NAMES) names.push_back(body.name);
-  }
-  return names;
-}
-
 BodyReading read_body(std::string_view text) {
-  const std::optional<Body> body = find_body(text);
-  if (body && body->kind != BodyKind::aries) return {body, ""};
-  if (body) return {std::nullopt, "ARIES is a point of the sky, not a body to observe"};
-  std::string error = "unknown body " + shown(text) + " (did you mean ";
-  const std::vector<std::string_view> names = nearest_body_names(text);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) error += i + 1 == names.size() ? " or " : ", ";
-    error += names[i];
-  }
-  return {std::nullopt, error + "?)"};
+  SightBody found = find_sight_body(text);
+  if (found.body) return {found.body, ""};
+  return {std::nullopt, "body " + shown(text) + " " + found.reason};
 }

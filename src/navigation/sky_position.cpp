@@ -9,18 +9,12 @@
 #include <cmath>
 
 #include "almanac/altitude_corrections.h"
+#include "almanac/degree_trig.h"
 #include "reduction/constants.h"
 
 namespace {
 
 constexpr double SECONDS_PER_DAY = 86400;
-
-double sin_deg(double deg) {
-  return std::sin(deg / DEG_PER_RAD);
-}
-double cos_deg(double deg) {
-  return std::cos(deg / DEG_PER_RAD);
-}
 
 }  // namespace
 

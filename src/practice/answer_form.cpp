@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::size_t MAX_DIGITS = 6;
+constexpr double MINUTES_PER_DEGREE = 60;
 
 std::string_view trim(std::string_view text) {
   while (!text.empty() && is_line_blank(text.front())) text.remove_prefix(1);
@@ -72,14 +73,20 @@ std::optional<double> unsigned_units(AnswerForm form, const std::vector<std::str
       if (parts.empty() || parts.size() > 2) return std::nullopt;
       std::optional<double> degrees = whole_number(parts[0]);
       std::optional<double> minutes = parts.size() == 2 ? whole_number(parts[1]) : 0.0;
-      if (!degrees || !minutes || *minutes >= 60) return std::nullopt;
-      return *degrees * 60 + *minutes;
+      if (!degrees || !minutes || *minutes >= MINUTES_PER_DEGREE) return std::nullopt;
+      return *degrees * MINUTES_PER_DEGREE + *minutes;
     }
     case AnswerForm::degrees:
-    case AnswerForm::minutes:
-    case AnswerForm::signed_minutes:
       if (parts.size() != 1) return std::nullopt;
       return whole_number(parts[0]);
+    case AnswerForm::minutes:
+    case AnswerForm::signed_minutes: {
+      // Minutes of 60 or more are a degree and more, as at a degree-and-minute step.
+      if (parts.size() != 1) return std::nullopt;
+      std::optional<double> minutes = whole_number(parts[0]);
+      if (!minutes || *minutes >= MINUTES_PER_DEGREE) return std::nullopt;
+      return minutes;
+    }
     case AnswerForm::tenths:
     case AnswerForm::signed_tenths:
       if (parts.size() != 1) return std::nullopt;

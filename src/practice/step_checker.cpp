@@ -122,7 +122,9 @@ Verdict check_step(const SightKey& key, Step step, std::string_view line, const 
   std::optional<Answer> answer = read_answer(step_form(step), line);
   if (!answer) return {};
   Verdict verdict;
-  verdict.expected = step_value_text(key, step);
+  // A Z1 or Z2 typed as the value for Z is shown that value, with its sign.
+  verdict.expected = answer_is_for_z(step, *answer, key) ? value_for_z_text(key, step)
+                                                         : step_value_text(key, step);
   verdict.figure = figure_of_answer(step, *answer, key);
   if (same_figure(step, verdict.figure, key.right[step_index(step)])) {
     verdict.mark = Mark::right;

@@ -62,13 +62,18 @@ std::string sum_text(const std::vector<Term>& terms) {
   return text;
 }
 
+// The intercept rounds to 0 NM: Ho and Hc are the same to the minute.
+bool zero_intercept(const SightKey& key) {
+  return key.right[step_index(Step::intercept)].value == 0;
+}
+
 HintFigures hint_figures(const SightKey& key) {
   const WorkedValues& w = key.reduction.worked;
   const ReductionNotes& notes = key.reduction.notes;
   const std::string f = angle_text(w.f);
   return HintFigures{.lha = degrees_text(key.reduction.position.ap_lha),
-                     .lat_name = key.sight.dr_lat_name,
-                     .dec_name = key.sight.dec_name,
+                     .lat_name = latitude_name_text(key.sight.dr_lat_name),
+                     .dec_name = latitude_name_text(key.sight.dec_name),
                      .f = f,
                      .signed_f = (notes.f_negative ? "-" : "") + f,
                      .f_min = minutes_text(w.f_min),
@@ -188,11 +193,12 @@ StepRules step_rules(const SightKey& key, Step step) {
     case Step::intercept: {
       const std::string hc = "Hc " + angle_text(w.hc);
       const std::string ho = "Ho " + angle_text(r.position.ho);
+      // An intercept of 0 NM has no direction to give.
       std::vector<std::string> sign;
-      if (w.intercept_minutes < 0)
-        sign.push_back(ho + " is over " + hc + ", so the intercept is Toward");
-      if (w.intercept_minutes > 0)
-        sign.push_back(ho + " is under " + hc + ", so the intercept is Away");
+      if (!zero_intercept(key)) {
+        sign.push_back(notes.toward ? ho + " is over " + hc + ", so the intercept is Toward"
+                                    : ho + " is under " + hc + ", so the intercept is Away");
+      }
       return {{"Intercept: " + hc + " less " + ho + ", one NM to the minute of arc"}, sign};
     }
     case Step::z:
@@ -201,7 +207,7 @@ StepRules step_rules(const SightKey& key, Step step) {
                          {w.z2_signed, tenths_text(std::abs(w.z2_signed))}})},
               {}};
     case Step::zn:
-      return {{hint(notes.zn_rule)}, {}};
+      return {{hint(key.azimuth.rule)}, {}};
   }
   return {};
 }
@@ -241,6 +247,7 @@ std::string step_value_text(const SightKey& key, Step step) {
     case Step::hc:
       return signed_angle_text(w.hc);
     case Step::intercept: {
+      if (zero_intercept(key)) return "0 NM, Ho = Hc";
       const StepFigure& miles = key.right[step_index(Step::intercept)];
       return without_leading_blanks(format_number(miles.value, "#####")) + " NM " +
              (r.notes.toward ? "Toward, Ho>Hc" : "Away, Ho<Hc");
@@ -248,7 +255,13 @@ std::string step_value_text(const SightKey& key, Step step) {
     case Step::z:
       return tenths_text(w.z);
     case Step::zn:
-      return tenths_text(w.zn);
+      return tenths_text(key.azimuth.zn);
   }
   return "";
+}
+
+std::string value_for_z_text(const SightKey& key, Step step) {
+  constexpr double TENTHS_PER_DEGREE = 10;
+  const double for_z = key.right[step_index(step)].for_z / TENTHS_PER_DEGREE;
+  return (for_z < 0 ? "-" : "+") + tenths_text(std::abs(for_z));
 }

@@ -2,8 +2,8 @@
 // The steps of the worked form and their working. A step is worked from its inputs with
 // the reduction's own functions (the table openings, the auxiliary corrections, the sign
 // rule of Z2, the Zn rules), so that from the right figures each gives the printout's
-// value; values are carried in the units the student types, and turned back into degrees
-// only to enter a table.
+// value (Zn by the rule of the AP's LHA, which the student sees); values are carried in
+// the units the student types, and turned back into degrees only to enter a table.
 #include "practice/worked_form.h"
 
 #include <cmath>
@@ -18,6 +18,7 @@ constexpr double MINUTES_PER_DEGREE = 60;
 constexpr double TENTHS_PER_DEGREE = 10;
 constexpr double QUARTER_TENTHS = 900;
 constexpr double HALF_CIRCLE_TENTHS = 1800;
+constexpr double FULL_CIRCLE_TENTHS = 3600;
 
 // An angle in signed whole minutes, split as the printout's angle displays split it.
 double minutes_of(double angle) {
@@ -52,6 +53,22 @@ const StepFigure& of(const Figures& figures, Step step) {
 StepFigure intercept_figure(double hc_minutes, const SightRecord& sight) {
   const double minutes = intercept_minutes(hc_minutes / MINUTES_PER_DEGREE, sight);
   return StepFigure{.value = std::floor(std::abs(minutes) + 0.5), .toward = minutes < 0};
+}
+
+// A Zn in tenths with 360.0° taken as 0.0°, the same bearing.
+double bearing_tenths(double zn_tenths) {
+  return zn_tenths == FULL_CIRCLE_TENTHS ? 0 : zn_tenths;
+}
+
+// For a negative F the value for Z is 180° less the rule's Z2, over 90°, where the table's
+// Z2 never is: such an answer is the value for Z, signed or not.
+bool beyond_table(double z2_tenths, const SightKey& key) {
+  return key.reduction.notes.f_negative && std::abs(z2_tenths) > QUARTER_TENTHS;
+}
+
+// Zn from Z by the rule the AP's LHA gives.
+TrueAzimuth azimuth_at_ap(double z, const SightKey& key) {
+  return true_azimuth(z, key.sight.dr_lat_name, key.reduction.position.ap_lha);
 }
 
 }  // namespace
@@ -176,7 +193,8 @@ std::span<const Step> step_inputs(Step step) {
 }
 
 SightKey sight_key(const SightRecord& sight) {
-  SightKey key{.sight = sight, .reduction = reduce_sight(sight), .right = {}};
+  SightKey key{.sight = sight, .reduction = reduce_sight(sight), .azimuth = {}, .right = {}};
+  key.azimuth = azimuth_at_ap(key.reduction.worked.z, key);
   const WorkedValues& w = key.reduction.worked;
   const ReductionNotes& notes = key.reduction.notes;
   auto set = [&key](Step step, StepFigure value) { key.right[step_index(step)] = value; };
@@ -198,11 +216,12 @@ SightKey sight_key(const SightRecord& sight) {
   set(Step::intercept,
       StepFigure{.value = std::floor(std::abs(w.intercept_minutes) + 0.5), .toward = notes.toward});
   set(Step::z, figure(tenths_of(w.z)));
-  set(Step::zn, figure(tenths_of(w.zn)));
+  set(Step::zn, figure(tenths_of(key.azimuth.zn)));
   return key;
 }
 
 bool same_figure(Step step, const StepFigure& a, const StepFigure& b) {
+  if (step == Step::zn) return bearing_tenths(a.value) == bearing_tenths(b.value);
   if (a.value != b.value) return false;
   switch (step) {
     case Step::z1:
@@ -268,28 +287,35 @@ StepFigure worked_step(Step step, const Figures& figures, const SightKey& key) {
       return figure(of(figures, Step::z1).for_z + of(figures, Step::z2).for_z);
     case Step::zn: {
       const double z = of(figures, Step::z).value / TENTHS_PER_DEGREE;
-      const TrueAzimuth zn = true_azimuth(z, key.sight.dr_lat_name, key.reduction.position.dr_lha);
-      return figure(tenths_of(zn.zn));
+      return figure(tenths_of(azimuth_at_ap(z, key).zn));
     }
   }
   return {};
+}
+
+bool answer_is_for_z(Step step, const Answer& answer, const SightKey& key) {
+  switch (step) {
+    case Step::z1:
+      return answer.sign_typed;
+    case Step::z2:
+      return answer.sign_typed || beyond_table(answer.units, key);
+    default:
+      return false;
+  }
 }
 
 StepFigure figure_of_answer(Step step, const Answer& answer, const SightKey& key) {
   const double u = answer.units;
   switch (step) {
     case Step::z1: {
-      if (answer.sign_typed) return StepFigure{.value = std::abs(u), .for_z = u};
+      if (answer_is_for_z(step, answer, key)) return StepFigure{.value = std::abs(u), .for_z = u};
       return StepFigure{.value = u, .for_z = key.reduction.notes.b_negated ? -u : u};
     }
     case Step::z2: {
-      // For a negative F the value for Z is 180° less the rule's Z2, over 90°, where the
-      // table's Z2 never is: such an answer is the value for Z, signed or not.
-      const bool beyond_table = key.reduction.notes.f_negative && std::abs(u) > QUARTER_TENTHS;
-      if (!answer.sign_typed && !beyond_table) {
+      if (!answer_is_for_z(step, answer, key)) {
         return StepFigure{.value = u, .for_z = z2_for_z(u, key)};
       }
-      const double size = beyond_table ? std::abs(HALF_CIRCLE_TENTHS - u) : std::abs(u);
+      const double size = beyond_table(u, key) ? std::abs(HALF_CIRCLE_TENTHS - u) : std::abs(u);
       return StepFigure{.value = size, .for_z = u};
     }
     case Step::intercept:

@@ -298,8 +298,16 @@ std::string CursesTerminal::poll_key() {
   return take_key();
 }
 
+bool CursesTerminal::interrupt_pending() {
+  return signals_.ending_signal() != 0 || signals_.break_pending();
+}
+
 void CursesTerminal::bell() {
   beep();
+}
+
+std::chrono::system_clock::time_point CursesTerminal::clock_of_day() {
+  return std::chrono::system_clock::now();
 }
 
 std::chrono::nanoseconds CursesTerminal::now() {

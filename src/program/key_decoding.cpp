@@ -3,6 +3,8 @@
 // their own, and the function and cursor keys known by their scan codes.
 #include "program/key_decoding.h"
 
+#include "console/key_names.h"
+
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
 #include <curses.h>
@@ -13,41 +15,41 @@ namespace {
 struct KeyRow {
   int code;
   char character;
-  char scan;
+  ScanCode scan;
 };
 
 constexpr KeyRow KEY_TABLE[] = {
     // Enter, from the main keyboard (Return or Ctrl+J) and the keypad.
-    {'\r', '\r', 0},
-    {'\n', '\r', 0},
-    {KEY_ENTER, '\r', 0},
+    {'\r', '\r', ScanCode::unknown},
+    {'\n', '\r', ScanCode::unknown},
+    {KEY_ENTER, '\r', ScanCode::unknown},
     // Backspace, as Ctrl+H, DEL or the terminal description's key.
-    {'\b', '\b', 0},
-    {127, '\b', 0},
-    {KEY_BACKSPACE, '\b', 0},
+    {'\b', '\b', ScanCode::unknown},
+    {127, '\b', ScanCode::unknown},
+    {KEY_BACKSPACE, '\b', ScanCode::unknown},
     // The function keys, then the cursor and editing keys, by their PC scan codes.
-    {KEY_F(1), 0, 59},
-    {KEY_F(2), 0, 60},
-    {KEY_F(3), 0, 61},
-    {KEY_F(4), 0, 62},
-    {KEY_F(5), 0, 63},
-    {KEY_F(6), 0, 64},
-    {KEY_F(7), 0, 65},
-    {KEY_F(8), 0, 66},
-    {KEY_F(9), 0, 67},
-    {KEY_F(10), 0, 68},
-    {KEY_F(11), 0, static_cast<char>(133)},
-    {KEY_F(12), 0, static_cast<char>(134)},
-    {KEY_HOME, 0, 71},
-    {KEY_UP, 0, 72},
-    {KEY_PPAGE, 0, 73},
-    {KEY_LEFT, 0, 75},
-    {KEY_RIGHT, 0, 77},
-    {KEY_END, 0, 79},
-    {KEY_DOWN, 0, 80},
-    {KEY_NPAGE, 0, 81},
-    {KEY_IC, 0, 82},
-    {KEY_DC, 0, 83},
+    {KEY_F(1), 0, ScanCode::f1},
+    {KEY_F(2), 0, ScanCode::f2},
+    {KEY_F(3), 0, ScanCode::f3},
+    {KEY_F(4), 0, ScanCode::f4},
+    {KEY_F(5), 0, ScanCode::f5},
+    {KEY_F(6), 0, ScanCode::f6},
+    {KEY_F(7), 0, ScanCode::f7},
+    {KEY_F(8), 0, ScanCode::f8},
+    {KEY_F(9), 0, ScanCode::f9},
+    {KEY_F(10), 0, ScanCode::f10},
+    {KEY_F(11), 0, ScanCode::f11},
+    {KEY_F(12), 0, ScanCode::f12},
+    {KEY_HOME, 0, ScanCode::home},
+    {KEY_UP, 0, ScanCode::up},
+    {KEY_PPAGE, 0, ScanCode::page_up},
+    {KEY_LEFT, 0, ScanCode::left},
+    {KEY_RIGHT, 0, ScanCode::right},
+    {KEY_END, 0, ScanCode::end},
+    {KEY_DOWN, 0, ScanCode::down},
+    {KEY_NPAGE, 0, ScanCode::page_down},
+    {KEY_IC, 0, ScanCode::insert},
+    {KEY_DC, 0, ScanCode::del},
 };
 
 }  // namespace
@@ -57,10 +59,10 @@ DecodedKey decode_key(int code) {
   for (const KeyRow& row : KEY_TABLE) {
     if (row.code != code) continue;
     if (row.character != 0) return {.resize = false, .key = std::string(1, row.character)};
-    return {.resize = false, .key = std::string{'\0', row.scan}};
+    return {.resize = false, .key = std::string(scan_key_text(row.scan).view())};
   }
   // Any other byte is itself; NUL and every other key ncurses knows are "\0\0".
   if (code > 0 && code < 256)
     return {.resize = false, .key = std::string(1, static_cast<char>(code))};
-  return {.resize = false, .key = std::string(2, '\0')};
+  return {.resize = false, .key = std::string(scan_key_text(ScanCode::unknown).view())};
 }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of the menu's choices: each runs its screen routine on the program state.
+// The table of the menu's choices, in the order the menu shows them: each with its title and
+// the screen routine it runs on the program state; the last, without one, ends the run.
+// A new screen of the menu is one row here.
 #include "program/menu_program.h"
 
 #include "help/help_screen.h"
@@ -13,11 +15,15 @@ std::vector<MenuAction> menu_actions(ProgramState& state) {
     return [&state, screen](Console& console) { screen(console, state); };
   };
   return {
-      {.choice = 1, .run = on_state(reduction_table_screen)},
-      {.choice = 2, .run = on_state(auxiliary_table_screen)},
-      {.choice = 3, .run = on_state(sight_reduction_screen)},
-      {.choice = 4, .run = on_state(z2_interpolation_screen)},
-      {.choice = 5, .run = on_state(help_screen)},
+      {.choice = 1, .title = " 1 = REDUCTION TABLE", .run = on_state(reduction_table_screen)},
+      {.choice = 2, .title = " 2 = AUXILIARY TABLE", .run = on_state(auxiliary_table_screen)},
+      {.choice = 3, .title = " 3 = LOP SIGHT REDUCTION", .run = on_state(sight_reduction_screen)},
+      // The title's spelling is the screen's own.
+      {.choice = 4,
+       .title = " 4 = INPTERPOLATE Z2 ANGLE",
+       .run = on_state(z2_interpolation_screen)},
+      {.choice = 5, .title = " 5 = HELP", .run = on_state(help_screen)},
+      {.choice = 6, .title = " 6 = EXIT", .run = nullptr},
   };
 }
 

@@ -162,6 +162,10 @@ bool TerminalSignals::take_continue() {
   return g_continued.exchange(0) != 0;
 }
 
+bool TerminalSignals::break_pending() const {
+  return g_break.load() != 0;
+}
+
 int TerminalSignals::ending_signal() const {
   return g_ending.load();
 }

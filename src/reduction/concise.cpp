@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "reduction/angle_names.h"
 #include "reduction/constants.h"
 #include "reduction/decimal_digits.h"
 
@@ -15,6 +16,8 @@ namespace {
 // The auxiliary fold point and the minute factor of the table arguments.
 constexpr double AUX_FOLD_MINUTES = 30;
 constexpr double MINUTES_PER_DEGREE = 60;
+// The one whole degree of 0..90 whose sine is a half (sin 0 and sin 90 are exact doubles).
+constexpr double SINE_HALF_DEG = 30;
 
 // A whole number of minutes (a double), half up on the 16-digit decimal form of the
 // product, so that a product the auxiliary page prints as a half always goes up.
@@ -100,10 +103,15 @@ double aux_minutes(double m) {
   return m > AUX_FOLD_MINUTES ? MINUTES_PER_DEGREE - m : m;
 }
 
+double aux_sine(double p_deg) {
+  if (p_deg == SINE_HALF_DEG) return 0.5;
+  return std::sin(p_deg / DEG_PER_RAD);
+}
+
 AuxiliaryCorrections auxiliary_corrections(double p_deg, double z2_deg, double f_min, double a_min,
                                            double f) {
   AuxiliaryCorrections c;
-  c.corr1 = whole_minutes_of_product(std::sin(p_deg / DEG_PER_RAD) * aux_minutes(f_min));
+  c.corr1 = whole_minutes_of_product(aux_sine(p_deg) * aux_minutes(f_min));
   // F' > 29 and F' < 30 split the whole minutes at the half degree; F exactly 90 stays +.
   if (f < 90 && f_min > 29) {
     c.corr1_rule = Corr1Rule::negative_f_below_90;
@@ -112,6 +120,7 @@ AuxiliaryCorrections auxiliary_corrections(double p_deg, double z2_deg, double f
   }
   if (c.corr1_rule != Corr1Rule::positive) c.corr1 = -c.corr1;
 
+  // cos 60 is a hair above 1/2 as a double, so its halves go up as they are.
   c.corr2 = whole_minutes_of_product(std::cos(z2_deg / DEG_PER_RAD) * aux_minutes(a_min));
   c.corr2_negated = a_min < AUX_FOLD_MINUTES;
   if (c.corr2_negated) c.corr2 = -c.corr2;
@@ -137,7 +146,7 @@ double computed_altitude(double h, double corr1, double corr2, bool f_negative) 
 double z2_sign_rule(double z2, double f, std::string_view f_sign) {
   double z = std::fabs(z2);
   if (f > 90) z = -z;
-  if (f_sign == "-") z = 180 - z;
+  if (is_minus(f_sign)) z = 180 - z;
   return z;
 }
 

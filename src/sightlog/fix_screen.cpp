@@ -22,38 +22,22 @@ namespace {
 // Rows 1-3 are the heading and the column names; the fix, a blank row and the prompt take
 // the last rows, the fix at most FIX_ROWS of them; the sights the rest.
 constexpr int FIX_ROWS = 14;
-constexpr int INTERCEPT_COLUMN = 41;
-constexpr int ZN_COLUMN = 52;
-constexpr int RUN_COLUMN = 60;
-constexpr int RESIDUAL_COLUMN = 74;
+// Where the fields after the log's number, UT and body begin (1-based), each a blank after
+// the one before: the intercept (7), Zn (6), the run (13) and the residual (7), to 80.
+constexpr int INTERCEPT_COLUMN = SIGHT_HEAD_COLUMNS + 2;
+constexpr int ZN_COLUMN = INTERCEPT_COLUMN + 8;
+constexpr int RUN_COLUMN = ZN_COLUMN + 7;
+constexpr int RESIDUAL_COLUMN = RUN_COLUMN + 14;
+static_assert(RESIDUAL_COLUMN + 6 == SCREEN_COLS);
 constexpr int FIX_COLUMN = 15;
 constexpr int FROM_DR_COLUMN = 42;
 
-std::string columns_row() {
-  std::string row = log_columns_row().substr(0, 28);  // N, UT and BODY as on the log
-  row = padded_to_column(std::move(row), INTERCEPT_COLUMN + 1);
-  row += "INTERCEPT";
-  row = padded_to_column(std::move(row), ZN_COLUMN + 2);
-  row += "ZN";
-  row = padded_to_column(std::move(row), RUN_COLUMN + 2);
-  row += "RUN TO FIX";
-  row = padded_to_column(std::move(row), RESIDUAL_COLUMN - 1);
-  row += "RESIDUAL";
-  return row;
-}
-
-std::string sight_head(const FixSight& sight, const LoggedSight& logged) {
-  std::string row =
-      format_number(sight.number, "###") + " " + utc_text(logged.utc) + " " + logged.body;
-  return row;
-}
-
 // A residual is at the computed fix: none without one.
 std::string in_fix_row(const FixSight& sight, const LoggedSight& logged, bool fixed) {
-  std::string row = sight_head(sight, logged);
+  std::string row = sight_head(sight.number, logged);
   const SightReduction& reduction = sight.worked->reduction;
   row = padded_to_column(std::move(row), INTERCEPT_COLUMN);
-  row += intercept_text(reduction);
+  row += intercept_column_text(reduction);
   row = padded_to_column(std::move(row), ZN_COLUMN);
   row += zn_angle_text(reduction);
   row = padded_to_column(std::move(row), RUN_COLUMN);
@@ -72,7 +56,7 @@ std::string window_text(double window_min) {
 }
 
 std::string other_row(const FixSight& sight, const LoggedSight& logged, double window_min) {
-  std::string row = sight_head(sight, logged);
+  std::string row = sight_head(sight.number, logged);
   row = padded_to_column(std::move(row), INTERCEPT_COLUMN);
   switch (sight.use) {
     case SightUse::left_out:
@@ -97,11 +81,9 @@ std::vector<std::string> sight_rows(const SightLog& log, const FixResult& fix) {
   for (const FixSight& sight : fix.sights) {
     const LoggedSight& logged =
         log.lines[indexes[static_cast<std::size_t>(sight.number - 1)]].sight;
-    if (sight.use == SightUse::in_fix) {
-      in_fix.push_back(in_fix_row(sight, logged, fix.outcome == FixOutcome::fix));
-    } else {
-      others.push_back(other_row(sight, logged, fix.window_min));
-    }
+    std::string row =
+        fix_sight_screen_row(sight, logged, fix.outcome == FixOutcome::fix, fix.window_min);
+    (sight.use == SightUse::in_fix ? in_fix : others).push_back(std::move(row));
   }
   for (std::size_t i = 0; i < log.lines.size(); ++i) {
     if (log.lines[i].kind == LogLineKind::unreadable) {
@@ -109,6 +91,10 @@ std::vector<std::string> sight_rows(const SightLog& log, const FixResult& fix) {
     }
   }
   in_fix.insert(in_fix.end(), others.begin(), others.end());
+  // A fix of a long log works and lists only the sights of its window.
+  if (const std::size_t unlisted = indexes.size() - fix.sights.size(); unlisted > 0) {
+    in_fix.push_back(older_sights_row(unlisted));
+  }
   return in_fix;
 }
 
@@ -162,13 +148,32 @@ std::vector<std::string> fix_block(const FixResult& fix) {
 
 }  // namespace
 
+std::string fix_columns_row() {
+  std::string row = sight_head_columns();
+  row = padded_to_column(std::move(row), INTERCEPT_COLUMN - 1);
+  row += "INTERCEPT";
+  row = padded_to_column(std::move(row), ZN_COLUMN + 2);
+  row += "ZN";
+  row = padded_to_column(std::move(row), RUN_COLUMN + 2);
+  row += "RUN TO FIX";
+  row = padded_to_column(std::move(row), RESIDUAL_COLUMN - 1);
+  row += "RESIDUAL";
+  return row;
+}
+
+std::string fix_sight_screen_row(const FixSight& sight, const LoggedSight& logged, bool fixed,
+                                 double window_min) {
+  return sight.use == SightUse::in_fix ? in_fix_row(sight, logged, fixed)
+                                       : other_row(sight, logged, window_min);
+}
+
 void fix_screen(Console& console, const SightLog& log, const FixResult& fix,
                 std::string_view file) {
   reset_scroll_region(console);
   clear_screen(console);
   print_line(console, fit_row("FIX   " + std::string(file)));
   end_line(console);
-  print_line(console, columns_row());
+  print_line(console, fix_columns_row());
 
   const std::vector<std::string> block = fix_block(fix);
   std::vector<std::string> rows = sight_rows(log, fix);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/key_names.h"
 #include "console/keys.h"
 #include "console/number_display.h"
 #include "navigation/plotting_sheet.h"
@@ -59,7 +60,7 @@ void plotting_sheet_screen(Console& console, const FixResult& fix) {
   draw(console, fix, zoom);
   for (;;) {
     const std::string key = wait_key(console);
-    if (key == "\x1b" || key == "\r") break;
+    if (key == KEY_ESCAPE_TEXT || key == KEY_ENTER_TEXT) break;
     const int before = zoom;
     if ((key == "+" || key == "=") && zoom < MAX_ZOOM) ++zoom;
     if (key == "-" && zoom > -MAX_ZOOM) --zoom;

@@ -9,19 +9,27 @@
 #include "sightlog/sight_log_screen.h"
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "almanac/body_names.h"
+#include "almanac/echoed_text.h"
 #include "console/char_classes.h"
 #include "console/entry.h"
+#include "console/key_names.h"
 #include "console/run_status.h"
 #include "console/text_columns.h"
 #include "navigation/fix.h"
 #include "navigation/fix_check_rows.h"
 #include "navigation/fix_rows.h"
+#include "navigation/log_changes.h"
+#include "navigation/one_line_sight.h"
 #include "navigation/sight_figures.h"
 #include "navigation/sight_log.h"
 #include "navigation/sight_work.h"
@@ -31,6 +39,7 @@
 #include "sightlog/log_command.h"
 #include "sightlog/log_texts.h"
 #include "sightlog/logged_sight_entry.h"
+#include "sightlog/plan_screen.h"
 #include "sightlog/plotting_sheet_screen.h"
 #include "sightlog/sight_working_page.h"
 
@@ -42,21 +51,46 @@ constexpr int ENTRY_TOP = 3;   // the prompts of a sight scroll under its headin
 constexpr std::string_view KEYS_1 =
     "N NEW SIGHT   E n EDIT   D n DELETE   X n LEAVE OUT OF THE FIX OR PUT BACK";
 constexpr std::string_view KEYS_2 =
-    "W n WORKED   F FIX   P PLOT   C COMPASS CHECK   S FILE SAVE AS   Q OR ESC LEAVE";
+    "W n WORKED  F FIX  P PLOT  T PLAN  C COMPASS  S FILE SAVE AS  Q OR ESC LEAVE";
 constexpr std::string_view ELSEWHERE = "S FILE SAVES THE SIGHTS ELSEWHERE";
 constexpr std::string_view COMMAND_PROMPT = "COMMAND ? ";
+// Work that takes longer than this shows how far it has come.
+constexpr std::chrono::milliseconds PROGRESS_AFTER{300};
 // The reason a file whose first line is not the log's is never written (the file store
 // gives it too, as its read-only reason).
 constexpr std::string_view NOT_A_LOG = "not a QUILLOR sight log";
 
+// The workings of the sights worked so far, by the sight's line: a sight is worked once
+// (the almanac's frame of its instant is most of the cost) and worked again only when it
+// changes, which gives it another line. Bounded: past its size it starts again empty.
+class WorkingStore {
+ public:
+  static constexpr std::size_t MOST = 4096;
+  const SightWorking& of(const LoggedSight& sight) {
+    std::string key = sight_line(sight);
+    if (auto found = workings_.find(key); found != workings_.end()) return found->second;
+    if (workings_.size() >= MOST) workings_.clear();
+    // The one place the screen has a sight worked.
+    return workings_.emplace(std::move(key), work_logged_sight(sight)).first->second;
+  }
+
+ private:
+  std::unordered_map<std::string, SightWorking> workings_;
+};
+
 struct Session {
   SightLogStore* store = nullptr;
+  SightLogOptions options;
   std::unique_ptr<SightLogStore> other;  // the store S FILE went on in
   bool is_log = true;                    // false: the file is not a sight log
   SightLog log;
-  FixResult fix;
-  std::vector<SightWorking> working;     // of each sight, by its number - 1
+  std::vector<std::size_t> sight_lines;  // the line of each sight, by its number - 1
+  std::vector<std::size_t> row_lines;    // the line each row of the list shows
+  WorkingStore workings;
+  WindowFix window;  // the fix, of the sights of its window only
+  FixOptions fix_options;
   std::optional<std::string> not_saved;  // why the log on the screen is not on disk
+  std::vector<LogChange> pending;        // the changes not on disk yet, in order
   std::size_t first = 0;                 // the row of the list shown first
   std::string answer;                    // to the last command
 };
@@ -68,17 +102,8 @@ std::optional<std::string> read_only_reason(const Session& s) {
   return std::nullopt;
 }
 
-// The fix and the working of every sight, after each change of the log: the fix works
-// each sight, and only one it could not work is worked again, for the reason.
-void refresh(Session& s) {
-  s.fix = compute_fix(s.log);
-  s.working.clear();
-  const std::vector<std::size_t> indexes = sight_indexes(s.log);
-  for (std::size_t n = 0; n < indexes.size(); ++n) {
-    const FixSight& sight = s.fix.sights[n];
-    s.working.push_back(sight.worked ? SightWorking{sight.worked, ""}
-                                     : work_logged_sight(s.log.lines[indexes[n]].sight));
-  }
+const SightWorking& working_of(Session& s, const LoggedSight& sight) {
+  return s.workings.of(sight);
 }
 
 bool is_flagged(const FixResult& fix, int number) {
@@ -99,32 +124,48 @@ std::string checks_row(const FixResult& fix) {
   return row;
 }
 
-// The rows of the list: each sight and each line that cannot be read, in file order.
-std::vector<std::string> list_rows(const Session& s) {
-  std::vector<std::string> rows;
-  std::size_t number = 0;
+// After each change of the log: where its sights and rows are (a pass over the lines) and
+// the fix of its window, which works only the window's sights not worked before.
+void refresh(Session& s) {
+  s.sight_lines.clear();
+  s.row_lines.clear();
   for (std::size_t i = 0; i < s.log.lines.size(); ++i) {
-    const LogLine& line = s.log.lines[i];
-    if (line.kind == LogLineKind::sight) {
-      ++number;
-      std::string row = sight_row(static_cast<int>(number), line.sight, s.working[number - 1],
-                                  s.fix.sights[number - 1].use);
-      if (is_flagged(s.fix, static_cast<int>(number))) row = marked_row(std::move(row), "CHK");
-      rows.push_back(std::move(row));
-    } else if (line.kind == LogLineKind::unreadable) {
-      rows.push_back(unreadable_log_row(i, line));
-    }
+    if (s.log.lines[i].kind == LogLineKind::sight) s.sight_lines.push_back(i);
+    if (s.log.lines[i].kind != LogLineKind::comment) s.row_lines.push_back(i);
   }
-  return rows;
+  s.window = compute_window_fix(s.log, s.sight_lines, s.fix_options,
+                                [&](const LoggedSight& sight) { return working_of(s, sight); });
+}
+
+std::size_t row_count(const Session& s) {
+  return s.row_lines.size();
+}
+
+// The number (1, 2, ...) of the sight on that line of the log.
+std::size_t number_of_line(const Session& s, std::size_t line_index) {
+  return static_cast<std::size_t>(
+             std::lower_bound(s.sight_lines.begin(), s.sight_lines.end(), line_index) -
+             s.sight_lines.begin()) +
+         1;
+}
+
+// One row of the list, made when it comes into view: a sight, or a line that cannot be read.
+std::string list_row(Session& s, std::size_t row) {
+  const std::size_t line_index = s.row_lines[row];
+  const LogLine& line = s.log.lines[line_index];
+  if (line.kind != LogLineKind::sight) return unreadable_log_row(line_index, line);
+  const SightWorking& working = working_of(s, line.sight);
+  const int number = static_cast<int>(number_of_line(s, line_index));
+  std::string text = sight_row(number, line.sight, working,
+                               sight_use(line.sight, working.worked.has_value(), s.window));
+  if (is_flagged(s.window.fix, number)) text = marked_row(std::move(text), "CHK");
+  return text;
 }
 
 // The row of the list that shows a line of the log.
 std::size_t list_row_of(const Session& s, std::size_t line_index) {
-  std::size_t row = 0;
-  for (std::size_t i = 0; i < line_index && i < s.log.lines.size(); ++i) {
-    if (s.log.lines[i].kind != LogLineKind::comment) ++row;
-  }
-  return row;
+  return static_cast<std::size_t>(
+      std::lower_bound(s.row_lines.begin(), s.row_lines.end(), line_index) - s.row_lines.begin());
 }
 
 std::size_t last_first(std::size_t rows) {
@@ -145,28 +186,28 @@ void print_row(Console& console, std::string_view text) {
 }
 
 // Rows 3-25: the rows of the list in view and the row that says which they are.
-void draw_list(Console& console, const Session& s) {
+void draw_list(Console& console, Session& s) {
   set_scroll_region(console, LIST_TOP, SCREEN_ROWS);
-  const std::vector<std::string> rows = list_rows(s);
+  const std::size_t rows = row_count(s);
   for (std::size_t i = 0; i < LIST_ROWS; ++i) {
     const std::size_t row = s.first + i;
-    if (rows.empty() && i == 0) {
+    if (rows == 0 && i == 0) {
       print_row(console, "    NO SIGHTS YET: N ENTERS THE FIRST");
     } else {
-      print_row(console, row < rows.size() ? rows[row] : "");
+      print_row(console, row < rows ? list_row(s, row) : "");
     }
   }
-  if (rows.size() > LIST_ROWS) {
-    const std::size_t last = std::min(s.first + LIST_ROWS, rows.size());
+  if (rows > LIST_ROWS) {
+    const std::size_t last = std::min(s.first + LIST_ROWS, rows);
     print_row(console, "ROWS " + std::to_string(s.first + 1) + "-" + std::to_string(last) + " OF " +
-                           std::to_string(rows.size()) + "   PGUP PGDN UP DOWN HOME END SCROLL");
+                           std::to_string(rows) + "   PGUP PGDN UP DOWN HOME END SCROLL");
   } else {
     print_row(console, "");
   }
 }
 
 // The whole screen, with the prompt (the command's, or a question) on row 30.
-void draw(Console& console, const Session& s, std::string_view prompt) {
+void draw(Console& console, Session& s, std::string_view prompt) {
   set_scroll_region(console, 1, SCREEN_ROWS);
   print_row(console, "SIGHT LOG  " + s.store->name());
   print_row(console, log_columns_row());
@@ -177,7 +218,7 @@ void draw(Console& console, const Session& s, std::string_view prompt) {
   } else if (std::optional<std::string> reason = read_only_reason(s)) {
     state = "READ-ONLY: " + *reason;
   } else {
-    state = checks_row(s.fix);
+    state = checks_row(s.window.fix);
   }
   print_row(console, state);
   print_row(console, s.answer);
@@ -192,15 +233,15 @@ void draw(Console& console, const Session& s, std::string_view prompt) {
 
 // The page and cursor keys move the list; any other key is left alone.
 bool scroll(Session& s, std::string_view key) {
-  const std::size_t rows = list_rows(s).size();
+  const std::size_t rows = row_count(s);
   const std::size_t before = s.first;
   const std::size_t last = last_first(rows);
-  if (key == std::string_view("\0I", 2)) s.first = s.first > LIST_ROWS ? s.first - LIST_ROWS : 0;
-  if (key == std::string_view("\0Q", 2)) s.first = std::min(s.first + LIST_ROWS, last);
-  if (key == std::string_view("\0H", 2) && s.first > 0) --s.first;
-  if (key == std::string_view("\0P", 2) && s.first < last) ++s.first;
-  if (key == std::string_view("\0G", 2)) s.first = 0;
-  if (key == std::string_view("\0O", 2)) s.first = last;
+  if (is_scan_key(key, ScanCode::page_up)) s.first = s.first > LIST_ROWS ? s.first - LIST_ROWS : 0;
+  if (is_scan_key(key, ScanCode::page_down)) s.first = std::min(s.first + LIST_ROWS, last);
+  if (is_scan_key(key, ScanCode::up) && s.first > 0) --s.first;
+  if (is_scan_key(key, ScanCode::down) && s.first < last) ++s.first;
+  if (is_scan_key(key, ScanCode::home)) s.first = 0;
+  if (is_scan_key(key, ScanCode::end)) s.first = last;
   return s.first != before;
 }
 
@@ -223,11 +264,48 @@ bool ask_yes(Console& console, Session& s, const std::string& question) {
   return line && is_yes(*line);
 }
 
-// Writes the whole log; the reason when the store refused it (the log stays on the screen).
-std::optional<std::string> keep(Session& s) {
-  s.not_saved = s.store->save(write_sight_log(s.log));
-  return s.not_saved;
+// The log as it is on disk now, with the changes not on disk yet applied to it again.
+void read_again(Session& s) {
+  LogReading reading = read_sight_log(s.store->take_text());
+  s.is_log = reading.is_log;
+  s.log = std::move(reading.log);
+  for (const LogChange& change : s.pending) apply_log_change(s.log, change);
+  refresh(s);
+  s.first = std::min(s.first, last_first(row_count(s)));
 }
+
+struct Kept {
+  std::optional<std::string> failed;  // why the log is not on disk
+  bool read_again = false;            // the log on disk had changed and was read again
+};
+
+// Writes the whole log; the reason when the store refused it (the log stays on the screen
+// and its changes are kept for the next save). A log changed on disk meanwhile is read
+// again and the changes applied to it before it is written.
+Kept keep(Console& console, Session& s) {
+  Kept kept;
+  const auto stop = [&] { return console.terminal.interrupt_pending(); };
+  // A second program could change it again between the reading and the save; a third
+  // change in a row is left to the next save.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    s.not_saved = s.store->save(write_sight_log(s.log), stop);
+    if (s.not_saved != CHANGED_ON_DISK_REASON) break;
+    read_again(s);
+    kept.read_again = true;
+  }
+  if (!s.not_saved) s.pending.clear();
+  kept.failed = s.not_saved;
+  return kept;
+}
+
+// A change made on the screen: applied to the log in memory and kept for the save.
+void change_log(Session& s, LogChange change) {
+  apply_log_change(s.log, change);
+  s.pending.push_back(std::move(change));
+  refresh(s);
+}
+
+constexpr std::string_view READ_AGAIN = "THE LOG WAS CHANGED ON DISK; READ AGAIN";
 
 // The answer to a change of a log that cannot be written (row 26 says why).
 std::string refused_as_read_only() {
@@ -235,14 +313,15 @@ std::string refused_as_read_only() {
 }
 
 // The answer to a change made on the screen: as kept, or why it is not on disk.
-std::string change_answer(const std::string& done, const std::optional<std::string>& failed) {
-  if (!failed) return done;
-  return done + " ON THE SCREEN ONLY: NOT SAVED";
+std::string change_answer(const std::string& done, const Kept& kept) {
+  std::string answer = kept.read_again ? std::string(READ_AGAIN) + "; " + done : done;
+  if (!kept.failed) return answer;
+  return answer + " ON THE SCREEN ONLY: NOT SAVED; S SAVES AGAIN";
 }
 
 // The line of sight number n, or nullopt with the answer set.
 std::optional<std::size_t> sight_line(Session& s, double number) {
-  const std::vector<std::size_t> indexes = sight_indexes(s.log);
+  const std::vector<std::size_t>& indexes = s.sight_lines;
   if (number <= static_cast<double>(indexes.size())) {
     return indexes[static_cast<std::size_t>(number) - 1];
   }
@@ -252,31 +331,43 @@ std::optional<std::size_t> sight_line(Session& s, double number) {
   return std::nullopt;
 }
 
-// The number (1, 2, ...) of the sight on that line of the log.
-std::size_t number_of_line(const Session& s, std::size_t line_index) {
-  const std::vector<std::size_t> indexes = sight_indexes(s.log);
-  return static_cast<std::size_t>(std::find(indexes.begin(), indexes.end(), line_index) -
-                                  indexes.begin()) +
-         1;
+// How the values of a sight are asked the first time: every prompt, or fewer (a sight
+// typed in one line, one value of an edit). A sight that cannot be worked is asked again
+// at every prompt.
+// With on_the_page, the first entry goes on below what the entry page already shows (the
+// list of E n).
+using SightEntry = std::function<void(Console& console, LoggedSight& sight)>;
+
+// The heading of the entry page of a new sight or of an edit, the prompts to scroll under it.
+void begin_entry_page(Console& console, Session& s, const std::string& title, bool edit,
+                      std::string_view note = {}) {
+  reset_scroll_region(console);
+  clear_screen(console);
+  print_line(console, fit_row((edit ? "EDIT " : "NEW ") + title + "   " + s.store->name()));
+  print_text(console, note);
+  set_scroll_region(console, ENTRY_TOP, SCREEN_ROWS);
 }
 
 // The entry of a sight, its working and its keeping: a new one (replaces empty) or an
 // edit of the sight on that line. The sight goes into the log in memory before the store
 // is asked to write it, and stays there and on the working page when the store refuses.
 void enter_and_keep(Console& console, Session& s, LoggedSight sight,
-                    std::optional<std::size_t> replaces) {
-  const std::size_t number =
-      replaces ? number_of_line(s, *replaces) : sight_indexes(s.log).size() + 1;
+                    std::optional<std::size_t> replaces, SightEntry entry = nullptr,
+                    bool on_the_page = false, const NewSightEntry& fresh = {}) {
+  const std::size_t number = replaces ? number_of_line(s, *replaces) : s.sight_lines.size() + 1;
   const std::string title = "SIGHT " + std::to_string(number);
   std::optional<WorkedSight> worked;
   while (!worked) {
-    reset_scroll_region(console);
-    clear_screen(console);
-    print_line(console, fit_row((replaces ? "EDIT " : "NEW ") + title + "   " + s.store->name()));
-    set_scroll_region(console, ENTRY_TOP, SCREEN_ROWS);
-    enter_logged_sight(console, sight);
-    SightWorking working = work_logged_sight(sight);
-    worked = std::move(working.worked);
+    if (!on_the_page) begin_entry_page(console, s, title, replaces.has_value(), fresh.note);
+    on_the_page = false;
+    if (entry) {
+      entry(console, sight);
+    } else {
+      enter_logged_sight(console, sight, fresh.mark);
+    }
+    entry = nullptr;
+    const SightWorking& working = working_of(s, sight);
+    worked = working.worked;
     if (worked) break;
     // Nothing typed is lost: Enter offers every value again as typed.
     print_line(console, fit_row("THE SIGHT CANNOT BE WORKED: " + working.error));
@@ -289,63 +380,167 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
     }
   }
 
-  LogLine line;
-  line.kind = LogLineKind::sight;
-  line.sight = sight;
+  LogChange change;
+  change.kind = replaces ? LogChangeKind::replace : LogChangeKind::add;
   if (replaces) {
-    s.log.lines[*replaces] = std::move(line);
-  } else {
-    s.log.lines.push_back(std::move(line));
+    change.was = s.log.lines[*replaces].sight;
+    change.line_index = *replaces;
   }
-  refresh(s);
-  show_list_row(s, list_row_of(s, replaces ? *replaces : s.log.lines.size() - 1));
+  change.sight = sight;
+  if (fresh.marked != nullptr)
+    change.comment_above = watch_error_comment_for(*fresh.marked, sight, s.log);
+  change_log(s, std::move(change));
 
   print_sight_working(console, title, sight, *worked);
-  if (const std::optional<std::string> failed = keep(s)) {
-    print_line(console, fit_row("NOT KEPT IN " + s.store->name() + ": " + *failed));
+  const Kept kept = keep(console, s);
+  // A reading of the log changed on disk may have given the sight another number.
+  const std::size_t at = line_of_sight(s.log, sight, replaces ? *replaces : s.log.lines.size());
+  const std::string now =
+      at < s.log.lines.size() ? "SIGHT " + std::to_string(number_of_line(s, at)) : title;
+  if (at < s.log.lines.size()) show_list_row(s, list_row_of(s, at));
+  if (kept.read_again) print_line(console, fit_row(std::string(READ_AGAIN) + ": IT IS " + now));
+  if (kept.failed) {
+    print_line(console, fit_row("NOT KEPT IN " + s.store->name() + ": " + *kept.failed));
     print_line(console, "THE SIGHT STAYS IN THE LOG ON THE SCREEN; " + std::string(ELSEWHERE));
-    s.answer = title + " ON THE SCREEN ONLY: NOT SAVED";
   } else {
-    print_line(console, fit_row("KEPT AS " + title + " IN " + s.store->name()));
-    s.answer = title + " KEPT";
+    print_line(console, fit_row("KEPT AS " + now + " IN " + s.store->name()));
   }
+  s.answer = change_answer(kept.failed ? now : now + " KEPT", kept);
   end_line(console);
   press_enter_to_continue(console);
 }
 
-void new_sight(Console& console, Session& s) {
-  const std::vector<std::size_t> indexes = sight_indexes(s.log);
-  LoggedSight sight = indexes.empty() ? first_sight_defaults() : s.log.lines[indexes.back()].sight;
+// What a new sight offers: the values of the last sight of the log, in the fix; nullopt
+// in a log without sights.
+std::optional<LoggedSight> offered_sight(const Session& s) {
+  if (s.sight_lines.empty()) return std::nullopt;
+  LoggedSight sight = s.log.lines[s.sight_lines.back()].sight;
   sight.in_fix = true;
-  enter_and_keep(console, s, sight, std::nullopt);
+  return sight;
+}
+
+void new_sight(Console& console, Session& s) {
+  LoggedSight sight = offered_sight(s).value_or(first_sight_defaults());
+  const std::string_view note = offer_gps_fix(s.options.gps, sight);  // the GPS wins
+  std::optional<StopwatchMark> marked;
+  const StopwatchKey mark = [&](LoggedSight& entered) {
+    return mark_stopwatch(console.terminal, s.options, entered, marked);
+  };
+  enter_and_keep(console, s, sight, std::nullopt, nullptr, false, {note, mark, &marked});
+}
+
+void no_more_values(Console& /*console*/, LoggedSight& /*sight*/) {}
+
+// A sight typed in one line at the prompt: refused with the word that failed and nothing
+// kept, or worked and kept as N keeps it, the limb of the Sun or the Moon asked when the
+// line has none. With `marked`, the instant of a stopwatch mark, the line is what follows
+// its time (BODY [L|U] DD MM.M): the stopwatch's key calls it so.
+void one_line_sight(Console& console, Session& s, std::string_view line,
+                    std::optional<CivilInstant> marked = std::nullopt) {
+  if (read_only_reason(s)) {
+    s.answer = refused_as_read_only();
+    return;
+  }
+  std::optional<LoggedSight> offered = offered_sight(s);
+  // The GPS's date and position win over the last sight's, as at N.
+  if (offered) offer_gps_fix(s.options.gps, *offered);
+  const OneLineSight read =
+      marked ? read_marked_sight(line, *marked, offered) : read_one_line_sight(line, offered);
+  if (!read.sight) {
+    s.answer = fit_row("NOT KEPT: " + in_capitals(read.reason));
+    return;
+  }
+  enter_and_keep(console, s, *read.sight, std::nullopt,
+                 read.limb_missing ? enter_logged_limb : no_more_values);
+}
+
+// The value chosen for E n: its number, 0 for Enter alone (every value), nullopt for
+// anything else.
+std::optional<int> chosen_value(std::string_view typed) {
+  while (!typed.empty() && is_line_blank(typed.front())) typed.remove_prefix(1);
+  while (!typed.empty() && is_line_blank(typed.back())) typed.remove_suffix(1);
+  if (typed.empty()) return 0;
+  int value = 0;
+  for (char ch : typed) {
+    if (!is_digit(ch) || value > SIGHT_VALUE_COUNT) return std::nullopt;
+    value = value * 10 + (ch - '0');
+  }
+  if (value < 1 || value > SIGHT_VALUE_COUNT) return std::nullopt;
+  return value;
+}
+
+// E n: the sight's values as a numbered list, then the one chosen asked alone, offering its
+// value, or Enter for every prompt as N asks them. Esc leaves the sight as it was.
+void edit_sight(Console& console, Session& s, std::size_t line_index) {
+  const LoggedSight& sight = s.log.lines[line_index].sight;
+  const std::string title = "SIGHT " + std::to_string(number_of_line(s, line_index));
+  begin_entry_page(console, s, title, true);
+  for (const std::string& row : sight_value_rows(sight)) print_line(console, row);
+  end_line(console);
+  for (;;) {
+    print_text(console,
+               "CHANGE WHICH (1-" + std::to_string(SIGHT_VALUE_COUNT) + ", ENTER: ALL) ? ");
+    const std::optional<std::string> typed = read_line_or_escape(console);
+    if (!typed) {
+      s.answer = title + " AS IT WAS";
+      return;
+    }
+    end_line(console);
+    const std::optional<int> value = chosen_value(*typed);
+    if (value == 0) {
+      enter_and_keep(console, s, sight, line_index);
+      return;
+    }
+    if (value) {
+      enter_and_keep(
+          console, s, sight, line_index,
+          [value](Console& c, LoggedSight& changed) { enter_sight_value(c, changed, *value); },
+          true);
+      return;
+    }
+    print_line(console, "THE VALUES ARE 1 TO " + std::to_string(SIGHT_VALUE_COUNT) +
+                            "; ENTER ASKS THEM ALL");
+  }
 }
 
 void delete_sight(Console& console, Session& s, std::size_t line_index) {
   const std::size_t number = number_of_line(s, line_index);
-  const LoggedSight& sight = s.log.lines[line_index].sight;
+  const LoggedSight sight = s.log.lines[line_index].sight;
   const std::string name = "SIGHT " + std::to_string(number);
   if (!ask_yes(console, s, "DELETE " + name + ", " + sight.body + " AT " + utc_text(sight.utc))) {
     s.answer = name + " NOT DELETED";
     return;
   }
-  s.log.lines.erase(s.log.lines.begin() + static_cast<std::ptrdiff_t>(line_index));
-  refresh(s);
-  s.first = std::min(s.first, last_first(list_rows(s).size()));
-  s.answer = change_answer(name + " DELETED", keep(s));
+  LogChange change;
+  change.kind = LogChangeKind::remove;
+  change.was = sight;
+  change.line_index = line_index;
+  change_log(s, std::move(change));
+  s.first = std::min(s.first, last_first(row_count(s)));
+  s.answer = change_answer(name + " DELETED", keep(console, s));
 }
 
-void toggle_in_fix(Session& s, std::size_t line_index) {
-  LoggedSight& sight = s.log.lines[line_index].sight;
-  sight.in_fix = !sight.in_fix;
-  const std::string name = "SIGHT " + std::to_string(number_of_line(s, line_index));
-  const std::string done = sight.in_fix ? name + " BACK IN THE FIX" : name + " LEFT OUT OF THE FIX";
-  refresh(s);
-  s.answer = change_answer(done, keep(s));
+void toggle_in_fix(Console& console, Session& s, std::size_t line_index) {
+  LogChange change;
+  change.kind = LogChangeKind::replace;
+  change.was = s.log.lines[line_index].sight;
+  change.line_index = line_index;
+  change.sight = change.was;
+  change.sight.in_fix = !change.was.in_fix;
+  const LoggedSight sight = change.sight;
+  change_log(s, std::move(change));
+  const Kept kept = keep(console, s);
+  // Named by its number in the log as it is now, which a reading may have changed.
+  const std::size_t at = line_of_sight(s.log, sight, line_index);
+  const std::string name =
+      "SIGHT " + std::to_string(number_of_line(s, at < s.log.lines.size() ? at : line_index));
+  s.answer =
+      change_answer(sight.in_fix ? name + " BACK IN THE FIX" : name + " LEFT OUT OF THE FIX", kept);
 }
 
 void show_worked(Console& console, Session& s, std::size_t line_index) {
   const std::size_t number = number_of_line(s, line_index);
-  const SightWorking& working = s.working[number - 1];
+  const SightWorking& working = working_of(s, s.log.lines[line_index].sight);
   if (!working.worked) {
     s.answer = fit_row("SIGHT " + std::to_string(number) + " CANNOT BE WORKED: " + working.error);
     return;
@@ -360,20 +555,36 @@ void show_worked(Console& console, Session& s, std::size_t line_index) {
 // The sheet of the fix, or of the lines of position about the DR when there is no fix; of
 // a log without sights there is none.
 void show_plot(Console& console, Session& s) {
-  if (s.fix.sights.empty()) {
+  if (s.sight_lines.empty()) {
     s.answer = "NO PLOTTING SHEET: THE LOG HAS NO SIGHTS YET";
     return;
   }
-  plotting_sheet_screen(console, s.fix);
+  plotting_sheet_screen(console, s.window.fix);
 }
 
 // S FILE: the log written whole into the other file, which the screen then goes on in. A
 // file that already holds sights is replaced only when the navigator says so.
+// S alone, or S naming the log that is open: the log on the screen written again.
+void save_again(Console& console, Session& s) {
+  if (read_only_reason(s)) {
+    s.answer = refused_as_read_only();
+    return;
+  }
+  const Kept kept = keep(console, s);
+  const std::string done = kept.read_again ? std::string(READ_AGAIN) + "; " : std::string();
+  s.answer = fit_row(kept.failed ? done + "STILL NOT SAVED: " + *kept.failed
+                                 : done + "SAVED IN " + s.store->name());
+}
+
 void save_as(Console& console, Session& s, const std::string& path) {
+  if (s.store->is_this_log(path)) {
+    save_again(console, s);
+    return;
+  }
   std::string reason;
   std::unique_ptr<SightLogStore> other = s.store->open_other(path, reason);
   if (!other) {
-    s.answer = "CANNOT OPEN " + path + ": " + reason;
+    s.answer = fit_row("CANNOT OPEN " + echoed_text(path) + ": " + reason);
     return;
   }
   if (std::optional<std::string> read_only = other->read_only_reason()) {
@@ -401,7 +612,8 @@ void save_as(Console& console, Session& s, const std::string& path) {
   s.store = s.other.get();
   s.is_log = true;
   s.not_saved.reset();
-  s.answer = "SAVED AS " + s.store->name() + "; THE LOG GOES ON THERE";
+  s.pending.clear();
+  s.answer = fit_row("SAVED AS " + s.store->name() + "; THE LOG GOES ON THERE");
 }
 
 // Leaving: at once, or after a question when the log on the screen is not on disk.
@@ -420,15 +632,81 @@ std::optional<std::size_t> changed_sight(Session& s, double number) {
   return sight_line(s, number);
 }
 
-void sight_log_screen(Console& console, SightLogStore& store) {
+void command_loop(Console& console, Session& s);
+
+// The progress of reading a large log, shown once it takes longer than PROGRESS_AFTER, and
+// the way out of it at once on Ctrl+C or an ending signal.
+std::function<void(double)> reading_progress(Console& console, const std::string& name) {
+  const std::chrono::nanoseconds started = console.terminal.now();
+  return [&console, name, started](double done) {
+    if (console.terminal.interrupt_pending()) console.terminal.sleep_for({});  // throws
+    if (console.terminal.now() - started < PROGRESS_AFTER) return;
+    reset_scroll_region(console);
+    clear_screen(console);
+    print_line(console, fit_row("SIGHT LOG  " + name));
+    end_line(console);
+    print_line(console, "READING THE LOG: " + std::to_string(static_cast<int>(done * 100)) + " %");
+    present(console);
+  };
+}
+
+// The changes an earlier run could not save, offered at the open of a log that can be
+// written: applied and saved on Y, left in their file on N.
+void offer_recovery(Console& console, Session& s) {
+  if (read_only_reason(s)) return;
+  const std::optional<RecoveryFile> recovery = s.store->recovery();
+  if (!recovery) return;
+  const std::vector<LogChange> changes = read_recovery(recovery->text);
+  if (changes.empty()) return;
+  const std::string count =
+      std::to_string(changes.size()) + (changes.size() == 1 ? " CHANGE" : " CHANGES");
+  s.answer = fit_row("NOT SAVED LAST TIME, IN " + echoed_text(recovery->path) + ": " + count);
+  if (!ask_yes(console, s, "APPLY THE " + count + " NOT SAVED LAST TIME")) {
+    s.answer = fit_row("THE CHANGES STAY IN " + echoed_text(recovery->path));
+    return;
+  }
+  for (const LogChange& change : changes) change_log(s, change);
+  const Kept kept = keep(console, s);
+  if (!kept.failed) s.store->remove_recovery();
+  s.answer = fit_row(change_answer(count + " APPLIED", kept));
+}
+
+// The changes not on disk when the run is ended (a signal, Ctrl+C, the keyboard gone) go
+// to the recovery file, which the line for standard error names.
+void keep_for_recovery(const Session& s, std::string* note) {
+  if (s.pending.empty()) return;
+  std::string reason;
+  const std::optional<std::string> path =
+      s.store->write_recovery(recovery_text(s.pending, s.store->name()), reason);
+  if (note == nullptr) return;
+  *note = path ? "the changes not saved in " + echoed_text(s.store->name()) + " are in " +
+                     echoed_text(*path) + "; the next --sights offers them"
+               : "the changes not saved in " + echoed_text(s.store->name()) +
+                     " are lost: no recovery file could be written: " + reason;
+}
+
+void sight_log_screen(Console& console, SightLogStore& store, std::string* note,
+                      const SightLogOptions& options) {
   Session s;
   s.store = &store;
-  LogReading reading = read_sight_log(store.text());
+  s.options = options;
+  // Asked once now, so that a gpsd which opens its receiver only for a client has a fix by N.
+  if (options.gps != nullptr) options.gps->current_fix();
+  LogReading reading = read_sight_log(store.take_text(), reading_progress(console, store.name()));
   s.is_log = reading.is_log;
   s.log = std::move(reading.log);
   refresh(s);
-  s.first = last_first(list_rows(s).size());  // the newest sights in view
+  s.first = last_first(row_count(s));  // the newest sights in view
+  try {
+    offer_recovery(console, s);
+    command_loop(console, s);
+  } catch (...) {
+    keep_for_recovery(s, note);
+    throw;
+  }
+}
 
+void command_loop(Console& console, Session& s) {
   for (;;) {
     const std::optional<std::string> line = read_prompt(console, s, COMMAND_PROMPT);
     // Esc at the prompt is Q.
@@ -444,7 +722,7 @@ void sight_log_screen(Console& console, SightLogStore& store) {
         break;
       case LogCommandKind::edit:
         if (std::optional<std::size_t> at = changed_sight(s, command.number)) {
-          enter_and_keep(console, s, s.log.lines[*at].sight, at);
+          edit_sight(console, s, *at);
         }
         break;
       case LogCommandKind::remove:
@@ -454,7 +732,7 @@ void sight_log_screen(Console& console, SightLogStore& store) {
         break;
       case LogCommandKind::toggle_in_fix:
         if (std::optional<std::size_t> at = changed_sight(s, command.number)) {
-          toggle_in_fix(s, *at);
+          toggle_in_fix(console, s, *at);
         }
         break;
       case LogCommandKind::worked:
@@ -463,20 +741,29 @@ void sight_log_screen(Console& console, SightLogStore& store) {
         }
         break;
       case LogCommandKind::fix:
-        fix_screen(console, s.log, s.fix, s.store->name());
+        fix_screen(console, s.log, s.window.fix, s.store->name());
         break;
       case LogCommandKind::plot:
         show_plot(console, s);
         break;
       case LogCommandKind::compass: {
-        const std::vector<std::size_t> indexes = sight_indexes(s.log);
-        compass_check_screen(
-            console, indexes.empty() ? first_sight_defaults() : s.log.lines[indexes.back()].sight,
-            s.store->name());
+        compass_check_screen(console,
+                             s.sight_lines.empty() ? first_sight_defaults()
+                                                   : s.log.lines[s.sight_lines.back()].sight,
+                             s.store->name());
         break;
       }
+      case LogCommandKind::plan:
+        s.answer = plan_screen(console, s.log);
+        break;
       case LogCommandKind::save_as:
         save_as(console, s, command.file);
+        break;
+      case LogCommandKind::save_again:
+        save_again(console, s);
+        break;
+      case LogCommandKind::one_line:
+        one_line_sight(console, s, command.line);
         break;
       case LogCommandKind::leave:
         if (may_leave(console, s)) return;
@@ -492,6 +779,7 @@ void sight_log_screen(Console& console, SightLogStore& store) {
 
 }  // namespace
 
-int run_sight_log(Console& console, SightLogStore& store) {
-  return run_to_exit_status(console, [&] { sight_log_screen(console, store); });
+int run_sight_log(Console& console, SightLogStore& store, std::string* note,
+                  const SightLogOptions& options) {
+  return run_to_exit_status(console, [&] { sight_log_screen(console, store, note, options); });
 }

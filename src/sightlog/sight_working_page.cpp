@@ -11,6 +11,7 @@
 #include "navigation/fix_check_rows.h"
 #include "navigation/latitude_sight.h"
 #include "navigation/sight_figures.h"
+#include "reduction/angle_names.h"
 #include "sightlog/log_texts.h"
 
 namespace {
@@ -35,7 +36,8 @@ std::string_view limb_words(Limb limb) {
 }
 
 std::string declination_text(double dec_deg) {
-  return angle_tenths_2_text(std::fabs(dec_deg)) + (dec_deg < 0 ? " S" : " N");
+  return angle_tenths_2_text(std::fabs(dec_deg)) + " " +
+         latitude_name_text(latitude_name_of(dec_deg));
 }
 
 void print_heading(Console& console, std::string_view title, const LoggedSight& sight) {
@@ -69,8 +71,8 @@ void print_sight_working(Console& console, std::string_view title, const LoggedS
                minutes_text(steps.semidiameter_min));
   }
   if (worked.almanac.hp_min) {
-    value_line(console, "PARALLAX IN ALTITUDE", CORRECTION_COLUMN,
-               minutes_text(steps.parallax_min));
+    value_line(console, "PARALLAX AND EARTH'S FIGURE", CORRECTION_COLUMN,
+               minutes_text(steps.parallax_and_figure_min));
   }
   value_line(console, "HO", VALUE_COLUMN, angle_tenths_2_text(worked.reduction.position.ho));
   end_line(console);

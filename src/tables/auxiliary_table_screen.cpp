@@ -12,7 +12,6 @@
 #include "console/glyphs.h"
 #include "console/number_display.h"
 #include "reduction/concise.h"
-#include "reduction/constants.h"
 #include "tables/table_page.h"
 
 namespace {
@@ -79,10 +78,10 @@ void print_row(Console& console, double k1, double k2, double p) {
   print_text(console, format_number(p, "   ##"));
   tab_to_column(console, 8);
   print_text(console, "| ");
-  double c1 = std::sin(p / DEG_PER_RAD) * k1;
+  double c1 = aux_sine(p) * k1;
   tab_to_column(console, 11);
   print_text(console, format_number(c1, "##"));
-  double c2 = std::sin(p / DEG_PER_RAD) * k2;
+  double c2 = aux_sine(p) * k2;
   tab_to_column(console, 17);
   print_text(console, format_number(c2, "##"));
   print_text(console, "  |  ");

@@ -20,24 +20,22 @@ arcsecond that sec Dec magnifies near the pole (for Polaris, up to 0.95' of hour
 tenth. The largest differences found are printed."""
 
 import math
+import os
 import random
 import subprocess
 import sys
 
-import ephem
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                                "python"))
+from ephem_reference import body_at_tt, gast_deg, moon_hp_arcmin  # noqa: E402
 
 ARCMIN = 1.0 / 60.0
-DUBLIN_JD = 2415020.0
-KM_PER_AU = 149597870.7
 
 # Target accuracy (arcminutes): GHA and Dec of the Sun, planets, stars, Aries; the Moon.
 LIMIT = {"default": 0.1, "MOON": 0.2}
 # Semi-diameter and horizontal parallax (arcminutes): the printed tenth.
 DISC_LIMIT = 0.05
 
-PYEPHEM_STAR = {"AL NA'IR": "Alnair"}
-SOLAR_SYSTEM = {"SUN": ephem.Sun, "MOON": ephem.Moon, "VENUS": ephem.Venus,
-                "MARS": ephem.Mars, "JUPITER": ephem.Jupiter, "SATURN": ephem.Saturn}
 
 
 def instants():
@@ -68,14 +66,6 @@ def run_probe(probe, when):
     return results
 
 
-def pyephem_date_at_tt(tt_jd):
-    """The PyEphem date (UT by its own Delta T) whose TT is tt_jd."""
-    d = tt_jd - DUBLIN_JD
-    for _ in range(4):
-        d = tt_jd - DUBLIN_JD - ephem.delta_t(d) / 86400.0
-    return ephem.Date(d)
-
-
 def angle_difference_min(a_deg, b_deg):
     return ((a_deg - b_deg + 180.0) % 360.0 - 180.0) * 60.0
 
@@ -96,24 +86,16 @@ def main():
 
     for result in run_probe(probe, instants()):
         iso = result["iso"]
-        observer = ephem.Observer()
-        observer.lon, observer.lat, observer.elevation = "0", "0", 0
-        observer.date = ephem.Date(result["ut1"] - DUBLIN_JD)
-        gast_deg = math.degrees(observer.sidereal_time())
-        at_tt = pyephem_date_at_tt(result["tt"])
+        gast = gast_deg(result["ut1"])
         for name, (gha, dec, sha, sd, hp) in result["bodies"].items():
             limit = LIMIT.get(name, LIMIT["default"])
             if name == "ARIES":
-                note("ARIES", "GHA", angle_difference_min(gha, gast_deg), limit, iso)
+                note("ARIES", "GHA", angle_difference_min(gha, gast), limit, iso)
                 continue
             on_sky = math.cos(math.radians(dec))
-            if name in SOLAR_SYSTEM:
-                body = SOLAR_SYSTEM[name]()
-            else:
-                body = ephem.star(PYEPHEM_STAR.get(name, name.title()))
-            body.compute(at_tt)
+            body = body_at_tt(name, result["tt"])
             ra_deg = math.degrees(body.g_ra)
-            note(name, "GHA", angle_difference_min(gha, gast_deg - ra_deg) * on_sky, limit, iso)
+            note(name, "GHA", angle_difference_min(gha, gast - ra_deg) * on_sky, limit, iso)
             note(name, "Dec", (dec - math.degrees(body.g_dec)) * 60.0, limit, iso)
             if not math.isnan(sha):
                 note(name, "SHA", angle_difference_min(sha, 360.0 - ra_deg) * on_sky, limit, iso)
@@ -121,7 +103,7 @@ def main():
                 note(name, "SD", sd - math.degrees(body.radius) * 60.0, DISC_LIMIT, iso)
                 note(name, "HP", hp - 8.794 / body.earth_distance / 60.0, DISC_LIMIT, iso)
             if name == "MOON":
-                hp_ref = math.degrees(math.asin(6378.14 / (body.earth_distance * KM_PER_AU))) * 60
+                hp_ref = moon_hp_arcmin(body)
                 note(name, "HP", hp - hp_ref, DISC_LIMIT, iso)
                 note(name, "SD", sd - math.degrees(body.radius) * 60.0, DISC_LIMIT, iso)
             if name in ("VENUS", "MARS"):

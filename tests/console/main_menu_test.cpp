@@ -46,13 +46,8 @@ std::vector<std::string> menu_rows(const std::string& brackets) {
 TEST(StartUp, BannerAndMenuWithThePromptOnRowThirteen) {
   MenuRun r = run({});
   EXPECT_EQ(r.status, 1);  // the keyboard ended at the first prompt
-  std::vector<std::string> expected = fixture_rows("startup.txt");
+  std::vector<std::string> expected = built_fixture_rows("startup.txt");
   std::vector<std::string> actual = screen_rows(r.shown);
-  // Rows 3 and 4 (release date, ownership notice) are worded by us: present, not fixed.
-  EXPECT_FALSE(actual[2].empty());
-  EXPECT_FALSE(actual[3].empty());
-  expected[2] = actual[2];
-  expected[3] = actual[3];
   EXPECT_TRUE(rows_equal(expected, actual));
   EXPECT_EQ(r.shown.row, 13);
   EXPECT_EQ(r.shown.col, 23);  // after "ENTER CHOICE  [ 3 ] ? "
@@ -151,7 +146,8 @@ const ActionCase ACTION_CASES[] = {
 class MenuAction : public ::testing::TestWithParam<ActionCase> {};
 
 TEST_P(MenuAction, HalvesGoToTheEvenChoice) {
-  EXPECT_EQ(menu_action(GetParam().choice), GetParam().action) << GetParam().choice;
+  // The menu as the program has it: choices 1 to 6.
+  EXPECT_EQ(menu_action(GetParam().choice, 6), GetParam().action) << GetParam().choice;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounding, MenuAction, ::testing::ValuesIn(ACTION_CASES));

@@ -3,6 +3,7 @@
 // on the normal screen and end with 0, a refused argument prints one line and ends with
 // 2; none of them switches to the program's screen or changes the terminal's modes. A
 // value after "=" and the options in any order run the practice as the usual spelling.
+#include "console/release.h"
 #include "e2e/support/pty_program.h"
 #include "e2e/support/termios_equal.h"
 #include "support/screen_text.h"
@@ -20,12 +21,15 @@ void PrintTo(const Arguments& arguments, std::ostream* out) {
   *out << arguments.name;
 }
 
+// What --version answers: the program's name and the project's version.
+const std::string VERSION_ANSWER = "quillor " + std::string(RELEASE_VERSION);
+
 class CommandLineOnATerminal : public ::testing::TestWithParam<Arguments> {};
 
 TEST_P(CommandLineOnATerminal, AnswersWithoutTouchingTheScreen) {
   const Arguments& arguments = GetParam();
   // A terminal taller than the help, so that its first line is still on row 1.
-  PtyProgram program(PtyOptions{.rows = 100, .args = arguments.args});
+  PtyProgram program(PtyOptions{.rows = 150, .args = arguments.args});
   std::optional<ExitStatus> status = program.wait_exit();
   ASSERT_TRUE(status.has_value()) << program.screen_text();
   EXPECT_TRUE(status->exited) << *status;
@@ -46,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Arguments{
             "Help", {"--help"}, 0, "Usage: quillor [--help | --version", "The manual: man quillor"},
-        Arguments{"Version", {"--version"}, 0, "quillor 2.4.0", "quillor 2.4.0"},
+        Arguments{"Version", {"--version"}, 0, VERSION_ANSWER.c_str(), VERSION_ANSWER.c_str()},
         Arguments{"Unknown",
                   {"--practise"},
                   2,

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screens on the real program, as an 80 x 30 terminal shows them: a reduction-table
 // page stopped with Esc, and the worked example sight waiting for Y without using the
-// processor, then back to the menu.
+// processor, then back to the menu; a latitude name of neither hemisphere refused there.
 #include <string>
+#include <vector>
 
 #include "e2e/support/pty_program.h"
 #include "support/screen_text.h"
@@ -78,6 +79,41 @@ TEST(Screens, ExampleSightIsWorkedOnOneScreenAndWaitsIdleForY) {
   EXPECT_TRUE(program.wait_for_text("ENTER CHOICE  [ 3 ] ?", 9)) << program.screen_text();
   EXPECT_EQ(program.row(1), "");
   EXPECT_EQ(program.row(2), " 1 = REDUCTION TABLE");
+}
+
+// A latitude name that is neither N nor S is refused as a bad line is and asked again with
+// the same default, which Enter keeps: the printout is then the example's.
+TEST(Screens, ALatitudeNameOfNeitherHemisphereIsAskedAgain) {
+  PtyProgram program;
+  ASSERT_TRUE(program.wait_for_text(MENU_PROMPT, 13)) << program.screen_text();
+  program.send("\r");
+  for (int row : {2, 3}) {
+    ASSERT_TRUE(program.wait_until([&] { return waits_on_row(program, row); }))
+        << "row " << row << "\n"
+        << program.screen_text();
+    program.send("\r");
+  }
+  ASSERT_TRUE(program.wait_until([&] { return waits_on_row(program, 4); }))
+      << program.screen_text();
+  program.send("X\r");
+  ASSERT_TRUE(program.wait_until([&] { return waits_on_row(program, 7); }))
+      << program.screen_text();
+  std::vector<std::string> refused(SCREEN_ROWS);
+  refused[1] = "ENTER DR LATITUDE (DEG)  [ 15 ] ?";
+  refused[2] = "ENTER DR LATITUDE (MIN)  [ 0 ] ?";
+  refused[3] = "ENTER DR LATITUDE SIGN (N/S)  [ S ] ? X";
+  refused[5] = "Redo from start";
+  refused[6] = "?";
+  EXPECT_TRUE(rows_equal(refused, program.rows()));
+
+  for (int row : {7, 9, 10, 11, 13, 14, 15, 18, 19, 21, 22, 23}) {
+    ASSERT_TRUE(program.wait_until([&] { return waits_on_row(program, row); }))
+        << "row " << row << "\n"
+        << program.screen_text();
+    program.send("\r");
+  }
+  ASSERT_TRUE(program.wait_for_text("PRESS 'Y' TO CONTINUE", 30)) << program.screen_text();
+  EXPECT_TRUE(rows_equal(fixture_rows("sight-example.txt"), program.rows()));
 }
 
 }  // namespace

@@ -19,8 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include "navigation/sight_log.h"
 #include "logfile/sight_log_path.h"
+#include "navigation/sight_log.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -161,7 +161,6 @@ TEST(FileSightLogStore, ANewLogIsMadeAtTheFirstSave) {
   EXPECT_EQ(file_mode(tmp / "data/quillor"), 0700u);
   EXPECT_EQ(file_mode(path), 0600u);
   EXPECT_EQ(read_file(path), log_text(1));
-  EXPECT_EQ(store->text(), log_text(1));
   EXPECT_EQ(left_behind(tmp / "data/quillor"), std::vector<std::string>{});
 }
 
@@ -254,8 +253,8 @@ TEST(FileSightLogStore, TheLockKeepsASecondWriterOut) {
 }
 
 // Two programs starting the same new log in a folder not made yet: the second to save
-// finds the lock held, or, once the first has gone, the log made; it keeps what the first
-// wrote either way.
+// finds the lock held, or, once the first has gone, the log made, which it reads for the
+// screen to apply its changes to; it keeps what the first wrote either way.
 TEST(FileSightLogStore, TwoNewLogsInAFolderNotMadeYet) {
   TemporaryFolder tmp;
   const std::string path = tmp / "quillor/sights.tsv";
@@ -268,8 +267,9 @@ TEST(FileSightLogStore, TwoNewLogsInAFolderNotMadeYet) {
   EXPECT_EQ(first->save(log_text(1)), std::nullopt);
   EXPECT_EQ(second->save(log_text(2)), "the log is locked by another QUILLOR");
   first.reset();
-  EXPECT_EQ(third->save(log_text(3)), "another QUILLOR has made this log meanwhile: open it again");
+  EXPECT_EQ(third->save(log_text(3)), CHANGED_ON_DISK_REASON);
   EXPECT_EQ(read_file(path), log_text(1));
+  EXPECT_EQ(third->text(), log_text(1));
 }
 
 // At the open, the holder of the lock removes the temporary files of programs that are
@@ -331,8 +331,7 @@ TEST(FileSightLogStore, ALogThroughALinkIsKeptWhereTheLinkPoints) {
   EXPECT_EQ(left_behind(tmp / "boat"), std::vector<std::string>{});
 }
 
-// The rename fails when a folder has taken the log's name: the reason, and no temporary
-// file left.
+// A folder that has taken the log's name: the reason, and no temporary file left.
 TEST(FileSightLogStore, AFailingRenameLeavesNoTemporaryFile) {
   TemporaryFolder tmp;
   std::unique_ptr<FileSightLogStore> store = open_store(tmp / "sights.tsv");
@@ -341,7 +340,7 @@ TEST(FileSightLogStore, AFailingRenameLeavesNoTemporaryFile) {
   write_file(tmp / "sights.tsv/inside", "x");
   const std::optional<std::string> refusal = store->save(log_text(1));
   ASSERT_TRUE(refusal.has_value());
-  EXPECT_EQ(refusal->rfind("the save failed: ", 0), 0u) << *refusal;
+  EXPECT_EQ(*refusal, (tmp / "sights.tsv") + " is not a regular file");
   EXPECT_EQ(left_behind(tmp.path()), std::vector<std::string>{});
   EXPECT_EQ(read_file(tmp / "sights.tsv/inside"), "x");
 }
@@ -499,3 +498,63 @@ TEST_F(AsUnprivilegedUser, ANewLogWhoseFolderCannotBeMade) {
 }
 
 }  // namespace
+
+// A file that is not a log, or one this user may not write, is only read: no lock file is
+// made beside it.
+TEST(FileSightLogStore, OnlyALogThatCanBeWrittenGetsALockFile) {
+  TemporaryFolder tmp;
+  write_file(tmp / "notes.txt", "shopping list\n");
+  write_file(tmp / "kept.tsv", log_text(1), 0444);
+  write_file(tmp / "open.tsv", log_text(1));
+  for (const char* name : {"notes.txt", "kept.tsv", "open.tsv"}) {
+    std::unique_ptr<FileSightLogStore> store = open_store(tmp / name);
+    ASSERT_NE(store, nullptr);
+  }
+  EXPECT_EQ(folder_names(tmp.path()),
+            (std::vector<std::string>{"kept.tsv", "notes.txt", "open.tsv", "open.tsv.lock"}));
+}
+
+// A log replaced by a link while it is open: the save writes nothing, neither through the
+// link nor a file with the mode of what it points to, and says why.
+TEST(FileSightLogStore, ALinkInTheLogsPlaceIsNeverFollowed) {
+  TemporaryFolder tmp;
+  write_file(tmp / "sights.tsv", log_text(1), 0600);
+  std::unique_ptr<FileSightLogStore> store = open_store(tmp / "sights.tsv");
+  ASSERT_NE(store, nullptr);
+  write_file(tmp / "target", "theirs\n", 0666);
+  ASSERT_EQ(chmod((tmp / "target").c_str(), 0666), 0);
+  ASSERT_EQ(unlink((tmp / "sights.tsv").c_str()), 0);
+  ASSERT_EQ(symlink((tmp / "target").c_str(), (tmp / "sights.tsv").c_str()), 0);
+  EXPECT_EQ(store->save(log_text(2)), "a link has taken the log's place");
+  EXPECT_EQ(read_file(tmp / "target"), "theirs\n");
+  struct stat st {};
+  ASSERT_EQ(lstat((tmp / "sights.tsv").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(left_behind(tmp.path()), std::vector<std::string>{"target"});
+}
+
+// A hard link, at the open or made later: read-only with the reason, the file as it was.
+TEST(FileSightLogStore, ALogWithAnotherNameIsNeverReplaced) {
+  TemporaryFolder tmp;
+  write_file(tmp / "sights.tsv", log_text(1));
+  std::unique_ptr<FileSightLogStore> later = open_store(tmp / "sights.tsv");
+  ASSERT_EQ(link((tmp / "sights.tsv").c_str(), (tmp / "copy.tsv").c_str()), 0);
+  std::unique_ptr<FileSightLogStore> linked = open_store(tmp / "sights.tsv");
+  EXPECT_EQ(linked->read_only_reason(), HARD_LINK_REASON);
+  EXPECT_EQ(later->save(log_text(2)), HARD_LINK_REASON);
+  EXPECT_EQ(read_file(tmp / "copy.tsv"), log_text(1));
+  EXPECT_EQ(read_file(tmp / "sights.tsv"), log_text(1));
+}
+
+// Changed on disk after it was read: the save writes nothing and gives the new text; the
+// next save, of what the screen makes of it, goes through.
+TEST(FileSightLogStore, ALogChangedOnDiskIsReadAgainBeforeASave) {
+  TemporaryFolder tmp;
+  write_file(tmp / "sights.tsv", log_text(1));
+  std::unique_ptr<FileSightLogStore> store = open_store(tmp / "sights.tsv");
+  write_file(tmp / "sights.tsv", log_text(1) + "# note\n");
+  EXPECT_EQ(store->save(log_text(2)), CHANGED_ON_DISK_REASON);
+  EXPECT_EQ(store->text(), log_text(1) + "# note\n");
+  EXPECT_EQ(store->save(log_text(1) + "# note\n" + "x\n"), std::nullopt);
+  EXPECT_EQ(read_file(tmp / "sights.tsv"), log_text(1) + "# note\nx\n");
+}

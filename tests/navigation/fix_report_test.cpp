@@ -27,8 +27,9 @@ SightLog evening_log() {
   for (const MadeSight& made : round.sights) {
     log.lines.push_back({LogLineKind::sight, made_sight(made, dr), "", ""});
   }
-  log.lines.insert(log.lines.begin() + 3,
-                   LogLine{LogLineKind::unreadable, {}, "31 7x.4", "hs '31 7x.4' is not an angle"});
+  log.lines.insert(
+      log.lines.begin() + 3,
+      LogLine{LogLineKind::unreadable, {}, "31 7x.4", "hs '31 7x.4' is not an angle", 0, 0});
   return log;
 }
 
@@ -100,7 +101,7 @@ TEST(FixReport, MarksTheSightsLeftOutTooOldOrUnworkable) {
   log.lines[2].sight.height_m = 0;
   LoggedSight old = log.lines[4].sight;
   old.utc.day = 23;
-  log.lines.push_back({LogLineKind::sight, old, "", ""});
+  log.lines.push_back({LogLineKind::sight, old, "", "", 0, 0});
   const FixReport report = fix_report(log, "sights.tsv");
   const std::vector<std::string> lines = lines_of(report.out);
   ASSERT_EQ(lines.size(), 6U);
@@ -109,8 +110,14 @@ TEST(FixReport, MarksTheSightsLeftOutTooOldOrUnworkable) {
   EXPECT_EQ(lines[2],
             " 2  2026-12-24 21:52:00  ELTANIN          the apparent altitude must be from -1 to "
             "90 degrees (left out)");
-  EXPECT_EQ(lines[5].substr(0, 25), " 4  2026-12-23 21:54:00  ");
-  EXPECT_EQ(lines[5].substr(lines[5].size() - 9), "  TOO OLD");
+  // The sight a day before is no part of the fix: counted, not listed, nor worked; with
+  // all, listed and marked.
+  EXPECT_EQ(lines[5], "    1 OLDER SIGHT NOT LISTED");
+  const std::vector<std::string> all =
+      lines_of(fix_report(log, "sights.tsv", {.fix = {}, .at = {}, .all = true}).out);
+  ASSERT_EQ(all.size(), 6U);
+  EXPECT_EQ(all[5].substr(0, 25), " 4  2026-12-23 21:54:00  ");
+  EXPECT_EQ(all[5].substr(all[5].size() - 9), "  TOO OLD");
   // One sight left: no fix.
   EXPECT_EQ(report.status, 1);
   EXPECT_EQ(report.err, TOO_FEW_SIGHTS);
@@ -137,6 +144,72 @@ TEST(FixReport, WithoutAFixPrintsTheSightsAndGivesTheReason) {
   EXPECT_EQ(empty.out, "QUILLOR FIX  sights.tsv\n");
   EXPECT_EQ(empty.err, "FEWER THAN TWO USABLE SIGHTS FOR A FIX");
   EXPECT_EQ(empty.status, 1);
+}
+
+// A report of a thousand sights: the evening round as sights 1, 2 and 1000, and between them
+// ALTAIR again and again, left out. Every row's number is right-aligned in the four places
+// that 1000 needs, so that the columns stand one under the other; the fix is the evening's.
+TEST(FixReport, TheNumbersTakeThePlacesTheLargestNeeds) {
+  SightLog log = evening_log();
+  LogLine left_out = log.lines[1];
+  left_out.sight.in_fix = false;
+  log.lines.insert(log.lines.begin() + 4, 997, left_out);
+  const std::vector<std::string> lines = lines_of(fix_report(log, "sights.tsv").out);
+  // The heading, the sights and the unreadable line, then the evening's ten rows of the fix
+  // (TIME, the ellipse and MARKAB's latitude among them).
+  ASSERT_EQ(lines.size(), 1 + 1001 + 10U);
+  EXPECT_EQ(lines[1],
+            "   1  2026-12-24 21:50:00  ALTAIR           HO  33 25.2  21.2 NM T  ZN 250.3");
+  EXPECT_EQ(lines[2],
+            "   2  2026-12-24 21:52:00  ELTANIN          HO  35 33.0  28.0 NM A  ZN 309.8");
+  EXPECT_EQ(lines[3], "    line 6: hs '31 7x.4' is not an angle (left out)");
+  EXPECT_EQ(lines[4],
+            "   3  2026-12-24 21:50:00  ALTAIR           HO  33 25.2  21.2 NM T  ZN 250.3  "
+            "LEFT OUT");
+  EXPECT_EQ(lines[1000],
+            " 999  2026-12-24 21:50:00  ALTAIR           HO  33 25.2  21.2 NM T  ZN 250.3  "
+            "LEFT OUT");
+  EXPECT_EQ(lines[1001],
+            "1000  2026-12-24 21:54:00  MARKAB           HO  63 36.8  36.8 NM T  ZN 191.2");
+  EXPECT_EQ(lines[1002], "FIX          41 20.0 N   70 05.0 W  10.0 NM 180 FROM DR");
+  EXPECT_EQ(lines[1003], "TIME         2026-12-24 21:54:00 UT");
+  EXPECT_EQ(lines[1006], "RESIDUALS  1 0.0 NM  2 0.0 NM  1000 0.0 NM");
+}
+
+struct NumberedRow {
+  int number;
+  const char* row;
+};
+
+class NumberedFixRows : public ::testing::TestWithParam<NumberedRow> {};
+
+// In a report of 9 999 999 sights the numbers take seven places, from the first sight on.
+TEST_P(NumberedFixRows, InTheWidestReport) {
+  FixSight altair = compute_fix(evening_log()).sights[0];
+  altair.number = GetParam().number;
+  EXPECT_EQ(fix_sight_row(altair, evening_log().lines[1].sight, sight_number_width(9999999)),
+            GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, NumberedFixRows,
+    ::testing::Values(
+        NumberedRow{
+            1, "      1  2026-12-24 21:50:00  ALTAIR           HO  33 25.2  21.2 NM T  ZN 250.3"},
+        NumberedRow{
+            999, "    999  2026-12-24 21:50:00  ALTAIR           HO  33 25.2  21.2 NM T  ZN 250.3"},
+        NumberedRow{
+            1000,
+            "   1000  2026-12-24 21:50:00  ALTAIR           HO  33 25.2  21.2 NM T  ZN 250.3"},
+        NumberedRow{
+            9999999,
+            "9999999  2026-12-24 21:50:00  ALTAIR           HO  33 25.2  21.2 NM T  ZN 250.3"}));
+
+TEST(FixReport, TheNumbersTakeTwoPlacesAtLeast) {
+  EXPECT_EQ(sight_number_width(0), 2U);
+  EXPECT_EQ(sight_number_width(99), 2U);
+  EXPECT_EQ(sight_number_width(100), 3U);
+  EXPECT_EQ(sight_number_width(9999999), 7U);
 }
 
 struct FigureCase {
@@ -180,9 +253,11 @@ TEST(Figures, TheInterceptIsChoice3sWithTowardOrAway) {
   toward.worked.intercept_minutes = -3.24;
   toward.notes.toward = true;
   EXPECT_EQ(intercept_text(toward), "  3.2 NM T");
+  EXPECT_EQ(intercept_column_text(toward), "  3.2 T");
   SightReduction away;
   away.worked.intercept_minutes = 112.05;
   EXPECT_EQ(intercept_text(away), "112.1 NM A");
+  EXPECT_EQ(intercept_column_text(away), "112.1 A");
 }
 
 }  // namespace
@@ -219,7 +294,7 @@ TEST(FixReport, SaysWhatTheChecksFound) {
       << report.out;
   // With its DR's latitude S for N instead: its plotted LOP, and the name that mends it.
   sights[1].body = "HAMAL";
-  sights[1].dr_lat_name = 'S';
+  sights[1].dr_lat.name = LatitudeName::south;
   report = fix_report(log_of(sights), "six.tsv");
   const std::vector<std::string> named = rows_beginning(report.out, "CHECK 2  ITS PLOTTED LOP ");
   ASSERT_EQ(named.size(), 1U) << report.out;

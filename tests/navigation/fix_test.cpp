@@ -299,8 +299,10 @@ TEST(FixWindow, RunsTwelveHoursBackFromTheNewestSightInTheFix) {
 TEST(FixLog, CommentsAndUnreadableLinesAreNotSights) {
   std::vector<LoggedSight> sights = evening_round();
   SightLog log = log_of(sights);
-  log.lines.insert(log.lines.begin(), LogLine{LogLineKind::comment, {}, "# evening round", ""});
-  log.lines.insert(log.lines.begin() + 2, LogLine{LogLineKind::unreadable, {}, "x", "1 column"});
+  log.lines.insert(log.lines.begin(),
+                   LogLine{LogLineKind::comment, {}, "# evening round", "", 0, 0});
+  log.lines.insert(log.lines.begin() + 2,
+                   LogLine{LogLineKind::unreadable, {}, "x", "1 column", 0, 0});
   const FixResult fix = compute_fix(log);
   ASSERT_EQ(fix.sights.size(), 3U);
   EXPECT_EQ(fix.sights[2].number, 3);

@@ -12,36 +12,20 @@ and what the fix's 0.15 NM allows for), so the known answers of the fix tests re
 than the almanac under test. The largest difference is printed."""
 
 import math
+import os
 import subprocess
 import sys
 
-import ephem
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                                "python"))
+from ephem_reference import body_at_tt, gast_deg  # noqa: E402
 
-DUBLIN_JD = 2415020.0
 LIMIT_MIN = 0.1
-PYEPHEM_STAR = {"AL NA'IR": "Alnair"}
-SOLAR_SYSTEM = {"SUN": ephem.Sun, "MOON": ephem.Moon, "VENUS": ephem.Venus,
-                "MARS": ephem.Mars, "JUPITER": ephem.Jupiter, "SATURN": ephem.Saturn}
-
-
-def pyephem_date_at_tt(tt_jd):
-    """The PyEphem date (UT by its own Delta T) whose TT is tt_jd."""
-    d = tt_jd - DUBLIN_JD
-    for _ in range(4):
-        d = tt_jd - DUBLIN_JD - ephem.delta_t(d) / 86400.0
-    return ephem.Date(d)
 
 
 def altitude_deg(lat_deg, lon_deg, ut1_jd, tt_jd, name):
-    observer = ephem.Observer()
-    observer.lon, observer.lat, observer.elevation = "0", "0", 0
-    observer.date = ephem.Date(ut1_jd - DUBLIN_JD)
-    gast = observer.sidereal_time()
-    if name in SOLAR_SYSTEM:
-        body = SOLAR_SYSTEM[name]()
-    else:
-        body = ephem.star(PYEPHEM_STAR.get(name, name.title()))
-    body.compute(pyephem_date_at_tt(tt_jd))
+    gast = math.radians(gast_deg(ut1_jd))
+    body = body_at_tt(name, tt_jd)
     lha = gast - body.g_ra + math.radians(lon_deg)
     lat = math.radians(lat_deg)
     dec = body.g_dec

@@ -78,8 +78,10 @@ inline DegreesMinutes sextant_altitude(const MadeSight& made) {
   input.horizontal_parallax_min = e.hp_min.value_or(0);
   input.moon = e.body.kind == BodyKind::moon;
   input.hs_deg = ho_deg;
+  // Seen from where the ship was, the body bearing its true azimuth from there.
+  const SightGeometry geometry{made.at.lat_deg, true_azimuth_deg(made)};
   for (int step = 0; step < 30; ++step) {
-    input.hs_deg += ho_deg - correct_altitude(input).steps->ho_deg;
+    input.hs_deg += ho_deg - correct_altitude(input, geometry).steps->ho_deg;
   }
   const double tenths = std::nearbyint(input.hs_deg * 600);
   const double degrees = std::floor(tenths / 600);
@@ -103,10 +105,9 @@ inline LoggedSight made_sight(const MadeSight& made, Position dr, double course_
   s.height_m = MADE_HEIGHT_M;
   s.temp_c = MADE_TEMP_C;
   s.pressure_hpa = MADE_PRESSURE_HPA;
-  s.dr_lat = degrees_minutes(std::abs(dr.lat_deg));
-  s.dr_lat_name = dr.lat_deg < 0 ? 'S' : 'N';
-  s.dr_lon = degrees_minutes(std::abs(dr.lon_deg));
-  s.dr_lon_name = dr.lon_deg < 0 ? 'W' : 'E';
+  s.dr_lat = {degrees_minutes(std::abs(dr.lat_deg)),
+              dr.lat_deg < 0 ? LatitudeName::south : LatitudeName::north};
+  s.dr_lon = {degrees_minutes(std::abs(dr.lon_deg)), {dr.lon_deg < 0 ? "W" : "E"}};
   s.course_deg = course_deg;
   s.speed_kn = speed_kn;
   return s;

@@ -40,14 +40,14 @@ Position nm(double north, double east) {
 // foot 10 NM east of the fix on the LOP and its AP 6 NM south of the foot; DENEB, Zn 090,
 // its foot 3.75 NM north of the fix on the LOP and its AP 8 NM west of the foot); the
 // plotted fix 1 NM south of the computed one, the DR 2 NM north and 3 NM west.
-FixResult crossing_at_right_angles() {
+FixResult crossing_at_right_angles(const char* first = "VEGA", const char* second = "DENEB") {
   FixResult fix;
   fix.outcome = FixOutcome::fix;
   fix.computed = nm(0, 0);
   fix.plotted = nm(-1, 0);
   fix.dr = nm(2, -3);
-  fix.sights = {sheet_sight(1, "VEGA", nm(-4.75, 10), nm(1.25, 10), 0),
-                sheet_sight(2, "DENEB", nm(3.75, -5.75), nm(3.75, 2.25), 90)};
+  fix.sights = {sheet_sight(1, first, nm(-4.75, 10), nm(1.25, 10), 0),
+                sheet_sight(2, second, nm(3.75, -5.75), nm(3.75, 2.25), 90)};
   return fix;
 }
 
@@ -66,15 +66,32 @@ FixResult crossing_at_right_angles() {
 // drawing columns 6, 16 and 26, that is sheet columns 12, 22 and 32, each label centred
 // on its tick (0° in columns 21 and 22: the half is taken down). The legend fills the
 // bottom border from column 7. Each LOP's label stands a tenth of the way along its line,
-// one column to its right: VEGA's at column 3.3, DENEB's at row 0.9.
+// one column to its right: VEGA's at column 3.3, DENEB's at row 0.9. DENEB's label is its
+// whole name, which begins DENEBOLA's.
 TEST(PlottingSheet, AFixedCaseInPlainGlyphs) {
   const PlottingSheet sheet =
       draw_plotting_sheet(crossing_at_right_angles(), 0, SheetGlyphs::plain, 12, 40);
   EXPECT_EQ(sheet.scale_nm_per_col, 1);
   const std::vector<std::string> expected = {
       "           10'       0°        10'      ", "     +------+---------+---------+------+",
-      "     |                  |DEN2          |", "     |                  |              |",
+      "     |                  |DENEB2        |", "     |                  |              |",
       "     |          o.......|              |", "     |----VEG1-----D----+--------------|",
+      "   0°+                F |       .      +", "     |                P |       .      |",
+      "     |                  |       o      |", "     |                  |              |",
+      "     |                  |              |", "     +- F FIX  P PLOTTED  D DR  o AP --+",
+  };
+  EXPECT_EQ(sheet.rows, expected);
+}
+
+// The same lines for MARS and MARKAB, whose names begin alike: each label its own, in the
+// same places.
+TEST(PlottingSheet, MarsAndMarkabAreLabelledApart) {
+  const PlottingSheet sheet = draw_plotting_sheet(crossing_at_right_angles("MARS", "MARKAB"), 0,
+                                                  SheetGlyphs::plain, 12, 40);
+  const std::vector<std::string> expected = {
+      "           10'       0°        10'      ", "     +------+---------+---------+------+",
+      "     |                  |MARK2         |", "     |                  |              |",
+      "     |          o.......|              |", "     |----MARS1----D----+--------------|",
       "   0°+                F |       .      +", "     |                P |       .      |",
       "     |                  |       o      |", "     |                  |              |",
       "     |                  |              |", "     +- F FIX  P PLOTTED  D DR  o AP --+",
@@ -98,7 +115,7 @@ TEST(PlottingSheet, TheFixedCaseInBraille) {
   EXPECT_EQ(sheet.scale_nm_per_col, 1);
   const std::vector<std::string> expected = {
       "           10'       0°        10'      ", "     +------+---------+---------+------+",
-      "     |                  ⢸DEN2          |", "     |                  ⢸              |",
+      "     |                  ⢸DENEB2        |", "     |                  ⢸              |",
       "     |          o⠠⠠⠠⠠⠠⠠⠠⢸              |", "     |⣀⣀⣀⣀VEG1⣀⣀⣀⣀⣀D⣀⣀⣀⣀⣸⣀⣀⣀⣀⣀⣀⣀⣀⣀⣀⣀⣀⣀⣀|",
       "   0°+                F ⢸       ⢐      +", "     |                P ⢸       ⢐      |",
       "     |                  ⢸       o      |", "     |                  ⢸              |",
@@ -163,7 +180,7 @@ TEST_P(TheFullSheet, ShowsEverythingAtZoomZeroAndHalvesItsMilesAtEachStepIn) {
   // Every AP, the DR and every LOP's label are on it.
   EXPECT_EQ(count_of(sheet.rows, "o"), 3U);
   EXPECT_EQ(count_of(sheet.rows, "D"), 1U);
-  for (const char* label : {"ALT1", "ELT2", "MAR3"}) EXPECT_EQ(count_of(sheet.rows, label), 1U);
+  for (const char* label : {"ALT1", "ELT2", "MARK3"}) EXPECT_EQ(count_of(sheet.rows, label), 1U);
   EXPECT_NE(sheet.rows[25].find(" F FIX  P PLOTTED  D DR  o AP "), std::string::npos);
   // The scale is 1, 2 or 5 times a power of ten miles a column.
   const double mantissa =
@@ -181,6 +198,23 @@ TEST_P(TheFullSheet, ShowsEverythingAtZoomZeroAndHalvesItsMilesAtEachStepIn) {
   const PlottingSheet closer = draw_plotting_sheet(fix, 2, GetParam(), 26, 80);
   EXPECT_EQ(count_of(closer.rows, "P"), 1U);
   EXPECT_EQ(cells_of(closer.rows[13])[42], U'F');
+}
+
+// The labels of sights 999, 1000 and 9 999 999 stand whole on the sheet, each once.
+TEST_P(TheFullSheet, LabelsTheLinesOfAnyNumberWhole) {
+  const StarRound round = star_rounds().front();
+  const Position dr{round.at.lat_deg + 8.0 / 60, round.at.lon_deg - 11.0 / 60};
+  std::vector<LoggedSight> sights;
+  for (const MadeSight& made : round.sights) sights.push_back(made_sight(made, dr));
+  FixResult fix = compute_fix(log_of(sights));
+  ASSERT_EQ(fix.outcome, FixOutcome::fix);
+  fix.sights[0].number = 999;
+  fix.sights[1].number = 1000;
+  fix.sights[2].number = 9999999;
+  const PlottingSheet sheet = draw_plotting_sheet(fix, 0, GetParam(), 26, 80);
+  for (const char* label : {"ALT999", "ELT1000", "MARK9999999"}) {
+    EXPECT_EQ(count_of(sheet.rows, label), 1U) << label;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Glyphs, TheFullSheet,

@@ -72,10 +72,11 @@ TEST_P(PlantedBlunder, IsFlaggedWithWhatWouldMendIt) {
       bad.body = c.as;
       break;
     case Planted::latitude_name:
-      bad.dr_lat_name = bad.dr_lat_name == 'N' ? 'S' : 'N';
+      bad.dr_lat.name =
+          bad.dr_lat.name == LatitudeName::north ? LatitudeName::south : LatitudeName::north;
       break;
     case Planted::longitude_name:
-      bad.dr_lon_name = bad.dr_lon_name == 'W' ? 'E' : 'W';
+      bad.dr_lon.name = longitude_name_of(is_west(bad.dr_lon.name) ? 1 : -1);
       slip = SlipKind::longitude_name;
       break;
     case Planted::hs_degree:
@@ -228,7 +229,10 @@ TEST_P(RoundOfThree, WithABlunderInAnySightIsFlaggedAsAWhole) {
       std::vector<LoggedSight> sights;
       for (const MadeSight& made : round.sights) sights.push_back(made_sight(made, round.at));
       if (kind == 0) sights[bad].hs.degrees += 1;
-      if (kind == 1) sights[bad].dr_lat_name = sights[bad].dr_lat_name == 'N' ? 'S' : 'N';
+      if (kind == 1)
+        sights[bad].dr_lat.name = sights[bad].dr_lat.name == LatitudeName::north
+                                      ? LatitudeName::south
+                                      : LatitudeName::north;
       if (kind == 2) sights[bad].body = sights[bad].body == "VEGA" ? "DENEB" : "VEGA";
       const FixResult fix = compute_fix(log_of(sights));
       EXPECT_EQ(fix.checks.wrong_round, (std::vector<int>{1, 2, 3})) << bad << " " << kind;

@@ -77,11 +77,15 @@ TEST(Degrees, AreAPlainNumberInRange) {
 
 TEST(Bodies, ByAnyNameAndTheNearestForAnUnknownOne) {
   EXPECT_EQ(read_body("rigil kentaurus").body->name, "RIGIL KENTAURUS");
-  EXPECT_EQ(read_body("ARIES").error, "ARIES is a point of the sky, not a body to observe");
-  EXPECT_EQ(read_body("VEGAA").error, "unknown body 'VEGAA' (did you mean VEGA?)");
-  EXPECT_EQ(read_body("Alkair").error, "unknown body 'Alkair' (did you mean ALKAID or ALTAIR?)");
-  EXPECT_EQ(nearest_body_names("SUM"), (std::vector<std::string_view>{"SUN"}));
-  EXPECT_EQ(nearest_body_names("MARZ").front(), "MARS");
+  EXPECT_EQ(read_body("ARIES").error, "body 'ARIES' is a point of the sky, not a body to observe");
+  // An unknown body gets the body table's suggestions, as the sight log's BODY prompt does.
+  EXPECT_EQ(read_body("VEGAA").error, "body 'VEGAA' is not in the almanac: did you mean VEGA?");
+  EXPECT_EQ(read_body("Alkair").error,
+            "body 'Alkair' is not in the almanac: did you mean AL NA'IR, ALKAID or ALTAIR?");
+  EXPECT_EQ(read_body("SUM").error, "body 'SUM' is not in the almanac: did you mean SUN?");
+  // What the refusal echoes of a hostile name is bounded, its control bytes escaped.
+  EXPECT_EQ(read_body("VE\x1bGA").error.rfind("body 'VE\\x1BGA' is not in the almanac", 0), 0U)
+      << read_body("VE\x1bGA").error;
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST_P(ReadAnswer, GivesTheUnits) {
 constexpr AnswerForm DM = AnswerForm::degrees_minutes;
 constexpr AnswerForm SDM = AnswerForm::signed_degrees_minutes;
 constexpr AnswerForm TENTHS = AnswerForm::tenths;
+constexpr AnswerForm WHOLE_MIN = AnswerForm::minutes;
 constexpr AnswerForm MIN = AnswerForm::signed_minutes;
 constexpr AnswerForm NM = AnswerForm::intercept;
 
@@ -57,6 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{TENTHS, "7 1.7", false}, ReadCase{TENTHS, "1.2.3", false},
                       ReadCase{MIN, "-11", true, -11}, ReadCase{MIN, "+0", true, 0},
                       ReadCase{MIN, "11 0", false}, ReadCase{MIN, "1e1", false}));
+
+// Minutes of 60 or more are a degree and more: not in the form, as at DEG MIN.
+INSTANTIATE_TEST_SUITE_P(
+    MinutesBelowSixty, ReadAnswer,
+    ::testing::Values(ReadCase{WHOLE_MIN, "59", true, 59}, ReadCase{WHOLE_MIN, "0", true, 0},
+                      ReadCase{WHOLE_MIN, "60", false}, ReadCase{WHOLE_MIN, "075", false},
+                      ReadCase{WHOLE_MIN, "123456", false}, ReadCase{MIN, "-59", true, -59},
+                      ReadCase{MIN, "60", false}, ReadCase{MIN, "-60", false},
+                      ReadCase{MIN, "+ 61", false}));
 
 INSTANTIATE_TEST_SUITE_P(Intercept, ReadAnswer,
                          ::testing::Values(ReadCase{NM, "33 A", true, 33, false},

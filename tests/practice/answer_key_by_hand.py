@@ -7,32 +7,31 @@
 #   second entry (A deg, F deg):         sin H = cos A sin F,    tan P = cos F / tan A,
 #                                        sin Z2 = cos F / cos H;
 #   auxiliary:  corr1 = sin P deg x F' (F' over 30 counts as 60 - F'),
-#               corr2 = cos Z2 deg x A' (the same fold), each to the nearest minute, a half
-#               up on its 16-digit decimal form, as the printed auxiliary page is made;
+#               corr2 = cos Z2 deg x A' (the same fold), each to the nearest minute, a true
+#               half up, worked exactly (tests/reduction/auxiliary_corrections_exact.py);
 #   signs: B and Z1 (-) for 90 < LHA < 270; Dec (-) for contrary names; F = B + Dec;
 #   Z2 (-) for F > 90, and 180 - Z2 for a negative F; corr1 (-) for F < 90 with F' > 29
 #   and for F > 90 with F' < 30; corr2 (-) for A' < 30; Hc signed as F; Zn by the
-#   latitude's name and the DR's LHA.
+#   latitude's name and the AP's LHA, the one the page shows (180 counts as west); an
+#   intercept of 0 NM has no direction.
 # The sight is read back from the page's position block. Every value of the key must
 # agree. Usage: answer_key_by_hand.py [--program QUILLOR SEEDS] [FILE...]: the keys of the
 # seeds (LOW-HIGH) as the program prints them, and the files ("-" reads standard input);
 # pages apart by form feeds.
 import math
+import os
 import re
 import subprocess
 import sys
-from decimal import Decimal, ROUND_HALF_UP
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "reduction"))
+from auxiliary_corrections_exact import exact_whole_minutes  # noqa: E402
 
 DEG = "\u00b0"
 
 
 def half_up(x):
     return math.floor(x + 0.5)
-
-
-def half_up_16_digits(x):
-    # The decimal form of 16 significant digits, then a half up.
-    return int(Decimal("%.15e" % abs(x)).quantize(Decimal(1), rounding=ROUND_HALF_UP))
 
 
 def sin(d):
@@ -88,12 +87,10 @@ def read_block(lines):
 
     ap_lat, lat_name = field("AP LATITUDE")
     dec, dec_name = field("DECLINATION")
-    gha, _ = field("GHA")
-    dr_lon, lon_name = field("DR LONGITUDE")
     ap_lha, _ = field("AP LHA")
     ho, _ = field("Ho")
     return dict(lat=ap_lat / 60, lat_name=lat_name, dec=dec, dec_name=dec_name,
-                lha=ap_lha / 60, dr_lha=(gha + dr_lon) / 60 % 360, ho=ho)
+                lha=ap_lha / 60, ho=ho)
 
 
 def worked(s):
@@ -116,10 +113,10 @@ def worked(s):
     z2_t = half_up(z2 * 10)
     p_deg = half_up(p)
     f_size = abs(f_m) / 60
-    corr1 = half_up_16_digits(sin(p_deg) * aux(f_min))
+    corr1 = exact_whole_minutes(p_deg, aux(f_min))
     if (f_size < 90 and f_min > 29) or (f_size > 90 and f_min < 30):
         corr1 = -corr1
-    corr2 = half_up_16_digits(cos(half_up(z2_t / 10)) * aux(a_min))
+    corr2 = exact_whole_minutes(90 - half_up(z2_t / 10), aux(a_min))
     if a_min < 30:
         corr2 = -corr2
     hc_m = abs(minutes(h) + corr1 + corr2) * (-1 if f_m < 0 else 1)
@@ -130,7 +127,7 @@ def worked(s):
         z2_z = 1800 - z2_z
     z_t = z1_t + z2_z
     z = z_t / 10
-    east = s["dr_lha"] > 180
+    east = s["lha"] > 180
     if s["lat_name"] == "N":
         zn = z if east else 360 - z
     else:
@@ -146,6 +143,7 @@ def worked(s):
 
     miles = half_up(abs(intercept))
     way = "Toward, Ho>Hc" if intercept < 0 else "Away, Ho<Hc"
+    intercept_text = "%d NM %s" % (miles, way) if miles else "0 NM, Ho = Hc"
     return [
         ("A", dm(a_m)), ("A" + DEG, "%d%s" % (a_deg, DEG)), ("A'", "%d'" % a_min),
         ("Z1", tenths(abs(z1_t))), ("B", dm(b_m, True)), ("Dec", dm(dec_m, True)),
@@ -153,7 +151,7 @@ def worked(s):
         ("F" + DEG, "%d%s" % (f_deg, DEG)), ("F'", "%d'" % f_min),
         ("H", dm(minutes(h))), ("P" + DEG, "%d%s" % (p_deg, DEG)), ("Z2", tenths(z2_t)),
         ("corr1", "%d'" % corr1), ("corr2", "%d'" % corr2), ("Hc", dm(hc_m, True)),
-        ("Intercept", "%d NM %s" % (miles, way)), ("Z", tenths(z_t)), ("Zn", tenths(zn_t)),
+        ("Intercept", intercept_text), ("Z", tenths(z_t)), ("Zn", tenths(zn_t)),
     ]
 
 

@@ -29,9 +29,22 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
+// Seed 73's intercept is 0 NM, Ho = Hc, with no direction.
 TEST(PracticePages, TheSheetAndTheKeyOfSeed73) {
   EXPECT_EQ(practice_page(73, PracticePage::sheet), fixture_text("practice-sheet-73.txt"));
   EXPECT_EQ(practice_page(73, PracticePage::answers), fixture_text("practice-answers-73.txt"));
+}
+
+// A body on the meridian below the pole (AP LHA 180, the DR's 180°15'): the Zn rule of the
+// LHA the page shows, Zn = 360° - Z = 360.0°.
+TEST(PracticePages, TheKeyOfABodyOnTheMeridian) {
+  EXPECT_EQ(practice_page(17112, PracticePage::answers),
+            fixture_text("practice-answers-17112.txt"));
+}
+
+// P° 30 and F' 11: corr1 is the true half 5.5, gone up to -6'.
+TEST(PracticePages, TheKeyOfSeed581TakesTheTrueHalfOfSin30Up) {
+  EXPECT_EQ(practice_page(581, PracticePage::answers), fixture_text("practice-answers-581.txt"));
 }
 
 TEST(PracticePages, ARangeIsAPageForEachSeedApartByFormFeeds) {
@@ -84,7 +97,8 @@ TEST(PracticePages, TheKeysAnswersAreTheCheckersRightOnes) {
 }
 
 TEST(PracticePages, TheKeysAnswersTypedOnThePracticeScreenAreAllRight) {
-  for (std::uint64_t seed : {73ULL, 4242ULL}) {
+  // 73 and 9 with an intercept of 0 NM; 17112, 138 and 2584 on the meridian.
+  for (std::uint64_t seed : {73ULL, 4242ULL, 9ULL, 17112ULL, 138ULL, 2584ULL}) {
     ScriptedTerminal term;
     term.type("\r");  // the generated sight
     for (const std::string& answer : key_answers(practice_page(seed, PracticePage::answers))) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/answer_key.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
 
@@ -140,14 +141,56 @@ TEST(PracticeScreen, OwnSightIsTypedWithTheEntriesOfChoiceThree) {
   EXPECT_EQ(row(r, 3), "ENTER DR LATITUDE (DEG)  [ 15 ] ?");
 }
 
+// The own sight's names as at choice 3: a latitude or declination name other than N or S
+// is refused as a bad line is and asked again, with the same default.
+TEST(PracticeScreen, OwnSightRefusesANameOfNeitherHemisphere) {
+  ScriptedTerminal term;
+  type_lines(term, {"2", "", "", "X", "", "", "", "W"});
+  PracticeRun r = run(term);
+  EXPECT_TRUE(rows_equal({"PRACTICE SIGHT    YOUR OWN SIGHT",
+                          "",
+                          "ENTER DR LATITUDE (DEG)  [ 15 ] ?",
+                          "ENTER DR LATITUDE (MIN)  [ 0 ] ?",
+                          "ENTER DR LATITUDE SIGN (N/S)  [ S ] ? X",
+                          "",
+                          "Redo from start",
+                          "?",
+                          "",
+                          "ENTER DECLINATION (DEG)  [ 38 ] ?",
+                          "ENTER DECLINATION (MIN)  [ 47 ] ?",
+                          "ENTER DECLINATION SIGN (N/S)  [ N ] ? W",
+                          "",
+                          "Redo from start",
+                          "?",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          ""},
+                         r.rows));
+}
+
+// A longitude name is taken as typed (any but W is east); one of nine letters moves the
+// right half of its row down.
 TEST(PracticeScreen, ALongNameMovesTheStepsBelowTheTallerBlock) {
   ScriptedTerminal term;
-  type_lines(term, {"2", "", "", "NORTHERLY"});
-  for (int i = 0; i < SIGHT_ENTRIES - 3; ++i) term.type("\r");
+  term.type("2\r");
+  for (int i = 0; i < SIGHT_ENTRIES - 1; ++i) term.type("\r");
+  term.type("EASTWARDS\r");
   PracticeRun r = run(term);
-  EXPECT_EQ(row(r, 2), "AP LATITUDE  =   15°00.0' NORTHERLY");
-  EXPECT_EQ(row(r, 3), "                                  DR LATITUDE  =   15°00.0' NORTHERLY");
-  EXPECT_EQ(row(r, 6), "AP LHA       =  308°00.0' W       Ho           =   17°00.0'");
+  EXPECT_EQ(row(r, 4), "AP LONGITUDE =  152°06.0' EASTWARDS");
+  EXPECT_EQ(row(r, 5), "                                  DR LONGITUDE =  152°00.0' EASTWARDS");
+  EXPECT_EQ(row(r, 6), "AP LHA       =  252°00.0' W       Ho           =   17°00.0'");
   EXPECT_EQ(row(r, 7),
             "WORK EACH STEP IN THE ORDER OF THE PRINTOUT; ? SHOWS THE HELP PAGE, ESC ENDS.");
   EXPECT_EQ(row(r, 8), " 1  A         (DEG MIN)        ?");
@@ -189,6 +232,69 @@ TEST(PracticeScreen, AnyOtherKeyEndsAfterTheSummary) {
 const std::vector<std::string> SEED_ONE_RIGHT = {
     "",      "19 20", "19",   "20", "54.3", "-24 43", "51 49", "27 6", "27",   "6",
     "25 25", "69",    "80.6", "6",  "-3",   "25 28",  "3 T",   "26.3", "206.3"};
+
+// Z1 typed with the wrong sign, +54.3 where B (-) makes it -54.3: the mark and the summary
+// give the right value signed, as it was typed.
+TEST(PracticeScreen, ASignedZ1IsShownItsSignedValue) {
+  std::vector<std::string> answers = SEED_ONE_RIGHT;
+  answers[4] = "+54.3";
+  ScriptedTerminal term;
+  type_lines(term, answers);
+  PracticeRun r = run(term, 1);
+  EXPECT_TRUE(rows_equal(fixture_rows("practice-seed-1-z1-sign.txt"), r.rows));
+}
+
+// Minutes of 60 or more at a MIN step are not marked: the form is named and the step asked
+// again, as at DEG MIN.
+TEST(PracticeScreen, SixtyMinutesAtAMinuteStepIsAskedAgain) {
+  std::vector<std::string> answers(SEED_ONE_RIGHT.begin(), SEED_ONE_RIGHT.begin() + 15);
+  answers.insert(answers.begin() + 3, "60");   // A'
+  answers.insert(answers.begin() + 15, "60");  // corr2
+  ScriptedTerminal term;
+  type_lines(term, answers);
+  PracticeRun r = run(term, 1);
+  EXPECT_TRUE(rows_equal(fixture_rows("practice-seed-1-minutes.txt"), r.rows));
+}
+
+// Seed 9: AP 19° S, LHA 293, Dec 41°52' S, Ho 29°30', which is Hc (sin Hc = sin 19° sin
+// 41°52' + cos 19° cos 41°52' cos 67° = 0.4924). A wrong intercept is given "0 NM, Ho =
+// Hc", with no direction, on its row and in the summary.
+TEST(PracticeScreen, AnInterceptOfZeroHasNoDirection) {
+  const std::vector<std::string> answers = {
+      "",     "60 30", "61",  "30", "52.5", "+48 37", "+41 52", "90 29", "90",   "29",
+      "29 0", "0",     "0.0", "0",  "30",   "29 30",  "1 A",    "52.5",  "127.5"};
+  ScriptedTerminal term;
+  type_lines(term, answers);
+  PracticeRun r = run(term, 9);
+  EXPECT_TRUE(rows_equal(fixture_rows("practice-seed-9-intercept.txt"), r.rows));
+}
+
+// Seed 17112's body is on the meridian below the pole (AP LHA 180, Z 0.0): its key gives Zn
+// 360.0 (practice-answers-17112.txt), and 0 is the same bearing.
+TEST(PracticeScreen, OnTheMeridianZnZeroIsThreeSixty) {
+  std::vector<std::string> answers = key_answers(fixture_text("practice-answers-17112.txt"));
+  ASSERT_EQ(answers.size(), 18u);
+  EXPECT_EQ(answers.back(), "360.0");
+  answers.back() = "0";
+  ScriptedTerminal term;
+  term.type("\r");
+  type_lines(term, answers);
+  PracticeRun r = run(term, 17112);
+  EXPECT_EQ(row(r, 24), "18  Zn        (DEG.TENTHS)     ? 0             OK");
+  EXPECT_EQ(row(r, 26), "RESULT: 18 OF 18 STEPS RIGHT");
+  EXPECT_EQ(row(r, 28), "NO STEP WRONG");
+}
+
+// Seed 581 worked right (P° 30 and F' 11: corr1 = sin 30 x 11 = 5.5, a true half, -6'
+// for F above 90 with F' below 30; Hc = 66°48' - 6' - 11' = 66°31', 1 NM away from Ho
+// 66°30'), every step marked right.
+TEST(PracticeScreen, TheTrueHalfOfSin30IsMarkedRight) {
+  ScriptedTerminal term;
+  type_lines(term, {"", "20 13", "20", "13", "73.3", "49 0", "53 11", "102 11", "102", "11",
+                    "66 48", "30", "31.9", "-6", "-11", "66 31", "1 A", "41.4", "41.4"});
+  PracticeRun r = run(term, 581);
+  EXPECT_TRUE(rows_equal(fixture_rows("practice-seed-581.txt"), r.rows));
+}
 
 // Y for the printout, Y to leave it: the next sight, the same one again, or the end.
 void work_to_the_offer(ScriptedTerminal& term) {

@@ -17,31 +17,35 @@ namespace {
 
 using Rules = std::vector<std::string>;
 
+// The two names of a latitude, as the sights below are typed.
+constexpr LatitudeName N = LatitudeName::north;
+constexpr LatitudeName S = LatitudeName::south;
+
 // DR 15°00' S, 152°00' W; Dec 38°47' N; GHA 99°54'; Ho +17°00'. AP Lat 15°, LHA 308°.
 SightRecord example() {
   return example_sight();
 }
 // DR 53°00' N, 5°00' E; Dec 56°34' N; GHA 222°20'; Ho +27°00'. AP Lat 53°, LHA 227°.
 SightRecord north_sight() {
-  return SightRecord{53, 0, "N", 56, 34, "N", 27, 0, "+", 222, 20, 5, 0, "E"};
+  return SightRecord{53, 0, N, 56, 34, N, 27, 0, {"+"}, 222, 20, 5, 0, {"E"}};
 }
 
 // Worked by hand with the concise formulas. Lat 50° N, Dec 60° N, LHA 10°: A 6°25' (A°
 // 6, A' 25), B +39°34', F 99°34' (F° 100, F' 34), Z1 82.3, Z2 59.3 made (-) for F > 90, so
 // Z = 23.0; corr1 +22 (F > 90 and F' 34), corr2 -13; Hc +78°30', 30 NM away; Zn 337.0.
 SightRecord f_above_90() {
-  return SightRecord{50, 0, "N", 60, 0, "N", 78, 0, "+", 10, 0, 0, 0, "E"};
+  return SightRecord{50, 0, N, 60, 0, N, 78, 0, {"+"}, 10, 0, 0, 0, {"E"}};
 }
 // Lat 50° N, Dec 10° S, LHA 100°: A 39°16' (A° 39), B -8°17', F = -18°17' (F° 18), the
 // body below the horizon; Hc -14°04'; Z1 -13.0 and Z2 78.4 replaced by 180 - 78.4, so
 // Z = 88.6.
 SightRecord f_negative() {
-  return SightRecord{50, 0, "N", 10, 0, "S", 14, 0, "-", 100, 0, 0, 0, "E"};
+  return SightRecord{50, 0, N, 10, 0, S, 14, 0, {"-"}, 100, 0, 0, 0, {"E"}};
 }
 // Lat 50° N, Dec 60° N, LHA 20°: A 12°42' (A° 13, A' 42), B +38°15', F 98°15' (F° 98,
 // F' 15), H 74°46', P° 31, Z2 32.0; corr1 sin 31° x 15' = 7.7, so -8 (F > 90 and F' < 30).
 SightRecord f_above_90_f_min_15() {
-  return SightRecord{50, 0, "N", 60, 0, "N", 75, 0, "+", 20, 0, 0, 0, "E"};
+  return SightRecord{50, 0, N, 60, 0, N, 75, 0, {"+"}, 20, 0, 0, 0, {"E"}};
 }
 
 // The start-up example with the declination typed to a tenth of a minute, 38°47.5' N.
@@ -54,19 +58,48 @@ SightRecord dec_in_tenths() {
 // The generated sight of seed 1 (the manual's session): DR 59°03' S, 69°14' E; Dec
 // 51°49' S; GHA 70°31'; AP Lat 59°, LHA 140; B -24°43', Z 26.3, Zn = 180 + Z = 206.3.
 SightRecord seed_one() {
-  return SightRecord{59, 3, "S", 51, 49, "S", 25, 31, "+", 70, 31, 69, 14, "E"};
+  return SightRecord{59, 3, S, 51, 49, S, 25, 31, {"+"}, 70, 31, 69, 14, {"E"}};
 }
 
 // DR 55°40' N, 17°37' W; Dec 13°46' N; GHA 166°06'; Ho +57°29': B -29°46' and Dec +13°46'
 // sum to the double just below -16, which is F = -16°00' with F° 16 and F' 0.
 SightRecord f_just_below_16() {
-  return SightRecord{55, 40, "N", 13, 46, "N", 57, 29, "+", 166, 6, 17, 37, "W"};
+  return SightRecord{55, 40, N, 13, 46, N, 57, 29, {"+"}, 166, 6, 17, 37, {"W"}};
 }
 
 // The generated sight of seed 73: DR 60°20' N, 82°20' W; Dec 29°47' N; GHA 194°08';
 // AP LHA 112: B -12°12', Z1 -25.0.
 SightRecord seed_73() {
-  return SightRecord{60, 20, "N", 29, 47, "N", 15, 32, "+", 194, 8, 82, 20, "W"};
+  return SightRecord{60, 20, N, 29, 47, N, 15, 32, {"+"}, 194, 8, 82, 20, {"W"}};
+}
+
+// Sights on the meridian, as the sheets of seeds 17112, 138, 804 and 2584 give them. The
+// Zn rule is taken with the AP's LHA, the one the sheet shows (180 counts as west):
+// 17112: DR 40°30' N, 165°31' W; Dec 58°14' N; GHA 345°46': AP LHA 180 (the DR's 180°15'),
+//   the body below the pole, Z 0.0, so Zn = 360 - Z = 360.0.
+SightRecord seed_17112() {
+  return SightRecord{40, 30, N, 58, 14, N, 8, 54, {"+"}, 345, 46, 165, 31, {"W"}};
+}
+// 138: DR 4°34' S, 140°36' W; Dec 20°02' N; GHA 140°15': AP LHA 0 (the DR's 359°39'), Z
+//   180.0 from the south, so Zn = 180 + Z = 360.0.
+SightRecord seed_138() {
+  return SightRecord{4, 34, S, 20, 2, N, 65, 10, {"+"}, 140, 15, 140, 36, {"W"}};
+}
+// 804: DR 32°19' N, 99°12' E; Dec 46°01' S; GHA 261°07': AP LHA 360 (the DR's 0°19'), Z
+//   180.0, so Zn = Z = 180.0.
+SightRecord seed_804() {
+  return SightRecord{32, 19, N, 46, 1, S, 11, 39, {"+"}, 261, 7, 99, 12, {"E"}};
+}
+// 2584: DR 21°38' S, 147°06' E; Dec 17°59' N; GHA 212°28': AP LHA 360, Z 180.0, so Zn =
+//   180 - Z = 0.0.
+SightRecord seed_2584() {
+  return SightRecord{21, 38, S, 17, 59, N, 50, 2, {"+"}, 212, 28, 147, 6, {"E"}};
+}
+
+// The generated sight of seed 9: DR 18°37' S, 49°32' W; Dec 41°52' S; GHA 342°21'; Ho
+// +29°30', which is Hc: an intercept of 0 NM, with no direction.
+SightRecord seed_9() {
+  return SightRecord{18, 37, S, 41, 52, S, 29, 30, {"+"}, 342, 21, 49, 32, {"W"}};
 }
 
 struct RightCase {
@@ -117,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RightCase{"53N", north_sight, Step::a, "26 7", "26°07'"},
         RightCase{"53N", north_sight, Step::a_min, "7", "7'"},
-        RightCase{"53N", north_sight, Step::z1, "49.4", "49.4°"},   // as the table reads it
-        RightCase{"53N", north_sight, Step::z1, "-49.4", "49.4°"},  // or signed like B
+        RightCase{"53N", north_sight, Step::z1, "49.4", "49.4°"},    // as the table reads it
+        RightCase{"53N", north_sight, Step::z1, "-49.4", "-49.4°"},  // or signed like B
         RightCase{"53N", north_sight, Step::b, "-27 12", "-27°12'"},
         RightCase{"53N", north_sight, Step::dec, "+56 34", "+56°34'"},
         RightCase{"53N", north_sight, Step::f, "29 22", "29°22'  (+) sign of F"},
@@ -141,14 +174,33 @@ INSTANTIATE_TEST_SUITE_P(
         RightCase{"F > 90", f_above_90, Step::f_deg, "100", "100°"},
         RightCase{"F > 90", f_above_90, Step::corr1, "22", "22'"},
         RightCase{"F > 90", f_above_90, Step::z2, "59.3", "59.3°"},
-        RightCase{"F > 90", f_above_90, Step::z2, "-59.3", "59.3°"},  // signed for Z
+        RightCase{"F > 90", f_above_90, Step::z2, "-59.3", "-59.3°"},  // signed for Z
         RightCase{"F > 90", f_above_90, Step::z, "23", "23.0°"},
         RightCase{"F < 0", f_negative, Step::f, "-18 17", "18°17'  (-) sign of F"},
         RightCase{"F < 0", f_negative, Step::hc, "-14 04", "-14°04'"},
-        RightCase{"F < 0", f_negative, Step::z2, "101.6", "78.4°"},  // 180 - Z2, for Z
+        RightCase{"F < 0", f_negative, Step::z2, "101.6", "+101.6°"},  // 180 - Z2, for Z
         RightCase{"F < 0", f_negative, Step::z, "88.6", "88.6°"},
         RightCase{"F just below 16", f_just_below_16, Step::f, "-16 00", "16°00'  (-) sign of F"},
         RightCase{"F just below 16", f_just_below_16, Step::hc, "-15 16", "-15°16'"}));
+
+// On the meridian 0.0° and 360.0° are the same bearing; the key gives the rule's value.
+INSTANTIATE_TEST_SUITE_P(ZnOnTheMeridian, RightAnswer,
+                         ::testing::Values(RightCase{"17112", seed_17112, Step::zn, "360.0",
+                                                     "360.0°"},
+                                           RightCase{"17112", seed_17112, Step::zn, "0", "360.0°"},
+                                           RightCase{"138", seed_138, Step::zn, "360", "360.0°"},
+                                           RightCase{"138", seed_138, Step::zn, "0.0", "360.0°"},
+                                           RightCase{"804", seed_804, Step::zn, "180", "180.0°"},
+                                           RightCase{"2584", seed_2584, Step::zn, "0.0", "0.0°"},
+                                           RightCase{"2584", seed_2584, Step::zn, "360", "0.0°"}));
+
+// An intercept of 0 NM has no direction: either letter is right.
+INSTANTIATE_TEST_SUITE_P(
+    InterceptZero, RightAnswer,
+    ::testing::Values(RightCase{"9", seed_9, Step::intercept, "0 T", "0 NM, Ho = Hc"},
+                      RightCase{"9", seed_9, Step::intercept, "0 away", "0 NM, Ho = Hc"},
+                      RightCase{"73", seed_73, Step::intercept, "0 A", "0 NM, Ho = Hc"},
+                      RightCase{"73", seed_73, Step::intercept, "0toward", "0 NM, Ho = Hc"}));
 
 // Equal at the printout's precision, whatever way the line writes it.
 INSTANTIATE_TEST_SUITE_P(
@@ -293,12 +345,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "-66 28",
                   "+66°29'",
                   {EXAMPLE_FIRST + "B to the nearest minute", B_308}},
-        // Z1 takes the sign of B; only a typed sign can be wrong.
+        // Z1 takes the sign of B; only a typed sign can be wrong, and a signed answer is
+        // shown the signed value.
         WrongCase{"Z1 with B (-), sign",
                   north_sight,
                   Step::z1,
                   "+49.4",
-                  "49.4°",
+                  "-49.4°",
                   {"B is (-) for LHA 227°, so Z1 is (-)"}},
         WrongCase{"Z1 with B (-), size",
                   north_sight,
@@ -310,20 +363,26 @@ INSTANTIATE_TEST_SUITE_P(
                   north_sight,
                   Step::z1,
                   "+49.5",
-                  "49.4°",
+                  "-49.4°",
                   {NORTH_FIRST + "Z1 to the nearest 0.1°", "B is (-) for LHA 227°, so Z1 is (-)"}},
+        WrongCase{"Z1 with B (-), seed 1's sign",
+                  seed_one,
+                  Step::z1,
+                  "+54.3",
+                  "-54.3°",
+                  {"B is (-) for LHA 140°, so Z1 is (-)"}},
         WrongCase{"Z1 with B (+), sign",
                   example,
                   Step::z1,
                   "-71.7",
-                  "71.7°",
+                  "+71.7°",
                   {"B is (+) for LHA 308°, so Z1 is (+)"}},
         // Z2: F under and over 90°, and F negative.
         WrongCase{"F under 90, sign",
                   example,
                   Step::z2,
                   "-67.8",
-                  "67.8°",
+                  "+67.8°",
                   {"F = 27°42' is under 90°, so Z2 is (+)"}},
         WrongCase{"F under 90, size",
                   example,
@@ -336,13 +395,13 @@ INSTANTIATE_TEST_SUITE_P(
             example,
             Step::z2,
             "-67.9",
-            "67.8°",
+            "+67.8°",
             {EXAMPLE_SECOND + "Z2 to the nearest 0.1°", "F = 27°42' is under 90°, so Z2 is (+)"}},
         WrongCase{"F over 90, sign",
                   f_above_90,
                   Step::z2,
                   "+59.3",
-                  "59.3°",
+                  "-59.3°",
                   {"F = 99°34' is over 90°, so Z2 is (-)"}},
         WrongCase{"F over 90, size",
                   f_above_90,
@@ -355,20 +414,26 @@ INSTANTIATE_TEST_SUITE_P(
             f_above_90,
             Step::z2,
             "+59.4",
-            "59.3°",
+            "-59.3°",
             {F_ABOVE_90_SECOND + "Z2 to the nearest 0.1°", "F = 99°34' is over 90°, so Z2 is (-)"}},
         WrongCase{"F negative, sign",
                   f_negative,
                   Step::z2,
                   "-78.4",
-                  "78.4°",
+                  "+101.6°",
                   {"F = -18°17' is (-), so Z2 is replaced with 180° - Z2 for Z"}},
         WrongCase{"F negative, the table's Z2 as the value for Z",
                   f_negative,
                   Step::z2,
                   "+78.4",
-                  "78.4°",
+                  "+101.6°",
                   {"F = -18°17' is (-), so Z2 is replaced with 180° - Z2 for Z"}},
+        WrongCase{"F negative, size of the value for Z",
+                  f_negative,
+                  Step::z2,
+                  "101.7",
+                  "+101.6°",
+                  {F_NEGATIVE_SECOND + "Z2 to the nearest 0.1°"}},
         WrongCase{"F negative, size",
                   f_negative,
                   Step::z2,
@@ -379,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
                   f_negative,
                   Step::z2,
                   "-78.5",
-                  "78.4°",
+                  "+101.6°",
                   {F_NEGATIVE_SECOND + "Z2 to the nearest 0.1°",
                    "F = -18°17' is (-), so Z2 is replaced with 180° - Z2 for Z"}},
         // corr1: F under and over 90°, F' over and under 29' (30').
@@ -576,6 +641,50 @@ INSTANTIATE_TEST_SUITE_P(
                   "206.3°",
                   {"S. Lat, LHA < 180°: Zn = 180° + Z"}}));
 
+// On the meridian the rule is the one of the AP's LHA the sheet shows.
+INSTANTIATE_TEST_SUITE_P(ZnOnTheMeridian, WrongAnswer,
+                         ::testing::Values(WrongCase{"17112, AP LHA 180",
+                                                     seed_17112,
+                                                     Step::zn,
+                                                     "180",
+                                                     "360.0°",
+                                                     {"N. Lat, LHA < 180°: Zn = 360° - Z"}},
+                                           WrongCase{"138, AP LHA 0",
+                                                     seed_138,
+                                                     Step::zn,
+                                                     "180.0",
+                                                     "360.0°",
+                                                     {"S. Lat, LHA < 180°: Zn = 180° + Z"}},
+                                           WrongCase{"804, AP LHA 360",
+                                                     seed_804,
+                                                     Step::zn,
+                                                     "360",
+                                                     "180.0°",
+                                                     {"N. Lat, LHA > 180°: Zn = Z"}},
+                                           WrongCase{"2584, AP LHA 360",
+                                                     seed_2584,
+                                                     Step::zn,
+                                                     "180",
+                                                     "0.0°",
+                                                     {"S. Lat, LHA > 180°: Zn = 180° - Z"}}));
+
+// A wrong size of a 0 NM intercept is given the reading, and no direction.
+INSTANTIATE_TEST_SUITE_P(
+    InterceptZero, WrongAnswer,
+    ::testing::Values(
+        WrongCase{"9, away",
+                  seed_9,
+                  Step::intercept,
+                  "1 A",
+                  "0 NM, Ho = Hc",
+                  {"Intercept: Hc 29°30' less Ho 29°30', one NM to the minute of arc"}},
+        WrongCase{"73, toward",
+                  seed_73,
+                  Step::intercept,
+                  "2 T",
+                  "0 NM, Ho = Hc",
+                  {"Intercept: Hc 15°32' less Ho 15°32', one NM to the minute of arc"}}));
+
 // Z = Z1 + Z2 with a sign rule left out gives that rule; any other wrong Z its sum.
 INSTANTIATE_TEST_SUITE_P(
     SignRulesMissedInZ, WrongAnswer,
@@ -706,6 +815,7 @@ TEST(TypedSigns, MustBeRight) {
   EXPECT_EQ(check_step(key, Step::z1, "-25").mark, Mark::right);
   Verdict plus = check_step(key, Step::z1, "+25.0");
   EXPECT_EQ(plus.mark, Mark::wrong);
+  EXPECT_EQ(plus.expected, "-25.0°");
   EXPECT_EQ(plus.rules, Rules{"B is (-) for LHA 112°, so Z1 is (-)"});
   // The hints of seed 73 that named the other case or the wrong rule: Dec -29 47 with Lat
   // N and Dec N; Z2 -81.3 with F = 17°35'; Dec -12 12, wrong in sign and size.
@@ -805,7 +915,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnreadCase{Step::a, ""}, UnreadCase{Step::a, "49.34"},
                       UnreadCase{Step::a, "49 60"}, UnreadCase{Step::a, "49 34 0"},
                       UnreadCase{Step::a_deg, "50 0"}, UnreadCase{Step::z1, "71.75"},
-                      UnreadCase{Step::corr1, "-11'"}, UnreadCase{Step::intercept, "33"},
+                      UnreadCase{Step::corr1, "-11'"}, UnreadCase{Step::a_min, "60"},
+                      UnreadCase{Step::f_min, "61"}, UnreadCase{Step::corr1, "-60"},
+                      UnreadCase{Step::corr2, "60"}, UnreadCase{Step::intercept, "33"},
                       UnreadCase{Step::intercept, "-33 A"}, UnreadCase{Step::intercept, "33 X"}));
 
 // The prompt forms, one per kind of value.

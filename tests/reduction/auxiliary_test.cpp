@@ -7,6 +7,7 @@
 
 #include "reduction/concise.h"
 #include "support/case_text.h"
+#include "support/exact_auxiliary_table.h"
 
 namespace {
 
@@ -117,6 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         // True halves go up although the doubles fall either side: sin 30 * 21 and cos 60 * 21.
         CorrectionsCase{"sin30_times_21", 30, 60, 21, 21, 10.35, 11, POS, -11, true},
         CorrectionsCase{"cos60_times_39", 30, 60, 39, 39, 12.65, -11, BELOW, 11, false},
+        // Where the 16-digit form of sin 30 * k is still below the half (4.499999999999999
+        // for k = 9): a true half all the same, and it goes up like the others.
+        CorrectionsCase{"sin30_times_1", 30, 60, 1, 1, 10.02, 1, POS, -1, true},
+        CorrectionsCase{"sin30_times_11", 30, 60, 11, 11, 10.18, 6, POS, -6, true},
+        CorrectionsCase{"sin30_times_19_from_41", 30, 60, 41, 41, 10.68, -10, BELOW, 10, false},
         // Whole numbers a hair short in doubles: sin 30 * 4 is 1.9999999999999998, and
         // sin 30 * 30 is 14.999999999999998; both read as whole in 16 digits.
         CorrectionsCase{"sin30_times_4", 30, 60, 4, 4, 10.07, 2, POS, -2, true},
@@ -127,6 +133,28 @@ INSTANTIATE_TEST_SUITE_P(
         CorrectionsCase{"p_150_z2_100", 150, 100, 30, 30, 40.5, -15, BELOW, 5, false},
         CorrectionsCase{"zero_products", 0, 90, 0, 0, 0, 0, POS, 0, true}),
     [](const testing::TestParamInfo<CorrectionsCase>& row) { return row.param.name; });
+
+// Every cell of corr1 (P 0..90) and of corr2 (Z2 0..90), for every multiplier 0..30,
+// against the table worked exactly outside the code: the true halves of sin 30 (all odd k)
+// and of cos 60 go up, and no other cell lies near enough to a half for a double to
+// mistake it.
+TEST(AuxiliaryCorrectionsExactly, EveryCellAgreesWithTheExactTable) {
+  const ExactAuxiliaryTable exact = exact_auxiliary_table();
+  ASSERT_TRUE(exact.complete);
+  for (std::size_t degrees = 0; degrees < AUX_DEGREES; ++degrees) {
+    for (std::size_t k = 0; k < AUX_MULTIPLIERS; ++k) {
+      // F' and A' of k are multiplied by k itself; F 0 and A' below 30 only set the signs.
+      const double deg = static_cast<double>(degrees);
+      const double minutes = static_cast<double>(k);
+      EXPECT_EQ(std::fabs(auxiliary_corrections(deg, 0, minutes, 0, 0).corr1),
+                exact.corr1[degrees][k])
+          << "corr1 for P " << degrees << ", F' " << k;
+      EXPECT_EQ(std::fabs(auxiliary_corrections(0, deg, 0, minutes, 0).corr2),
+                exact.corr2[degrees][k])
+          << "corr2 for Z2 " << degrees << ", A' " << k;
+    }
+  }
+}
 
 struct SignCase {
   double z2, f;

@@ -61,9 +61,9 @@ TEST(SightEntry, TypedSightGivesItsWholePrintout) {
   type_lines(term, {"53", "0", "n", "56", "34", "n", "27", "0", "+", "222", "20", "5", "0", "e"});
   ScreenRun run = run_screen(term, state, sight_reduction_screen);
   EXPECT_TRUE(rows_equal(fixture_rows("sight-53N-5E.txt"), run.rows));
-  EXPECT_EQ(state.sight.dr_lat_name, "N");
-  EXPECT_EQ(state.sight.dec_name, "N");
-  EXPECT_EQ(state.sight.dr_lon_name, "E");
+  EXPECT_EQ(state.sight.dr_lat_name, LatitudeName::north);
+  EXPECT_EQ(state.sight.dec_name, LatitudeName::north);
+  EXPECT_EQ(state.sight.dr_lon_name.text, "E");
 }
 
 TEST(SightEntry, NextRunOffersTheLastSight) {
@@ -81,15 +81,73 @@ TEST(SightEntry, NextRunOffersTheLastSight) {
   EXPECT_EQ(second.rows[19], "ENTER DR LONGITUDE SIGN (W/E)  [ E ] ?");
 }
 
-// Choice 3 offers no help at its entries: "?" is read as any other item (the number 0,
-// the name "?").
+// Choice 3 offers no help at its entries: "?" is read as any other item (the number 0, a
+// name refused as any name but N or S is, the Ho sign "?").
 TEST(SightEntry, AQuestionMarkIsAnItemAtChoiceThree) {
   ScriptedTerminal term;
   ProgramState state;
-  type_lines(term, {"?", "", "?"});
-  run_screen(term, state, sight_reduction_screen);
+  type_lines(term, {"?", "", "?", "", "", "", "", "", "", "?"});
+  ScreenRun run = run_screen(term, state, sight_reduction_screen);
   EXPECT_EQ(state.sight.dr_lat_deg, 0);
-  EXPECT_EQ(state.sight.dr_lat_name, "?");
+  EXPECT_EQ(run.rows[5], "Redo from start");
+  EXPECT_EQ(state.sight.dr_lat_name, LatitudeName::south);
+  EXPECT_EQ(state.sight.ho_sign.text, "?");
+}
+
+// A latitude or declination name that is neither N nor S after the one mapping (n and s
+// to their capitals) is refused as a bad line is: an empty row, "Redo from start", and
+// "? " again, Enter then keeping the default. Here "north" and "x" at the latitude, then
+// Enter (S kept); "E" at the declination, then "s" (S).
+TEST(SightEntry, ANameOtherThanNOrSIsRefusedAndAskedAgain) {
+  ScriptedTerminal term;
+  ProgramState state;
+  type_lines(term, {"", "", "north", "x", "", "", "", "E", "s", "", "", "", "", "", "", ""});
+  ScreenRun run = run_screen(term, state, sight_reduction_screen);
+  ASSERT_FALSE(run.returned);
+  EXPECT_TRUE(rows_equal({"",
+                          "ENTER DR LATITUDE (DEG)  [ 15 ] ?",
+                          "ENTER DR LATITUDE (MIN)  [ 0 ] ?",
+                          "ENTER DR LATITUDE SIGN (N/S)  [ S ] ? north",
+                          "",
+                          "Redo from start",
+                          "? x",
+                          "",
+                          "Redo from start",
+                          "?",
+                          "",
+                          "ENTER DECLINATION (DEG)  [ 38 ] ?",
+                          "ENTER DECLINATION (MIN)  [ 47 ] ?",
+                          "ENTER DECLINATION SIGN (N/S)  [ N ] ? E",
+                          "",
+                          "Redo from start",
+                          "? s",
+                          "",
+                          "ENTER Ho (DEG)  [ 17 ] ?",
+                          "ENTER Ho (MIN)  [ 0 ] ?",
+                          "ENTER Ho SIGN (+/-)  [ + ] ?",
+                          "",
+                          " (IF DR LONGITUDE IS 0, THEN LHA CAN BE ENTERED)",
+                          "ENTER GHA (DEG)  [ 99 ] ?",
+                          "ENTER GHA (MIN)  [ 54 ] ?",
+                          "",
+                          "ENTER DR LONGITUDE (DEG)  [ 152 ] ?",
+                          "ENTER DR LONGITUDE (MIN)  [ 0 ] ?",
+                          "ENTER DR LONGITUDE SIGN (W/E)  [ W ] ?",
+                          ""},
+                         run.rows));
+  EXPECT_EQ(state.sight.dr_lat_name, LatitudeName::south);
+  EXPECT_EQ(state.sight.dec_name, LatitudeName::south);
+}
+
+// A longitude name keeps its rule, which every rule of the printout reads alike: it is
+// kept as typed, and any name but W is east.
+TEST(SightEntry, LongitudeNameIsTakenAsTyped) {
+  ScriptedTerminal term;
+  ProgramState state;
+  press_enter(term, 13);
+  term.type("EAST\r");
+  run_screen(term, state, sight_reduction_screen);
+  EXPECT_EQ(state.sight.dr_lon_name.text, "EAST");
 }
 
 TEST(SightEntry, HoSignIsNotMapped) {
@@ -99,7 +157,7 @@ TEST(SightEntry, HoSignIsNotMapped) {
   term.type("p\r");
   press_enter(term, 5);
   run_screen(term, state, sight_reduction_screen);
-  EXPECT_EQ(state.sight.ho_sign, "p");
+  EXPECT_EQ(state.sight.ho_sign.text, "p");
 }
 
 struct NameCase {

@@ -42,23 +42,15 @@ if TESTS is None:
     sys.exit(2)
 sys.path.insert(0, os.path.join(TESTS, "e2e"))
 sys.path.insert(0, os.path.join(TESTS, "almanac"))
+sys.path.insert(0, os.path.join(TESTS, "support", "python"))
 import fix_logs_from_pyephem as made  # noqa: E402
 import fixtures_against_pyephem as almanac  # noqa: E402
 import ephem  # noqa: E402
+from ephem_reference import check, checked, fail, summary  # noqa: E402
 
 FIXTURES = os.path.join(TESTS, "fixtures")
 ROUNDING = 0.05
 TAI_MINUS_UTC_S = 37.0  # from 2017-01-01, through 2026
-failures = []
-checked = [0]
-
-
-def check(what, value, reference, limit):
-    checked[0] += 1
-    if not abs(value - reference) <= limit + 1e-9:
-        failures.append("%s: %.4f against %.4f (limit %.3f)" % (what, value, reference, limit))
-
-
 def angle_deg(text):
     """ "35°45.0'", "- 0°21.7'", "315°23.4'" as signed degrees."""
     m = re.match(r"\s*(-?)\s*(\d+)\u00b0(\d+\.\d)'$", text)
@@ -124,7 +116,7 @@ def logged_sights():
 
 
 SIGHT_ROW = re.compile(r"\s*(\d+) (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) (.{15})(.{9})(.{9})"
-                       r"\s+(\d+\.\d) NM ([TA])\s+(\d+\.\d)\u00b0")
+                       r"\s+(\d+\.\d) ([TA])\s+(\d+\.\d)\u00b0")
 
 
 def check_sight(what, utc, body, hs_min, ho_deg, p_nm, toward, zn, sights):
@@ -150,8 +142,8 @@ def check_log_screen(sights):
         check_sight("log sight " + m.group(1), m.group(2), m.group(3).strip(),
                     angle_deg(m.group(4)) * 60, angle_deg(m.group(5)), float(m.group(6)),
                     m.group(7) == "T", float(m.group(8)), sights)
-    if checked[0] < 3 * 6:
-        failures.append("sightlog-evening.txt: fewer sight rows than the evening's three")
+    if checked() < 3 * 6:
+        fail("sightlog-evening.txt: fewer sight rows than the evening's three")
 
 
 def line_of(lines, label):
@@ -162,7 +154,7 @@ def value_of(lines, label):
     for line in lines:
         if line.startswith(label):
             return line[len(label):].strip()
-    failures.append("no row %r" % label)
+    fail("no row %r" % label)
     return None
 
 
@@ -219,7 +211,7 @@ def check_fix_screen(sights):
     lines = lines.splitlines()
     ship_lat = math.degrees(ephem.degrees(made.SHIP[0]))
     ship_lon = math.degrees(ephem.degrees(made.SHIP[1]))
-    row = re.compile(r"\s*(\d+) (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) (.{15})\s+(\d+\.\d) NM ([TA])"
+    row = re.compile(r"\s*(\d+) (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) (.{15})\s+(\d+\.\d) ([TA])"
                      r"\s+(\d+\.\d)\u00b0\s+(\d+\.\d) NM$")
     largest = 0
     residuals = 0
@@ -236,7 +228,7 @@ def check_fix_screen(sights):
         check("fix residual " + m.group(1), float(m.group(7)), 0, 0.2)
         residuals += 1
     if residuals < 3:
-        failures.append("sightlog-evening-fix.txt: fewer sights in the fix than three")
+        fail("sightlog-evening-fix.txt: fewer sights in the fix than three")
     position = r"(.{10} [NS])\s+(.{10} [EW])"
     dr = re.match(r"DR\s+" + position + "$", line_of(lines, "DR"))
     dr_lat, dr_lon = named_deg(dr.group(1).strip()), named_deg(dr.group(2).strip())
@@ -365,9 +357,7 @@ def main():
     check_working_page(sights)
     check_fix_screen(sights)
     check_sheets(sights)
-    print("\n".join(failures))
-    print("%d passed, %d failed" % (checked[0] - len(failures), len(failures)))
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":

@@ -32,7 +32,7 @@ TEST(SightChecksOnTheScreens, TheLogMarksTheSightAndSaysWhy) {
   disk.files[LOG_FILE] = evening_with_a_blunder();
   ScriptedTerminal term;
   const LogRun log = run_log(term, disk);
-  EXPECT_EQ(row(log, 4).substr(0, 32), "  2 2026-03-15 19:32:30 KOCHAB  ");
+  EXPECT_EQ(row(log, 4).substr(0, 36), "      2 2026-03-15 19:32:30 KOCHAB  ");
   EXPECT_EQ(row(log, 4).substr(row(log, 4).size() - 3), "CHK");
   for (int n : {3, 5, 6}) EXPECT_NE(row(log, n).substr(row(log, n).size() - 3), "CHK") << n;
   EXPECT_EQ(row(log, 26).rfind("CHECK 2  RESIDUAL ", 0), 0U) << row(log, 26);
@@ -134,10 +134,10 @@ TEST(SightChecksOnTheScreens, APolarisSightGivesItsLatitudeOnItsPages) {
   MemoryDisk disk;
   disk.files[LOG_FILE] = write_sight_log(log);
 
-  // E 1 with Enter at every prompt: the working page.
+  // E 1, Enter for every value, and Enter at every prompt: the working page.
   ScriptedTerminal edit;
   edit.type("E 1\r");
-  type_lines(edit, std::vector<std::string>(21, ""));
+  type_lines(edit, std::vector<std::string>(22, ""));
   const LogRun page = run_log(edit, disk);
   int at = 0;
   for (int n = 1; n <= 30; ++n) {

@@ -19,6 +19,8 @@
 #include "sight_log_run.h"
 #include "support/case_text.h"
 #include "support/screen_text.h"
+#include "support/temporary_folder.h"
+#include "support/thousand_sights.h"
 
 namespace {
 
@@ -82,8 +84,42 @@ TEST(SightLogScreen, ANewSightFromItsPromptsToItsLine) {
   back.type("\r");  // PRESS ENTER TO CONTINUE
   LogRun log = run_log(back, again);
   EXPECT_EQ(row(log, 6),
-            "  4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'    4.4 NM T  99.8°");
+            "      4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'   4.4 T  99.8°");
   EXPECT_EQ(row(log, 27), "SIGHT 4 KEPT");
+}
+
+// A star typed as people write it is kept by the almanac's name.
+TEST(SightLogScreen, ABodyTypedByAnotherSpellingIsKeptByItsName) {
+  std::vector<std::string> answers = REGULUS_ANSWERS;
+  answers[6] = "Rigil Kent.";
+  MemoryDisk disk = disk_with(evening_log());
+  ScriptedTerminal term;
+  term.type("N\r");
+  type_lines(term, answers);
+  run_log(term, disk);
+  std::string line = REGULUS_LINE;
+  line.replace(line.find("REGULUS"), 7, "RIGIL KENTAURUS");
+  EXPECT_EQ(disk.files[LOG_FILE], evening_log() + line);
+}
+
+// The Moon's lower limb that morning from the same ship, made backwards from PyEphem's
+// topocentric Moon (tests/navigation/observed_altitudes_against_pyephem.py checks the page):
+// it bears 183 degrees, where the Earth's figure takes 0.16' off a spherical Earth's
+// parallax. The other values are the HAMAL sight's, taken with Enter.
+const std::vector<std::string> MOON_ANSWERS = {
+    "",     "",   "",                   // YEAR, MONTH, DAY
+    "10",   "30", "0",                  // UT HOURS, MINUTES, SECONDS
+    "moon", "",   "32", "3.7",          // BODY, LIMB (L), HS DEGREES, HS MINUTES
+    "",     "",   "",   "",             // IC, HEIGHT OF EYE, TEMPERATURE, PRESSURE
+    "",     "",   "",   "",    "", "",  // the DR, as choice 3 asks for it
+    "",     ""};                        // COURSE, SPEED
+
+TEST(SightLogScreen, AMoonSightsWorkingTakesTheParallaxOnTheEarthsFigure) {
+  MemoryDisk disk = disk_with(evening_log());
+  ScriptedTerminal term;
+  term.type("N\r");
+  type_lines(term, MOON_ANSWERS);
+  EXPECT_TRUE(rows_equal(fixture_rows("sightlog-moon-sight.txt"), run_log(term, disk).rows));
 }
 
 TEST(SightLogScreen, TheFirstSightOfALogOffersFixedValues) {
@@ -98,7 +134,7 @@ TEST(SightLogScreen, TheFirstSightOfALogOffersFixedValues) {
   EXPECT_EQ(row(run, 5), "DAY  [ 1 ] ?");
   EXPECT_EQ(row(run, 6), "UT HOURS  [ 0 ] ?");
   EXPECT_EQ(row(run, 9), "BODY  [  ] ?");
-  EXPECT_EQ(row(run, 10), "THE ALMANAC HAS NO BODY '': NAME THE SUN, THE MOON, A PLANET OR A STAR");
+  EXPECT_EQ(row(run, 10), "BODY '' IS NOT IN THE ALMANAC");
   EXPECT_EQ(row(run, 11), "BODY  [  ] ?");
   EXPECT_EQ(disk.saves, 0);
 }
@@ -151,8 +187,8 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
 class SightEntryRefusal : public testing::TestWithParam<RefusalCase> {};
 
 // A value out of range gets its answer on the row below, and the prompt comes again, offering
-// the value it offered before (the DR's three entries of an angle all again, with what was
-// typed).
+// the value it offered before: never the value refused (the DR's three entries of an angle
+// all again, each offering the angle last accepted).
 TEST_P(SightEntryRefusal, AnswersAndAsksAgain) {
   const RefusalCase& c = GetParam();
   MemoryDisk disk = disk_with(evening_log());
@@ -192,16 +228,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a fraction of a second", after_enters(5, {"30.5"}), 9,
                     "THE UT SECOND IS A WHOLE NUMBER FROM 0 TO 59", "UT SECONDS  [ 10 ] ?"},
         RefusalCase{"a body the almanac has not", after_enters(6, {"sirious"}), 10,
-                    "THE ALMANAC HAS NO BODY 'sirious': NAME THE SUN, THE MOON, A PLANET OR A STAR",
+                    "BODY 'SIRIOUS' IS NOT IN THE ALMANAC: DID YOU MEAN SIRIUS?",
                     "BODY  [ HAMAL ] ?"},
         RefusalCase{"Aries", after_enters(6, {"aries"}), 10,
-                    "ARIES IS A POINT, NOT A BODY: IT HAS NO DECLINATION TO TAKE A SIGHT OF",
+                    "BODY 'ARIES' IS A POINT OF THE SKY, NOT A BODY TO OBSERVE",
                     "BODY  [ HAMAL ] ?"},
         RefusalCase{"a limb that is neither", after_enters(6, {"Sun", "C"}), 11,
                     "THE LIMB IS L (LOWER) OR U (UPPER)", "LIMB (L/U)  [ L ] ?"},
         RefusalCase{"Hs minutes of 60", after_enters(8, {"60"}), 12,
                     "HS MINUTES ARE FROM 0 TO UNDER 60", "HS MINUTES  [ 50.9 ] ?"},
         RefusalCase{"Hs above 90 degrees", after_enters(7, {"90", "0.1"}), 12,
+                    "HS IS AT MOST 90 DEGREES", "HS MINUTES  [ 50.9 ] ?"},
+        // 90 degrees and 1e-300 minutes add up to 90 in doubles: the reader refuses it, so
+        // the entry does too.
+        RefusalCase{"Hs of 90 degrees and a trace", after_enters(7, {"90", "1e-300"}), 12,
                     "HS IS AT MOST 90 DEGREES", "HS MINUTES  [ 50.9 ] ?"},
         RefusalCase{"an index correction beyond a degree", after_enters(9, {"-61"}), 13,
                     "THE INDEX CORRECTION IS FROM -60 TO 60 MINUTES, + ADDED TO HS",
@@ -210,12 +250,48 @@ INSTANTIATE_TEST_SUITE_P(
                     "THE HEIGHT OF EYE IS FROM 0 TO 1000 M", "HEIGHT OF EYE (M)  [ 3 ] ?"},
         RefusalCase{"a DR latitude of 91", after_enters(13, {"91", "", ""}), 19,
                     "THE DR LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, N OR S",
-                    "ENTER DR LATITUDE (DEG)  [ 91 ] ?"},
+                    "ENTER DR LATITUDE (DEG)  [ 36 ] ?"},
+        RefusalCase{"a DR longitude of 2752", after_enters(16, {"2752", "", ""}), 22,
+                    "THE DR LONGITUDE IS 0 TO 180 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, W OR E",
+                    "ENTER DR LONGITUDE (DEG)  [ 14 ] ?"},
+        RefusalCase{"a DR latitude of 90 and a trace", after_enters(13, {"90", "1e-300", ""}), 19,
+                    "THE DR LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, N OR S",
+                    "ENTER DR LATITUDE (DEG)  [ 36 ] ?"},
+        RefusalCase{"a DR longitude of 180 and a trace", after_enters(16, {"180", "1e-300", ""}),
+                    22,
+                    "THE DR LONGITUDE IS 0 TO 180 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, W OR E",
+                    "ENTER DR LONGITUDE (DEG)  [ 14 ] ?"},
         RefusalCase{"a DR longitude named N", after_enters(18, {"N"}), 22,
                     "THE DR LONGITUDE IS 0 TO 180 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, W OR E",
                     "ENTER DR LONGITUDE (DEG)  [ 14 ] ?"},
         RefusalCase{"a speed beyond 100 knots", after_enters(20, {"101"}), 24,
                     "THE SPEED IS FROM 0 TO 100 KNOTS", "SPEED (KN)  [ 0 ] ?"}));
+
+// A DR longitude refused as a whole (2752 degrees, with new minutes and name): its three
+// prompts offer the longitude last accepted, HAMAL's, and Enter through them keeps it.
+TEST(SightLogScreen, ARefusedDrAngleOffersTheLastAcceptedOne) {
+  const std::vector<std::string> refused_then_enter =
+      after_enters(16, {"2752", "30", "E", "", "", ""});
+  MemoryDisk disk = disk_with(evening_log());
+  ScriptedTerminal term;
+  term.type("N\r");
+  type_lines(term, refused_then_enter);
+  LogRun run = run_log(term, disk);
+  EXPECT_EQ(row(run, 19), "ENTER DR LONGITUDE (DEG)  [ 14 ] ? 2752");
+  EXPECT_EQ(row(run, 23), "ENTER DR LONGITUDE (DEG)  [ 14 ] ?");
+  EXPECT_EQ(row(run, 24), "ENTER DR LONGITUDE (MIN)  [ 28 ] ?");
+  EXPECT_EQ(row(run, 25), "ENTER DR LONGITUDE SIGN (W/E)  [ W ] ?");
+  EXPECT_EQ(row(run, 26), "COURSE (DEG)  [ 0 ] ?");
+
+  ScriptedTerminal kept;
+  kept.type("N\r");
+  type_lines(kept, refused_then_enter);
+  type_lines(kept, {"", ""});  // COURSE, SPEED
+  run_log(kept, disk);
+  // The new sight is HAMAL's line again: nothing typed at the refused longitude stayed.
+  const std::string log = evening_log();
+  EXPECT_EQ(disk.files[LOG_FILE], log + log.substr(log.rfind("2026-03-15T19:35:10Z")));
+}
 
 // The evening with each line changed by `from` -> `to` (the first place it stands).
 std::string evening_with(const std::vector<std::pair<std::string, std::string>>& changes) {
@@ -239,24 +315,33 @@ std::string evening_with_bad_line() {
   return evening_with({{DUBHE_LINE, BAD_LINE + DUBHE_LINE}});
 }
 
+// The DR's latitude name is checked with its angle, in the log's own words, and not
+// refused at its prompt as choice 3 refuses it.
+INSTANTIATE_TEST_SUITE_P(
+    DrNames, SightEntryRefusal,
+    testing::Values(RefusalCase{
+        "a DR latitude named E", after_enters(15, {"E"}), 19,
+        "THE DR LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, N OR S",
+        "ENTER DR LATITUDE (DEG)  [ 36 ] ?"}));
+
 TEST(SightLogScreen, ALineThatCannotBeReadIsNamedWithoutANumber) {
   MemoryDisk disk = disk_with(evening_with_bad_line());
   ScriptedTerminal term;
   LogRun run = run_log(term, disk);
   EXPECT_EQ(row(run, 3),
-            "  1 2026-03-15 19:30:00 SIRIUS          35°45.0' 35°40.2'   14.2 NM T 168.1°");
+            "      1 2026-03-15 19:30:00 SIRIUS          35°45.0' 35°40.2'  14.2 T 168.1°");
   EXPECT_EQ(row(run, 4), "    line 5: hs '31 7x.4' is not an angle");
   EXPECT_EQ(row(run, 5),
-            "  2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'   15.9 NM A  35.9°");
+            "      2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'  15.9 A  35.9°");
 }
 
-// E 3 offers HAMAL's values; a new Hs is kept, and the line that cannot be read stays in the
-// file word for word, as does the comment.
+// E 3, Enter for every value, offers HAMAL's values; a new Hs is kept, and the line that
+// cannot be read stays in the file word for word, as does the comment.
 TEST(SightLogScreen, AnEditKeepsTheLineThatCannotBeRead) {
   MemoryDisk disk = disk_with(evening_with_bad_line());
   ScriptedTerminal term;
   term.type("E 3\r");
-  type_lines(term, {"", "", "", "", "", "", ""});
+  type_lines(term, {"", "", "", "", "", "", "", ""});
   LogRun asked = run_log(term, disk);
   EXPECT_EQ(row(asked, 1), "EDIT SIGHT 3   sights.tsv");
   EXPECT_EQ(row(asked, 9), "BODY  [ HAMAL ] ?");
@@ -265,7 +350,7 @@ TEST(SightLogScreen, AnEditKeepsTheLineThatCannotBeRead) {
   MemoryDisk edited = disk_with(evening_with_bad_line());
   ScriptedTerminal again;
   again.type("E 3\r");
-  type_lines(again, {"", "", "", "", "", "", "", "", "51"});
+  type_lines(again, {"", "", "", "", "", "", "", "", "", "51"});
   type_lines(again, std::vector<std::string>(12, ""));
   again.type("\r");
   LogRun log = run_log(again, edited);
@@ -292,7 +377,7 @@ TEST(SightLogScreen, DeleteAsksFirstAndTheCommentStays) {
   LogRun deleted = run_log(yes, disk);
   EXPECT_EQ(row(deleted, 27), "SIGHT 1 DELETED");
   EXPECT_EQ(row(deleted, 3),
-            "  1 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'   15.9 NM A  35.9°");
+            "      1 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'  15.9 A  35.9°");
   // The comment that stood above SIRIUS now stands above DUBHE.
   EXPECT_EQ(disk.files[LOG_FILE], evening_with({{SIRIUS_LINE, ""}}));
 }
@@ -303,7 +388,7 @@ TEST(SightLogScreen, XLeavesASightOutOfTheFixAndPutsItBack) {
   type_lines(term, {"x 2"});
   LogRun out = run_log(term, disk);
   EXPECT_EQ(row(out, 4),
-            "  2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'   15.9 NM A  35.9° OUT");
+            "      2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'  15.9 A  35.9° OUT");
   EXPECT_EQ(row(out, 27), "SIGHT 2 LEFT OUT OF THE FIX");
   EXPECT_EQ(disk.files[LOG_FILE], evening_with({{"0.0\tyes\n2026-03-15T19:35:10Z",
                                                  "0.0\tno\n"
@@ -420,6 +505,79 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SheetCase{"braille in UTF-8", true, "sightlog-evening-sheet-braille.txt"},
                     SheetCase{"plain elsewhere", false, "sightlog-evening-sheet-plain.txt"}));
 
+// MARS and MARKAB, whose names begin alike, each with a label of its own on the sheet: a
+// morning at the evening's ship, each Hs made backwards from PyEphem's altitude at the ship
+// as tests/e2e/fix_logs_from_pyephem.py makes the evening's (Mars to the east, Markab near
+// the meridian).
+TEST(SightLogScreen, ThePlottingSheetLabelsBodiesWhoseNamesBeginAlikeApart) {
+  const std::string log = evening_log();
+  MemoryDisk disk = disk_with(
+      log.substr(0, log.find(SIRIUS_LINE)) +
+      "2026-07-10T05:00:00Z\tMARS\t-\t22 26.0\t-0.4\t3.0\t10.0\t1010.0\t36 52.0 N\t014 28.0 W\t"
+      "000\t0.0\tyes\n"
+      "2026-07-10T05:02:00Z\tMARKAB\t-\t68 31.2\t-0.4\t3.0\t10.0\t1010.0\t36 52.0 N\t014 28.0 W\t"
+      "000\t0.0\tyes\n");
+  ScriptedTerminal term;
+  type_lines(term, {"P"});
+  LogRun sheet = run_log(term, disk);
+  std::string drawing;
+  for (int n = 3; n <= 25; ++n) drawing += row(sheet, n) + "\n";
+  for (const char* label : {"MARS1", "MARK2"}) {
+    const std::size_t at = drawing.find(label);
+    ASSERT_NE(at, std::string::npos) << label << " is not on the sheet:\n" << drawing;
+    EXPECT_EQ(drawing.find(label, at + 1), std::string::npos) << label;
+  }
+}
+
+// T shows the plan of the newest sight's day, at its DR, course and speed and for its height
+// of eye: the printout of --plan for HAMAL's (tests/planning/fixtures, checked against an
+// independent ephemeris), a page of 28 rows at a time, even when the newest sight is not
+// the last line of the file. PgDn and End page on; Enter goes back to the log.
+TEST(SightLogScreen, TShowsThePlanOfTheNewestSightsDay) {
+  const std::string text =
+      read_file(std::string(QUILLOR_PLAN_FIXTURE_DIR) + "/plan-2026-03-15-evening-log.txt")
+          .value_or("");
+  std::vector<std::string> plan;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    plan.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  ASSERT_EQ(plan.size(), 86u);
+  // HAMAL, the newest, moved to the top of the file.
+  std::string log = evening_log();
+  const std::size_t hamal = log.find("2026-03-15T19:35:10Z");
+  const std::string hamal_line = log.substr(hamal);
+  log.erase(hamal);
+  log.insert(log.find("2026-03-15T19:30:00Z"), hamal_line);
+  MemoryDisk disk = disk_with(log);
+
+  using namespace std::string_literals;
+  const auto page = [&](const std::string& keys, std::size_t first) {
+    ScriptedTerminal term;
+    type_lines(term, {"T"});
+    term.type(keys);
+    const LogRun run = run_log(term, disk);
+    for (std::size_t i = 0; i < 28; ++i) {
+      EXPECT_EQ(row(run, static_cast<int>(i) + 1), first + i < plan.size() ? plan[first + i] : "")
+          << "row " << i + 1 << " of the page from line " << first + 1;
+    }
+    EXPECT_EQ(row(run, 30), "ESC OR ENTER: BACK TO THE LOG");
+    return row(run, 29);
+  };
+  EXPECT_EQ(page("", 0), "ROWS 1-28 OF 86   PGUP PGDN UP DOWN HOME END SCROLL");
+  EXPECT_EQ(page("\0Q"s, 28), "ROWS 29-56 OF 86   PGUP PGDN UP DOWN HOME END SCROLL");
+  EXPECT_EQ(page("\0O\0H"s, 57), "ROWS 58-85 OF 86   PGUP PGDN UP DOWN HOME END SCROLL");
+  ScriptedTerminal back;
+  type_lines(back, {"T", ""});
+  EXPECT_EQ(row(run_log(back, disk), 1), "SIGHT LOG  sights.tsv");
+  // A log without sights has no plan.
+  MemoryDisk empty;
+  ScriptedTerminal none;
+  type_lines(none, {"t"});
+  EXPECT_EQ(row(run_log(none, empty), 27), "NO PLAN: THE LOG HAS NO SIGHTS YET");
+}
+
 TEST(SightLogScreen, NoFixFromFewerThanTwoSightsNorFromParallelLops) {
   // SIRIUS and DUBHE left out: HAMAL alone is in the fix, the others follow it.
   MemoryDisk few =
@@ -429,9 +587,9 @@ TEST(SightLogScreen, NoFixFromFewerThanTwoSightsNorFromParallelLops) {
   type_lines(term, {"F"});
   LogRun fix = run_log(term, few);
   EXPECT_EQ(row(fix, 4),
-            "  3 2026-03-15 19:35:10 HAMAL            12.1 NM T 273.2°");  // no residual
-  EXPECT_EQ(row(fix, 5), "  1 2026-03-15 19:30:00 SIRIUS          LEFT OUT OF THE FIX");
-  EXPECT_EQ(row(fix, 6), "  2 2026-03-15 19:32:30 DUBHE           LEFT OUT OF THE FIX");
+            "      3 2026-03-15 19:35:10 HAMAL            12.1 T 273.2°");  // no residual
+  EXPECT_EQ(row(fix, 5), "      1 2026-03-15 19:30:00 SIRIUS          LEFT OUT OF THE FIX");
+  EXPECT_EQ(row(fix, 6), "      2 2026-03-15 19:32:30 DUBHE           LEFT OUT OF THE FIX");
   EXPECT_EQ(row(fix, 8), "DR             36°52.0' N    14°28.0' W");
   EXPECT_EQ(row(fix, 9), "FEWER THAN TWO USABLE SIGHTS FOR A FIX");
   // The sheet is then centred on the DR, and says why there is no fix under it.
@@ -446,7 +604,7 @@ TEST(SightLogScreen, NoFixFromFewerThanTwoSightsNorFromParallelLops) {
   ScriptedTerminal again;
   type_lines(again, {"F"});
   LogRun parallel_fix = run_log(again, parallel);
-  EXPECT_EQ(row(parallel_fix, 5), "  2 2026-03-15 19:35:10 SIRIUS            1.2 NM T 169.5°");
+  EXPECT_EQ(row(parallel_fix, 5), "      2 2026-03-15 19:35:10 SIRIUS            1.2 T 169.5°");
   EXPECT_EQ(row(parallel_fix, 8), "LOPS TOO NEARLY PARALLEL FOR A FIX");
 }
 
@@ -464,18 +622,17 @@ TEST(SightLogScreen, MarksTheSightsTooOldAndThoseThatCannotBeWorked) {
   type_lines(term, {"W 4"});
   LogRun log = run_log(term, disk);
   EXPECT_EQ(row(log, 6),
-            "  4 2026-03-15 06:30:00 SIRIUS           0°00.0' CANNOT BE WORKED: W 4 SAYS WHY");
+            "      4 2026-03-15 06:30:00 SIRIUS           0°00.0' CANNOT BE WORKED: W 4");
   EXPECT_EQ(row(log, 27),
             "SIGHT 4 CANNOT BE WORKED: the apparent altitude must be from -1 to 90 degrees");
-  EXPECT_EQ(cells(row(log, 7), 1, 30), "  5 2026-03-15 06:30:00 HAMAL ");
+  EXPECT_EQ(cells(row(log, 7), 1, 34), "      5 2026-03-15 06:30:00 HAMAL ");
   EXPECT_EQ(cells(row(log, 7), 78, 3), "OLD");
 
   ScriptedTerminal fix;
   type_lines(fix, {"F"});
   LogRun screen = run_log(fix, disk);
-  EXPECT_EQ(row(screen, 7), "  4 2026-03-15 06:30:00 SIRIUS          LEFT OUT OF THE FIX");
-  EXPECT_EQ(row(screen, 8),
-            "  5 2026-03-15 06:30:00 HAMAL           OVER 60 MINUTES BEFORE THE NEWEST");
+  // The fix lists the sights of its window; the two 13 hours before are counted.
+  EXPECT_EQ(row(screen, 7), "    2 OLDER SIGHTS NOT LISTED");
 }
 
 constexpr const char* REFUSED_AS_READ_ONLY =
@@ -538,6 +695,8 @@ TEST(SightLogScreen, AFailedSaveKeepsTheSightOnTheScreen) {
             "THE SIGHT STAYS IN THE LOG ON THE SCREEN; S FILE SAVES THE SIGHTS ELSEWHERE");
   EXPECT_EQ(row(working, 22), "PRESS ENTER TO CONTINUE ?");
   EXPECT_EQ(disk.files[LOG_FILE], evening_log());
+  // The keys ran out there: the sight not saved went to the recovery file.
+  EXPECT_EQ(disk.files.erase("sights.tsv.recovery"), 1u);
 
   ScriptedTerminal on;
   on.type("N\r");
@@ -560,9 +719,10 @@ TEST(SightLogScreen, TheLogOnTheScreenNotOnDiskAsksBeforeLeaving) {
   type_lines(term, {""});
   LogRun log = run_log(term, disk);
   EXPECT_EQ(row(log, 6),
-            "  4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'    4.4 NM T  99.8°");
+            "      4 2026-03-15 19:37:40 REGULUS         31°54.4' 31°49.4'   4.4 T  99.8°");
   EXPECT_EQ(row(log, 26), "NOT SAVED: no space left on device");
-  EXPECT_EQ(row(log, 27), "SIGHT 4 ON THE SCREEN ONLY: NOT SAVED");
+  EXPECT_EQ(row(log, 27), "SIGHT 4 ON THE SCREEN ONLY: NOT SAVED; S SAVES AGAIN");
+  EXPECT_EQ(disk.files.erase("sights.tsv.recovery"), 1u);
 
   ScriptedTerminal leave;
   leave.type("N\r");
@@ -572,6 +732,7 @@ TEST(SightLogScreen, TheLogOnTheScreenNotOnDiskAsksBeforeLeaving) {
   LogRun asked = run_log(leave, disk);
   EXPECT_EQ(asked.status, 1);  // still there after "n", and at the question again after Esc
   EXPECT_EQ(row(asked, 30), "THE LOG ON THE SCREEN IS NOT SAVED: LEAVE ANYWAY (Y/N) ?");
+  EXPECT_EQ(disk.files.erase("sights.tsv.recovery"), 1u);
 
   ScriptedTerminal yes;
   yes.type("N\r");
@@ -669,13 +830,13 @@ TEST_P(CommandAnswer, IsOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandAnswer,
-    testing::Values(AnswerCase{"E 9", "THERE IS NO SIGHT 9: THE SIGHTS ARE 1 TO 3"},
-                    AnswerCase{"W 4", "THERE IS NO SIGHT 4: THE SIGHTS ARE 1 TO 3"},
-                    AnswerCase{"D", "D NEEDS A SIGHT NUMBER, AS D 3"},
-                    AnswerCase{
-                        "hello",
-                        "NOT A COMMAND: 'hello'; TYPE N, E n, D n, X n, W n, F, P, C, S FILE OR Q"},
-                    AnswerCase{"", ""}));
+    testing::Values(
+        AnswerCase{"E 9", "THERE IS NO SIGHT 9: THE SIGHTS ARE 1 TO 3"},
+        AnswerCase{"W 4", "THERE IS NO SIGHT 4: THE SIGHTS ARE 1 TO 3"},
+        AnswerCase{"D", "D NEEDS A SIGHT NUMBER, AS D 3"},
+        AnswerCase{"hello",
+                   "NOT A COMMAND: 'hello'; TYPE N, E n, D n, X n, W n, F, P, T, C, S FILE OR Q"},
+        AnswerCase{"", ""}));
 
 TEST(SightLogScreen, AnEmptyLogHasNoSightToNumber) {
   MemoryDisk disk;
@@ -699,29 +860,51 @@ TEST(SightLogScreen, TheRowsScrollWhenTheyDoNotFit) {
     text += line;
   }
   MemoryDisk disk = disk_with(text);
-  const auto first_number = [](const LogRun& run) { return row(run, 3).substr(0, 3); };
+  const auto first_number = [](const LogRun& run) { return row(run, 3).substr(0, 7); };
 
   ScriptedTerminal term;
   LogRun newest = run_log(term, disk);
-  EXPECT_EQ(first_number(newest), "  9");
-  EXPECT_EQ(row(newest, 24).substr(0, 3), " 30");
+  EXPECT_EQ(first_number(newest), "      9");
+  EXPECT_EQ(row(newest, 24).substr(0, 7), "     30");
   EXPECT_EQ(row(newest, 25), "ROWS 9-30 OF 30   PGUP PGDN UP DOWN HOME END SCROLL");
 
   using namespace std::string_literals;
   ScriptedTerminal keys;
   keys.type("E\0I 1"s);  // PgUp in the middle of "E 1"
   LogRun paged = run_log(keys, disk);
-  EXPECT_EQ(first_number(paged), "  1");
+  EXPECT_EQ(first_number(paged), "      1");
   EXPECT_EQ(row(paged, 25), "ROWS 1-22 OF 30   PGUP PGDN UP DOWN HOME END SCROLL");
   EXPECT_EQ(row(paged, 30), "COMMAND ? E 1");
   EXPECT_EQ(paged.screen.col, 14);
 
   ScriptedTerminal more;
   more.type("\0I\0P\0P\0H"s);  // PgUp, Down, Down, Up
-  EXPECT_EQ(first_number(run_log(more, disk)), "  2");
+  EXPECT_EQ(first_number(run_log(more, disk)), "      2");
   ScriptedTerminal ends;
   ends.type("\0G\0Q\0Q"s);  // Home, then PgDn past the end
-  EXPECT_EQ(first_number(run_log(ends, disk)), "  9");
+  EXPECT_EQ(first_number(run_log(ends, disk)), "      9");
+}
+
+// Sights 1000 and on keep the columns of every field: the log's newest rows, its first, and
+// the fix of sights 1, 999 and 1000, which is the evening's.
+TEST(SightLogScreen, AThousandSightsKeepTheirColumns) {
+  MemoryDisk disk = disk_with(thousand_sights_log());
+  ScriptedTerminal term;
+  LogRun newest = run_log(term, disk);
+  EXPECT_TRUE(rows_equal(fixture_rows("sightlog-thousand.txt"), newest.rows));
+
+  using namespace std::string_literals;
+  ScriptedTerminal home;
+  home.type("\0G"s);
+  LogRun first = run_log(home, disk);
+  EXPECT_EQ(row(first, 3),
+            "      1 2026-03-15 19:30:00 SIRIUS          35°45.0' 35°40.2'  14.2 T 168.1°");
+  EXPECT_EQ(row(first, 4),
+            "      2 2026-03-15 19:30:00 SIRIUS          35°45.0' 35°40.2'  14.2 T 168.1° OUT");
+
+  ScriptedTerminal fix;
+  type_lines(fix, {"F"});
+  EXPECT_TRUE(rows_equal(fixture_rows("sightlog-thousand-fix.txt"), run_log(fix, disk).rows));
 }
 
 TEST(SightLogScreen, QOrEscLeaveWithStatusZeroAndCtrlCBreaks) {

@@ -9,7 +9,7 @@
 
 std::string typed_answer(std::string value) {
   const std::string deg = "\u00B0";
-  if (std::size_t nm = value.find(" NM "); nm != std::string::npos) {
+  if (std::size_t nm = value.find(" NM"); nm != std::string::npos) {
     return value.substr(0, nm) + (value.find("Toward") != std::string::npos ? " T" : " A");
   }
   std::string sign;

@@ -7,7 +7,8 @@
 #include <vector>
 
 // A value of the key as the student types it: "19°20'" is "19 20", "+51°49'" "+51 49",
-// "27°06'  (-) sign of F" "-27 06", "54.3°" "54.3", "-3'" "-3", "3 NM Toward, Ho>Hc" "3 T".
+// "27°06'  (-) sign of F" "-27 06", "54.3°" "54.3", "-3'" "-3", "3 NM Toward, Ho>Hc" "3 T",
+// "0 NM, Ho = Hc" "0 A".
 std::string typed_answer(std::string value);
 
 // The answers of an answer key's page, in the order of the form: each step's row begins as

@@ -2,7 +2,10 @@
 // The in-memory sight log store of the tests.
 #include "support/memory_log_store.h"
 
-std::string MemoryLogStore::text() const {
+MemoryLogStore::MemoryLogStore(MemoryDisk& disk, std::string path)
+    : disk_(disk), path_(std::move(path)), seen_(disk_text()) {}
+
+std::string MemoryLogStore::disk_text() const {
   auto file = disk_.files.find(path_);
   return file == disk_.files.end() ? std::string() : file->second;
 }
@@ -13,11 +16,17 @@ std::optional<std::string> MemoryLogStore::read_only_reason() const {
   return reason->second;
 }
 
-std::optional<std::string> MemoryLogStore::save(std::string_view text) {
+std::optional<std::string> MemoryLogStore::save(std::string_view text,
+                                                const std::function<bool()>& /*stop*/) {
   if (std::optional<std::string> reason = read_only_reason()) return reason;
   if (auto failing = disk_.failing.find(path_); failing != disk_.failing.end()) {
     return failing->second;
   }
+  if (disk_text() != seen_) {
+    seen_ = disk_text();
+    return std::string(CHANGED_ON_DISK_REASON);
+  }
+  seen_ = std::string(text);
   disk_.files[path_] = std::string(text);
   ++disk_.saves;
   return std::nullopt;
@@ -30,4 +39,20 @@ std::unique_ptr<SightLogStore> MemoryLogStore::open_other(std::string_view path,
     return nullptr;
   }
   return std::make_unique<MemoryLogStore>(disk_, std::string(path));
+}
+
+std::optional<std::string> MemoryLogStore::write_recovery(std::string_view text,
+                                                          std::string& /*reason*/) {
+  disk_.files[path_ + ".recovery"] = std::string(text);
+  return path_ + ".recovery";
+}
+
+std::optional<RecoveryFile> MemoryLogStore::recovery() const {
+  auto file = disk_.files.find(path_ + ".recovery");
+  if (file == disk_.files.end()) return std::nullopt;
+  return RecoveryFile{file->first, file->second};
+}
+
+void MemoryLogStore::remove_recovery() {
+  disk_.files.erase(path_ + ".recovery");
 }

@@ -24,15 +24,24 @@ struct MemoryDisk {
 
 class MemoryLogStore : public SightLogStore {
  public:
-  MemoryLogStore(MemoryDisk& disk, std::string path) : disk_(disk), path_(std::move(path)) {}
+  MemoryLogStore(MemoryDisk& disk, std::string path);
 
   std::string name() const override { return path_; }
-  std::string text() const override;
+  // The text as last read (at the store's making, or when a save found it changed) or saved.
+  std::string text() const override { return seen_; }
   std::optional<std::string> read_only_reason() const override;
-  std::optional<std::string> save(std::string_view text) override;
+  std::optional<std::string> save(std::string_view text,
+                                  const std::function<bool()>& stop = {}) override;
+  bool is_this_log(std::string_view path) const override { return path == path_; }
   std::unique_ptr<SightLogStore> open_other(std::string_view path, std::string& reason) override;
+  // The recovery file is the log's path and ".recovery" on the same disk.
+  std::optional<std::string> write_recovery(std::string_view text, std::string& reason) override;
+  std::optional<RecoveryFile> recovery() const override;
+  void remove_recovery() override;
 
  private:
+  std::string disk_text() const;
   MemoryDisk& disk_;
   std::string path_;
+  std::string seen_;
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/case_text.h"
+#include "support/exact_auxiliary_table.h"
 #include "support/screen_text.h"
 #include "tables/table_page_run.h"
 
@@ -92,9 +93,49 @@ INSTANTIATE_TEST_SUITE_P(
 
 // sin 30 times 21 is 10.5 or a hair below it, shown 11 by its 16-digit form; times 20, 10
 // (entry 20 above). Entry 21 has 21 and 22; entry 39 has 21 and 20, the other way round.
+// Times 11 the double is 5.499999999999999, below the half even in 16 digits: the true
+// half shows 6 all the same, and times 1, 1.
 INSTANTIATE_TEST_SUITE_P(HalfAtP30, AuxiliaryTableRows,
                          ::testing::Values(RowCase{"21", 30, 24, "   30  |  11    11  |  60"},
-                                           RowCase{"39", 30, 24, "   30  |  11    10  |  60"}));
+                                           RowCase{"39", 30, 24, "   30  |  11    10  |  60"},
+                                           RowCase{"10", 30, 24, "   30  |   5     6  |  60"},
+                                           RowCase{"49", 30, 24, "   30  |   6     5  |  60"},
+                                           RowCase{"0", 30, 24, "   30  |   0     1  |  60"}));
+
+// The pages of 1 and 11 with Esc after P 30: P 11 to 30 on the screen, the last row the
+// true halves of sin 30 (0.5 and 5.5), shown 1 and 6.
+class AuxiliaryTableHalves : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AuxiliaryTableHalves, WholeScreenAtP30) {
+  PageRun run;
+  run_page(run, GetParam(), 30);
+  EXPECT_TRUE(rows_equal(fixture_rows("auxiliary-table-" + std::string(GetParam()) + "-esc-30.txt"),
+                         run.rows()));
+}
+
+INSTANTIATE_TEST_SUITE_P(OddMinutes, AuxiliaryTableHalves, ::testing::Values("1", "11"));
+
+// Every row of every page, as printed, against the table worked exactly: read by P on the
+// left the cells are corr1, read by Z2 on the right they are corr2 (cos Z2 = sin P).
+TEST(AuxiliaryTableScreen, EveryPageAgreesWithTheExactTable) {
+  const ExactAuxiliaryTable exact = exact_auxiliary_table();
+  ASSERT_TRUE(exact.complete);
+  for (int entry = 0; entry <= 59; ++entry) {
+    PageRun run;
+    run_page(run, std::to_string(entry), 0);
+    ASSERT_EQ(run.term.row_at_sleep.size(), 80u) << "entry " << entry;
+    const auto k1 = static_cast<std::size_t>(entry > 30 ? 60 - entry : entry);
+    const auto k2 = static_cast<std::size_t>(entry + 1 > 30 ? 59 - entry : entry + 1);
+    for (std::size_t p = 1; p <= 80; ++p) {
+      const std::string& row = run.term.row_at_sleep[p - 1];
+      for (const auto& [column, k] : {std::pair{10U, k1}, std::pair{16U, k2}}) {
+        const int cell = std::stoi(row.substr(column, 2));
+        EXPECT_EQ(cell, exact.corr1[p][k]) << "entry " << entry << ": " << row;
+        EXPECT_EQ(cell, exact.corr2[90 - p][k]) << "entry " << entry << ": " << row;
+      }
+    }
+  }
+}
 
 struct HeaderCase {
   const char* minutes;

@@ -22,12 +22,14 @@ inline std::chrono::nanoseconds during_pause_after(int index) {
 }
 
 // A scripted terminal that notes, at every sleep, whether the model it last showed is the
-// console's model as it stands, and where the shown cursor stood (row, column).
+// console's model as it stands, where the shown cursor stood (row, column), and the row
+// above it: the table row just printed, also once it has scrolled away.
 class PacingTerminal : public ScriptedTerminal {
  public:
   const Screen* model = nullptr;
   int sleeps_with_model_unshown = 0;
   std::vector<std::pair<int, int>> cursor_at_sleep;
+  std::vector<std::string> row_at_sleep;
 
   void sleep_for(Nanos duration) override {
     if (model != nullptr &&
@@ -35,6 +37,7 @@ class PacingTerminal : public ScriptedTerminal {
       ++sleeps_with_model_unshown;
     }
     cursor_at_sleep.emplace_back(shown.row, shown.col);
+    row_at_sleep.push_back(row_text(shown, shown.row - 1));
     ScriptedTerminal::sleep_for(duration);
   }
 };

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // From the sextant altitude Hs to the observed altitude Ho, step by step: index
-// correction and dip give the apparent altitude Ha; then refraction, semi-diameter (Sun
-// and Moon) and parallax in altitude. Each step is a pure function; correct_altitude
-// keeps every step so that a screen can show the work. Angles in degrees unless a name
-// says minutes.
+// correction and dip give the apparent altitude Ha; then refraction and semi-diameter (Sun
+// and Moon) give the centre as seen; then parallax and the Earth's figure take it to the
+// altitude of the body's geocentric direction above the observer's geodetic horizon, the
+// altitude Hc is computed for. Each step is a pure function; correct_altitude keeps every
+// step so that a screen can show the work. Angles in degrees unless a name says minutes.
 #pragma once
 
 #include <optional>
@@ -32,8 +33,10 @@ double refraction_min(double ha_deg, double temperature_c = STANDARD_TEMPERATURE
 // The Moon's semi-diameter augmented for its altitude: SD x (1 + sin HP sin Ha).
 double augmented_moon_semidiameter_min(double sd_min, double hp_min, double ha_deg);
 
-// The parallax in altitude, HP cos Ha.
-double parallax_in_altitude_min(double hp_min, double ha_deg);
+// The parallax in altitude as the printed almanac's tables give it, on a spherical Earth:
+// HP cos H, where H is the altitude of the centre as seen, after refraction
+// (Ha - R +- SD). correct_altitude takes the Earth's figure as well, below.
+double parallax_in_altitude_min(double hp_min, double centre_altitude_deg);
 
 enum class Limb { centre, lower, upper };
 
@@ -49,7 +52,15 @@ struct AltitudeInput {
   bool moon = false;                   // the Moon's SD is augmented
 };
 
-// Every step, signed as applied: Ho = Ha - refraction + semidiameter + parallax.
+// Where the sight was taken and where the body bore: the parallax on the ellipsoid needs
+// them beside the sextant's reading (the height of eye is taken as the height above it).
+struct SightGeometry {
+  double latitude_deg = 0;  // the DR's geodetic latitude, north positive
+  double azimuth_deg = 0;   // the body's true azimuth from the DR
+};
+
+// Every step, signed as applied:
+// Ho = Ha - refraction + semidiameter + parallax and the Earth's figure.
 struct AltitudeSteps {
   double hs_deg = 0;
   double index_correction_min = 0;
@@ -57,7 +68,9 @@ struct AltitudeSteps {
   double ha_deg = 0;            // Hs + IC - dip
   double refraction_min = 0;    // subtracted
   double semidiameter_min = 0;  // + lower limb, - upper limb, 0 centre
-  double parallax_min = 0;      // added
+  // The geocentric altitude on the ellipsoid less the centre's as seen (Ha - R +- SD):
+  // the parallax in altitude and the Earth's figure together, added.
+  double parallax_and_figure_min = 0;
   double ho_deg = 0;
 };
 
@@ -66,4 +79,6 @@ struct AltitudeCorrection {
   std::string error;  // a one-line refusal when there are no steps
 };
 
-AltitudeCorrection correct_altitude(const AltitudeInput& input);
+// Refuses a height of eye, a temperature or pressure, an apparent altitude out of its
+// range, and a latitude beyond the poles or an azimuth that is not a number.
+AltitudeCorrection correct_altitude(const AltitudeInput& input, const SightGeometry& geometry);

@@ -29,9 +29,9 @@ std::optional<std::string> read_line_or_escape(
 void ask_number(Console& console, std::string_view prompt, double& value);
 // Offers value in brackets, reads a line, stores the number if the item is not empty.
 void enter_number(Console& console, double& value);
-// How an entry that may be left ended: a value (or Enter alone), Esc, or a "?" alone,
-// which asks for help.
-enum class EntryEnd { value, escape, question };
+// How an entry that may be left ended: a value (or Enter alone), Esc, a "?" alone, which
+// asks for help, or the key of enter_value_or_key.
+enum class EntryEnd { value, escape, question, key };
 // enter_number for an entry that may be left: Esc ends it at once (what was typed taken
 // back, the line not ended), and so does an item that is "?" alone (the line ended); the
 // value is kept in both cases.
@@ -44,11 +44,22 @@ using HelpPage = void (*)(Console& console, Screen screen);
 // With a help page, an item "?" alone shows it and the entry is asked again; without one,
 // "?" is read as any other item.
 void enter_value(Console& console, std::string_view prompt, double& value, HelpPage help = nullptr);
+// enter_value where one letter, in either case, does something else at once when it is
+// typed on an empty line (M, the stopwatch mark, at the moment it is pressed): the letter is
+// echoed, the line ended, the value left as it was, and the answer is true. A line that
+// begins with anything else is read as enter_value reads it, and gives false.
+bool enter_value_or_key(Console& console, std::string_view prompt, double& value, char letter);
 // Offers text in brackets, reads a line, stores the item as typed if it is not empty.
 void enter_text(Console& console, std::string& text);
-// Prints prompt, then enter_text, with a help page as enter_value has one.
+// What a text entry accepts: the rule may rewrite a typed item (a lone lower-case letter
+// to its capital, say) and says whether it is accepted. An empty item keeps the text
+// without the rule.
+using TextRule = bool (*)(std::string& item);
+// Prints prompt, then enter_text, with a help page as enter_value has one. With a rule, an
+// item it refuses is refused as a bad line is (an empty row, "Redo from start", "? " again)
+// and the text is kept until an item is accepted.
 void enter_text_value(Console& console, std::string_view prompt, std::string& text,
-                      HelpPage help = nullptr);
+                      HelpPage help = nullptr, TextRule rule = nullptr);
 // "PRESS ENTER TO CONTINUE ? ", waits for a line and ignores it.
 void press_enter_to_continue(Console& console);
 // press_enter_to_continue, then the whole screen as the region again, cleared: how a page

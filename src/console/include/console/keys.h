@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/key_names.h"
 
 // The oldest waiting key, or "" at once. Shows the model first.
 std::string poll_key(Console& console);

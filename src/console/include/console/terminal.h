@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the console needs from the outside world: show the model, take keys, ring the
-// bell, and a monotonic clock with a sleep. CursesTerminal is the real one,
-// ScriptedTerminal (tests) the scripted one.
+// bell, a monotonic clock with a sleep, and the computer's clock of the day. CursesTerminal is the
+// real one, ScriptedTerminal (tests) the scripted one.
 #pragma once
 
 #include <chrono>
@@ -19,10 +19,8 @@ struct SignalRequested {
   int signal;
 };
 
-// Keys are texts: one character for a key that produces one (Enter "\r", Esc "\x1b",
-// Backspace "\b"), or two characters, '\0' and the scan code, for a key that does not
-// (F1 = 59 .. F10 = 68, Home 71, Up 72, PgUp 73, Left 75, Right 77, End 79, Down 80,
-// PgDn 81, Ins 82, Del 83, F11 133, F12 134; any other such key is "\0\0").
+// Keys are texts: one character for a key that produces one, or two characters, '\0' and
+// the PC scan code, for a key that does not; console/key_names.h names them all.
 class Terminal {
  public:
   virtual ~Terminal() = default;
@@ -39,6 +37,13 @@ class Terminal {
   virtual bool shows_unicode() const = 0;
   // Monotonic time, never set back (not the clock of the day).
   virtual std::chrono::nanoseconds now() = 0;
+  // The computer's clock of the day, UTC, as whoever set it set it: it may be wrong, and it
+  // may be set back. What the stopwatch mark of the sight log reads without a GPS.
+  virtual std::chrono::system_clock::time_point clock_of_day() = 0;
   // Sleeps (never spins) for at least the duration. Throws BreakRequested.
   virtual void sleep_for(std::chrono::nanoseconds duration) = 0;
+  // True when Ctrl+C or an ending signal has come and waits for the next wait, which
+  // throws it: a long piece of work that asks this between its steps gives up at once.
+  // Never blocks, takes nothing.
+  virtual bool interrupt_pending() { return false; }
 };

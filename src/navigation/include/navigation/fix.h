@@ -14,6 +14,8 @@
 // (sight_checks.h) and, with an earlier fix an hour or more before, the current between.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,7 +105,33 @@ struct FixResult {
 inline constexpr std::string_view TOO_NEARLY_PARALLEL = "LOPS TOO NEARLY PARALLEL FOR A FIX";
 inline constexpr std::string_view TOO_FEW_SIGHTS = "FEWER THAN TWO USABLE SIGHTS FOR A FIX";
 
-FixResult compute_fix(const SightLog& log, const FixOptions& options = {});
+// How a fix has a sight worked: work_logged_sight, or a store of workings made before.
+using SightWorker = std::function<SightWorking(const LoggedSight&)>;
+
+// The fix of every sight of the log, each worked by `work` (work_logged_sight when empty).
+FixResult compute_fix(const SightLog& log, const FixOptions& options = {},
+                      const SightWorker& work = {});
+
+// A sight marked for the fix this far (hours) and the window before the fix may be one
+// dated a day out.
+inline constexpr double DATED_OUT_REACH_HOURS = 24;
+
+// The same fix from a log of any size: only the sights from a day and 12 hours before the
+// newest sight in the fix that can be worked (and none before) are worked, and those of the
+// fix's window (with any sight a check names) are listed in sights, numbered as in the
+// whole log; every other sight is left out of the listing. sight_lines are
+// sight_indexes(log).
+struct WindowFix {
+  FixResult fix;
+  // Sights in the fix before this UT (seconds of utc_seconds) are too old; +infinity when
+  // no sight in the fix can be worked.
+  double start_s = 0;
+};
+WindowFix compute_window_fix(const SightLog& log, const std::vector<std::size_t>& sight_lines,
+                             const FixOptions& options, const SightWorker& work);
+
+// What becomes of one sight of the log in such a fix, from whether it can be worked.
+SightUse sight_use(const LoggedSight& sight, bool workable, const WindowFix& window);
 
 // The position run on from the computed fix to `at` by the last course and speed (run
 // back when `at` is before the fix): the EP.

@@ -20,6 +20,7 @@
 struct FixReportOptions {
   FixOptions fix;
   std::optional<CivilInstant> at;  // the time of an EP run on from the fix
+  bool all = false;                // every sight listed, not only those of the fix
 };
 
 struct FixReport {
@@ -29,5 +30,8 @@ struct FixReport {
   int status = 0;   // 0 with a fix; 1 without one (the sight lines are still in out)
 };
 
+// Only the sights of the fix's window are listed (those it can look at worked), and one
+// line counts the others, so that the report of a log of years costs what its last rounds
+// cost; `all` lists and works every sight.
 FixReport fix_report(const SightLog& log, std::string_view file_name,
                      const FixReportOptions& options = {});

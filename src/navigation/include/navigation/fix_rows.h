@@ -10,12 +10,20 @@
 // cannot be worked shows the reason instead of its figures. Rows without their newline.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "navigation/fix.h"
 
-std::string fix_sight_row(const FixSight& sight, const LoggedSight& logged);
+// The sight numbers are right-aligned in the places the largest of them needs, at least two,
+// so that the columns of a report stand one under the other from its first sight to its
+// last: sight_number_width(the number of sights) for every row of one report.
+std::size_t sight_number_width(std::size_t sights);
+std::string fix_sight_row(const FixSight& sight, const LoggedSight& logged,
+                          std::size_t number_width);
+// The sights a fix of a long log does not list: "    99963 OLDER SIGHTS NOT LISTED".
+std::string older_sights_row(std::size_t count);
 // An unreadable line of the log: its file line number and reason.
 std::string unreadable_row(int file_line, std::string_view reason);
 // A fix with its distance and bearing (000 to 359) from the DR; label "FIX" or

@@ -16,6 +16,9 @@
 std::string ho_text(double ho_deg);
 // "  3.2 NM T", " 12.0 NM A": the magnitude right-aligned in five places.
 std::string intercept_text(const SightReduction& reduction);
+// "  3.2 T", " 12.0 A": the same in a column headed INTERCEPT, whose miles are understood
+// (the rows of the sight log's screens).
+std::string intercept_column_text(const SightReduction& reduction);
 // "212.4", " 94.6": right-aligned in five places.
 std::string zn_text(double zn_deg);
 // "41 19.6 N", " 5 00.0 S" (south negative).

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,14 +28,34 @@ enum class LogLineKind {
 
 struct LogLine {
   LogLineKind kind = LogLineKind::sight;
-  LoggedSight sight;   // for a sight
-  std::string text;    // for a comment or an unreadable line: the line word for word
+  LoggedSight sight;  // for a sight
+  // For a comment or an unreadable line: the line word for word. For a sight changed since
+  // it was read (replace_sight): its line, when the columns it did not change keep a text
+  // other than the log's forms; empty, it is written from `sight`.
+  std::string text;
   std::string reason;  // for an unreadable line: "hs '31 7x.4' is not an angle"
+  // A sight as it was read: where its line stands in SightLog::source (length 0 for a sight
+  // made or changed since), written back word for word rather than formatted anew. Whoever
+  // changes `sight` in place sets source_length to 0 and clears `text` (or calls
+  // replace_sight).
+  std::uint64_t source_at = 0;
+  std::uint32_t source_length = 0;
 };
 
-// The lines below the two heading lines, in file order.
+// How the file ends its lines: as its first line ends (a new log: LF), every line written
+// so.
+enum class LineEnds { lf, crlf };
+
+// A UTF-8 byte-order mark, which some editors put at the start of a file.
+inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// The lines below the two heading lines, in file order, and the text they were read from;
+// the byte-order mark and the line ends the file had, written back as they were.
 struct SightLog {
   std::vector<LogLine> lines;
+  std::string source;
+  bool byte_order_mark = false;
+  LineEnds line_ends = LineEnds::lf;
 };
 
 struct LogReading {
@@ -43,11 +65,23 @@ struct LogReading {
   SightLog log;  // empty text: a new, empty log
 };
 
-LogReading read_sight_log(std::string_view text);
+// progress, when given, is told every few thousand lines how far the reading has come (a
+// fraction from 0 to 1); it may throw to give the reading up.
+LogReading read_sight_log(std::string text, const std::function<void(double)>& progress = {});
 
-// The whole file: the two heading lines, then every line, each ended by "\n". A sight is
-// written in the log's forms (see sight_line); comments and unreadable lines as they were.
+// What read_sight_log decides as is_log, from the two heading lines alone (after a
+// byte-order mark, when there is one).
+bool has_log_heading(std::string_view text);
+
+// The whole file: the byte-order mark when the log had one, the two heading lines, then
+// every line, each ended by "\n" (or "\r\n" in a log of CRLF line ends). A sight made or
+// changed is written in the log's forms (see sight_line); every other line as it was.
 std::string write_sight_log(const SightLog& log);
+
+// The sight on lines[index] replaced by `sight`. The columns whose value it changes are
+// written in the log's forms; every other column keeps its text as it stood (" sirius ",
+// "35 45"), so that a change of one value changes one column of the file.
+void replace_sight(SightLog& log, std::size_t index, const LoggedSight& sight);
 
 // One sight in the log's forms, without the newline: utc 2026-12-24T06:12:30Z, body upper
 // case, limb L/U/-, hs "DD MM.M", ic "+1.5"/"-0.3", height_m, temp_c and pressure_hpa with

@@ -30,13 +30,9 @@ AngleReading read_degrees(std::string_view text, std::string_view what, double l
 
 struct BodyReading {
   std::optional<Body> body;
-  std::string error;  // "unknown body 'VEGAA' (did you mean VEGA?)"
+  std::string error;  // "body 'VEGAA' is not in the almanac: did you mean VEGA?"
 };
 
-// A body that can be observed (not Aries).
+// A body that can be observed (not Aries), by the body table's names; an unknown one gets
+// the table's suggestions.
 BodyReading read_body(std::string_view text);
-
-// The almanac's names nearest to `text` by the letters one must add, drop or change
-// (upper and lower case alike), the nearest first: those at the least such distance, at
-// most three.
-std::vector<std::string_view> nearest_body_names(std::string_view text);

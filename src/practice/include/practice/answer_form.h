@@ -13,8 +13,8 @@ enum class AnswerForm {
   degrees_minutes,         // "49 34": whole degrees, then whole minutes 0..59 (may be left off)
   signed_degrees_minutes,  // "-27 12"
   degrees,                 // "50": whole degrees
-  minutes,                 // "34": whole minutes
-  signed_minutes,          // "-11"
+  minutes,                 // "34": whole minutes 0..59
+  signed_minutes,          // "-11": the same with a sign
   tenths,                  // "71.7": degrees with at most one decimal (and zeros)
   signed_tenths,           // "-49.4"
   intercept,               // "33 A": whole nautical miles, then T (toward) or A (away)

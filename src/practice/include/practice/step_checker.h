@@ -22,7 +22,8 @@ enum class Mark {
 
 struct Verdict {
   Mark mark = Mark::unreadable;
-  // The right value as the printout shows it ("49°34'", "-11'", "33 NM Away, Ho<Hc").
+  // The right value as the printout shows it ("49°34'", "-11'", "33 NM Away, Ho<Hc"); for
+  // a Z1 or Z2 typed as the value for Z, that value with its sign ("-54.3°").
   std::string expected;
   // For a wrong answer: the rules of what was wrong, worded for the sight: the sign rule
   // for a wrong sign, the reading rule for a wrong size, both when both are wrong.

@@ -23,5 +23,10 @@ StepRules step_rules(const SightKey& key, Step step);
 std::string sight_hint(const SightKey& key, SignRule rule);
 
 // The right value of the step as the printout shows it ("49°34'", "-11'",
-// "27°42'  (+) sign of F", "33 NM Away, Ho<Hc").
+// "27°42'  (+) sign of F", "33 NM Away, Ho<Hc"), but for an intercept of 0 NM, which has
+// no direction ("0 NM, Ho = Hc"), and Zn, whose rule takes the AP's LHA.
 std::string step_value_text(const SightKey& key, Step step);
+
+// Z1 or Z2 (step) as added for Z, with its sign ("-54.3°", "+101.6°"): the right value
+// shown for an answer typed as that value.
+std::string value_for_z_text(const SightKey& key, Step step);

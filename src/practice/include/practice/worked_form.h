@@ -12,6 +12,7 @@
 
 #include "practice/answer_form.h"
 #include "records/sight_reduction.h"
+#include "reduction/true_azimuth.h"
 
 // In the order of the printout.
 enum class Step {
@@ -77,22 +78,31 @@ struct StepFigure {
 
 using Figures = std::array<StepFigure, PRACTICE_STEPS.size()>;
 
-// The sight with its reduction and the right figures of its form, worked out once.
+// The sight with its reduction and the right figures of its form, worked out once. The
+// form's Zn takes its rule from the AP's LHA, the one the position block shows: the
+// printout's takes the DR's, which the student never sees, and on the meridian (AP LHA 0
+// or 180 with the DR's a little either side) the two name different rules.
 struct SightKey {
   SightRecord sight;
   SightReduction reduction;
+  TrueAzimuth azimuth;  // Zn from the reduction's Z by the AP's LHA
   Figures right;
 };
 SightKey sight_key(const SightRecord& sight);
 
 // Whether two figures of the step are the same answer: equal values (Z1 and Z2 also equal
-// for Z; an intercept of 0 NM in either direction).
+// for Z; an intercept of 0 NM in either direction; a Zn of 0.0° and one of 360.0°, the
+// same bearing).
 bool same_figure(Step step, const StepFigure& a, const StepFigure& b);
 
 // The step worked from the figures of its inputs by the rules of the tables; what the
 // step takes from the sight itself (the sign rules of Z1, Z2 and corr1, Ho, the Zn rule)
 // comes from the key. Given the right figures it gives the right one.
 StepFigure worked_step(Step step, const Figures& figures, const SightKey& key);
+
+// Whether a typed Z1 or Z2 is the value added for Z rather than the size the table gives:
+// one typed with a sign, or a Z2 over 90° for a negative F.
+bool answer_is_for_z(Step step, const Answer& answer, const SightKey& key);
 
 // What a typed answer stands for. Most signs are "+" when none is typed; an unsigned Z1 or
 // Z2 is the size the table gives, and takes its sign for Z from the rules (a Z2 over 90°

@@ -3,11 +3,13 @@
 // The two arguments every Unix user tries (--help, --version) are answered before the
 // terminal is touched, so that `quillor --help | less` works; --practice [--seed N] runs
 // the practice instead of the menu, and with --sheet or --answers prints the worksheet or
-// the answer key of its sights instead; --almanac prints the almanac on standard output;
-// --sights [FILE] runs the sight log on the terminal; --fix [FILE] prints the log's fix on
-// standard output; --azimuth and --identify print a body's azimuth for a compass check and
-// the bodies that fit a rough sight. The printing modes need no terminal. With no arguments the
-// program runs as usual; an argument the grammar refuses is a one-line usage error and status 2.
+// the answer key of its sights instead; --almanac prints the almanac on standard output,
+// --plan the day's plan at a DR; --sights [FILE] runs the sight log on the terminal (with
+// --gpsd HOST:PORT and --watch-error SECONDS for the GPS and the clock); --fix [FILE]
+// prints the log's fix on standard output; --azimuth and --identify print a body's azimuth
+// for a compass check and the bodies that fit a rough sight. The printing modes need no
+// terminal. With no arguments the program runs as usual; an argument the grammar refuses
+// is a one-line usage error and status 2.
 #pragma once
 
 #include <cstdio>
@@ -17,8 +19,10 @@
 #include <string_view>
 
 #include "almanac/almanac_run.h"
+#include "gps/gpsd_address.h"
 #include "navigation/fix_report.h"
 #include "navigation/sky_commands.h"
+#include "planning/plan_run.h"
 #include "practice/practice_screen.h"
 #include "program/command_grammar.h"
 
@@ -27,6 +31,7 @@ enum class CommandAction {
   practice,
   practice_pages,  // --practice with --sheet or --answers
   almanac,
+  plan,
   sights,
   fix,
   azimuth,   // --azimuth: the compass check, printed
@@ -69,8 +74,19 @@ SkyRun sky_of(const CommandLine& command);
 // grammar words it, for an --at that is not an instant.
 std::optional<FixReportOptions> fix_options_of(const CommandLine& command, std::string& refusal);
 
+// What --plan answers: the plan, or the refusal as the grammar words it.
+PlanRun plan_of(const CommandLine& command);
+
 // The sight log file that --sights or --fix names, nullopt for the default log.
 std::optional<std::string> log_file_of(const CommandLine& command);
+
+// What --sights takes besides its FILE: where gpsd listens (localhost:2947 when --gpsd is
+// not given) and the watch error in seconds (0 when --watch-error is not given).
+struct SightsOptions {
+  GpsdAddress gpsd;
+  double watch_error_s = 0;
+};
+SightsOptions sights_options_of(const CommandLine& command);
 
 // The text of --help: usage, the keys, the options, where the manual is.
 std::string help_text();

@@ -34,7 +34,9 @@ class CursesTerminal : public Terminal {
   void bell() override;
   bool shows_unicode() const override { return utf8_; }
   std::chrono::nanoseconds now() override;
+  std::chrono::system_clock::time_point clock_of_day() override;
   void sleep_for(std::chrono::nanoseconds duration) override;
+  bool interrupt_pending() override;
 
  private:
   using Cells = std::array<std::array<char32_t, SCREEN_COLS>, SCREEN_ROWS>;

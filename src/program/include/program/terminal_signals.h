@@ -30,6 +30,8 @@ class TerminalSignals {
   bool take_resize();    // SIGWINCH, or a resize noted by note_resize
   bool take_suspend();   // SIGTSTP (Ctrl+Z)
   bool take_continue();  // SIGCONT
+  // Whether Ctrl+C has come and not been taken yet.
+  bool break_pending() const;
   // SIGTERM, SIGHUP or SIGQUIT, the last to come, or 0; never cleared: it ends the run.
   int ending_signal() const;
   // The terminal reported a new size some other way (ncurses' KEY_RESIZE).

@@ -55,6 +55,11 @@ TableArgument split_table_argument(double v);
 // The auxiliary-table multiplier: 60 - m when m > 30, else m (whole minutes).
 double aux_minutes(double m);
 
+// The sine of a whole number of degrees P as the auxiliary table multiplies it: exactly 1/2
+// at 30, where the double falls a hair short (0.49999999999999994), so that sin 30 times an
+// odd number of minutes is the true half it is and goes up; otherwise sin P as computed.
+double aux_sine(double p_deg);
+
 enum class Corr1Rule { positive, negative_f_below_90, negative_f_above_90 };
 struct AuxiliaryCorrections {
   double corr1 = 0;  // signed whole minutes
@@ -63,7 +68,8 @@ struct AuxiliaryCorrections {
   bool corr2_negated = false;  // A' < 30
 };
 // p_deg, z2_deg: whole degrees (unbounded); f_min, a_min: whole minutes; f: |B + Dec| in
-// degrees before rounding. Each product is rounded half up on its 16-digit decimal form.
+// degrees before rounding. The products aux_sine(P°) x aux_minutes(F') and cos Z2° x
+// aux_minutes(A') are each rounded half up on their 16-digit decimal form.
 AuxiliaryCorrections auxiliary_corrections(double p_deg, double z2_deg, double f_min, double a_min,
                                            double f);
 

@@ -12,15 +12,21 @@
 #include "records/sight_record.h"
 
 // Runs the twenty entry lines from the cursor (the screen just cleared) and updates the
-// record in place; an empty line keeps a value. With a help page, "?" alone at an entry
-// shows it and asks the entry again (the practice's own sight); without one, as at choice
-// 3, "?" is an item like any other.
+// record in place; an empty line keeps a value. A latitude or declination name is N or S
+// (n and s taken as their capitals); any other is refused as a bad line is, "Redo from
+// start", and asked again. With a help page, "?" alone at an entry shows it and asks the
+// entry again (the practice's own sight); without one, as at choice 3, "?" is an item
+// like any other.
 void enter_sight(Console& console, SightRecord& sight, HelpPage help = nullptr);
 
 // The three entry lines of the DR latitude (degrees, minutes, N/S) and of the DR longitude
-// (degrees, minutes, W/E), from the cursor, as enter_sight asks them (help as there).
-void enter_dr_latitude(Console& console, SightRecord& sight, HelpPage help = nullptr);
-void enter_dr_longitude(Console& console, SightRecord& sight, HelpPage help = nullptr);
+// (degrees, minutes, W/E), from the cursor, with enter_sight's prompts (help as there).
+// These are for a caller that checks the DR as a whole and says what it takes, as the
+// sight log does: no name is refused at its line, and each returns whether the name typed
+// says its side in so many words (N or S; W or E, a lone lower-case letter made its
+// capital). A latitude name that does not is not kept; a longitude name is kept as typed.
+bool enter_dr_latitude(Console& console, SightRecord& sight, HelpPage help = nullptr);
+bool enter_dr_longitude(Console& console, SightRecord& sight, HelpPage help = nullptr);
 
 // A name that is exactly one of the lower-case letters becomes that letter in upper case
 // ("n" -> "N" for letters "ns"); any other text stays as typed.

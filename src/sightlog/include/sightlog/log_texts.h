@@ -26,12 +26,28 @@ std::string bearing_text(double bearing_deg);
 // "  2.3 NM 305°"
 std::string distance_bearing_text(DistanceBearing run);
 
+// The places of a sight's number on the screens that list sights: room for 9 999 999.
+inline constexpr int SIGHT_NUMBER_DIGITS = 7;
+inline constexpr int SIGHT_HEAD_COLUMNS = SIGHT_NUMBER_DIGITS + 1 + 19 + 1 + 15;
+// A sight's number right-aligned in those places: "      1", "   1000".
+std::string sight_number_text(int number);
+// The number, the UT and the body of a sight, in the columns every list of sights shares:
+//   "      1 2026-03-15 19:30:00 SIRIUS"
+// and the names of those columns: "      N UT                  BODY". Together they take
+// SIGHT_HEAD_COLUMNS, the fields after them beginning a blank further on.
+std::string sight_head(int number, const LoggedSight& sight);
+std::string sight_head_columns();
+
 // The column names above the rows of the log.
 std::string log_columns_row();
 // One sight of the log: its number, UT, body, Hs, and, when it can be worked, Ho, the
-// intercept and Zn; then OUT when it is left out of the fix, OLD when it is too old for
-// it; a sight that cannot be worked says so in place of Ho (W n gives the reason, which is
-// longer than the row has room for). At most 80 columns.
+// intercept (T or A, the miles understood) and Zn; then OUT when it is left out of the
+// fix, OLD when it is too old for it; a sight that cannot be worked says so in place of Ho
+// and names the command that gives the reason, which is longer than the row has room
+// for. Every field has its own columns up to sight 9 999 999, in at most 80:
+//         1 2026-03-15 19:30:00 SIRIUS          35°45.0' 35°40.2'  14.2 T 168.1°
+//   9999999 2026-03-15 19:32:30 RIGIL KENTAURUS 39°09.8' 39°05.1'  15.9 A  35.9° OUT
+//         4 2026-03-15 06:30:00 SIRIUS           0°00.0' CANNOT BE WORKED: W 4
 std::string sight_row(int number, const LoggedSight& sight, const SightWorking& working,
                       SightUse use);
 // A row of the log with a mark in its last columns: OUT, OLD, or CHK for a sight the
