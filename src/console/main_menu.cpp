@@ -20,6 +20,7 @@ constexpr std::string_view BANNER[] = {
     "Free software for navigators and their teachers",
 };
 
+// "INPTERPOLATE" is the screen's own spelling, kept as it stands: not a slip to mend.
 constexpr std::string_view CHOICES[] = {
     " 1 = REDUCTION TABLE",
     " 2 = AUXILIARY TABLE",

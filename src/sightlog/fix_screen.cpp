@@ -20,22 +20,24 @@ namespace {
 
 // Rows 1-3 are the heading and the column names; the fix and the prompt take the last 7.
 constexpr int LIST_ROWS = SCREEN_ROWS - 3 - 7;
-constexpr int INTERCEPT_COLUMN = 41;
-constexpr int ZN_COLUMN = 52;
-constexpr int RUN_COLUMN = 60;
-constexpr int RESIDUAL_COLUMN = 74;
+// The columns of this screen's list of sights, which are not those of a log row
+// (log_texts.cpp): N, UT and BODY stand as on the log, the rest further left.
+constexpr int LIST_INTERCEPT_COLUMN = 41;
+constexpr int LIST_ZN_COLUMN = 52;
+constexpr int LIST_RUN_COLUMN = 60;
+constexpr int LIST_RESIDUAL_COLUMN = 74;
 constexpr int FIX_COLUMN = 15;
 constexpr int FROM_DR_COLUMN = 42;
 
 std::string columns_row() {
   std::string row = log_columns_row().substr(0, 28);  // N, UT and BODY as on the log
-  row = padded_to_column(std::move(row), INTERCEPT_COLUMN + 1);
+  row = padded_to_column(std::move(row), LIST_INTERCEPT_COLUMN + 1);
   row += "INTERCEPT";
-  row = padded_to_column(std::move(row), ZN_COLUMN + 2);
+  row = padded_to_column(std::move(row), LIST_ZN_COLUMN + 2);
   row += "ZN";
-  row = padded_to_column(std::move(row), RUN_COLUMN + 2);
+  row = padded_to_column(std::move(row), LIST_RUN_COLUMN + 2);
   row += "RUN TO FIX";
-  row = padded_to_column(std::move(row), RESIDUAL_COLUMN - 1);
+  row = padded_to_column(std::move(row), LIST_RESIDUAL_COLUMN - 1);
   row += "RESIDUAL";
   return row;
 }
@@ -50,14 +52,14 @@ std::string sight_head(const FixSight& sight, const LoggedSight& logged) {
 std::string in_fix_row(const FixSight& sight, const LoggedSight& logged, bool fixed) {
   std::string row = sight_head(sight, logged);
   const SightReduction& reduction = sight.worked->reduction;
-  row = padded_to_column(std::move(row), INTERCEPT_COLUMN);
+  row = padded_to_column(std::move(row), LIST_INTERCEPT_COLUMN);
   row += intercept_text(reduction);
-  row = padded_to_column(std::move(row), ZN_COLUMN);
+  row = padded_to_column(std::move(row), LIST_ZN_COLUMN);
   row += zn_angle_text(reduction);
-  row = padded_to_column(std::move(row), RUN_COLUMN);
+  row = padded_to_column(std::move(row), LIST_RUN_COLUMN);
   if (sight.run_nm > 0) row += distance_bearing_text({sight.run_nm, sight.run_course_deg});
   if (fixed) {
-    row = padded_to_column(std::move(row), RESIDUAL_COLUMN);
+    row = padded_to_column(std::move(row), LIST_RESIDUAL_COLUMN);
     row += tenths_text(sight.residual_nm, 4) + " NM";
   }
   return fit_row(row);
@@ -65,7 +67,7 @@ std::string in_fix_row(const FixSight& sight, const LoggedSight& logged, bool fi
 
 std::string other_row(const FixSight& sight, const LoggedSight& logged) {
   std::string row = sight_head(sight, logged);
-  row = padded_to_column(std::move(row), INTERCEPT_COLUMN);
+  row = padded_to_column(std::move(row), LIST_INTERCEPT_COLUMN);
   switch (sight.use) {
     case SightUse::left_out:
       row += "LEFT OUT OF THE FIX";

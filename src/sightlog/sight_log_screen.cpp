@@ -215,8 +215,9 @@ std::string change_answer(const std::string& done, const std::optional<std::stri
   return done + " ON THE SCREEN ONLY: NOT SAVED";
 }
 
-// The line of sight number n, or nullopt with the answer set.
-std::optional<std::size_t> sight_line(Session& s, double number) {
+// The index in the log of the line that holds sight number n, or nullopt with the answer
+// set.
+std::optional<std::size_t> line_index_of_sight(Session& s, double number) {
   const std::vector<std::size_t> indexes = sight_indexes(s.log);
   if (number <= static_cast<double>(indexes.size())) {
     return indexes[static_cast<std::size_t>(number) - 1];
@@ -390,7 +391,7 @@ std::optional<std::size_t> changed_sight(Session& s, double number) {
     s.answer = refused_as_read_only();
     return std::nullopt;
   }
-  return sight_line(s, number);
+  return line_index_of_sight(s, number);
 }
 
 void sight_log_screen(Console& console, SightLogStore& store) {
@@ -431,7 +432,7 @@ void sight_log_screen(Console& console, SightLogStore& store) {
         }
         break;
       case LogCommandKind::worked:
-        if (std::optional<std::size_t> at = sight_line(s, command.number)) {
+        if (std::optional<std::size_t> at = line_index_of_sight(s, command.number)) {
           show_worked(console, s, *at);
         }
         break;
