@@ -42,9 +42,9 @@ constexpr double ROW_PAUSE_S = 0.2;  // each table row is followed by this pause
 struct RunCounts {
   // Each of QUILLOR and the trivial program, in turn, after one start of each that is not
   // counted (the first start of a binary finds less of it in the caches). The same in the
-  // quick run: a start is some milliseconds, and with fewer the medians of the two kinds
-  // of run drifted apart by half the ratio.
-  int startups = 41;
+  // quick run: a pair of starts takes some tens of milliseconds, and with 5 the ratio of
+  // the quick run and that of the full run were 1.53 and 1.03 for the same program.
+  int startups = 101;
   int echo_keys = 201;
   int sessions = 3;  // both table pages and the sight, 37 s each
 };
@@ -507,9 +507,15 @@ int run(const RunCounts& counts, bool quick) {
   std::vector<StartupRun> quillor, trivial;
   run_startup(quillor_options(), MENU_PROMPT, 13, "6\r");  // not counted: see RunCounts
   run_startup(trivial_options(), TRIVIAL_READY, 1, TRIVIAL_QUIT);
+  // In pairs, the first of each pair taking turns, so that neither program always starts
+  // just after the other.
   for (int i = 0; i < counts.startups; ++i) {
+    auto start_trivial = [&] {
+      trivial.push_back(run_startup(trivial_options(), TRIVIAL_READY, 1, TRIVIAL_QUIT));
+    };
+    if (i % 2 == 1) start_trivial();
     quillor.push_back(run_startup(quillor_options(), MENU_PROMPT, 13, "6\r"));
-    trivial.push_back(run_startup(trivial_options(), TRIVIAL_READY, 1, TRIVIAL_QUIT));
+    if (i % 2 == 0) start_trivial();
   }
   std::vector<double> echo = run_echo(counts.echo_keys);
   std::vector<SessionRun> sessions;
@@ -532,10 +538,14 @@ int run(const RunCounts& counts, bool quick) {
   std::vector<Row> rows;
   std::vector<double> q_start = each(quillor, [](const StartupRun& r) { return r.startup_s; });
   std::vector<double> t_start = each(trivial, [](const StartupRun& r) { return r.startup_s; });
+  // The ratio is the median of each start over the trivial program's just after it: a
+  // machine busy with other work slows both alike for a while, and the pair's ratio keeps
+  // what the medians of the two lists, taken at different moments, do not.
+  std::vector<double> start_ratios;
+  for (std::size_t i = 0; i < q_start.size(); ++i) start_ratios.push_back(q_start[i] / t_start[i]);
   rows.push_back({"start-up, exec to the menu prompt (ms)", spread(q_start, 1000, 2),
                   "trivial ncurses program " + spread(t_start, 1000, 2) + " ms",
-                  median(q_start) / median(t_start), "<= 1.5",
-                  median(q_start) <= 1.5 * median(t_start)});
+                  median(start_ratios), "<= 1.5", median(start_ratios) <= 1.5});
   rows.push_back({"key echo, key written to its echo on the screen (ms)", spread(echo, 1000, 3),
                   "-", std::nullopt, "< 2 ms", median(echo) < 0.002});
 
