@@ -24,11 +24,11 @@ namespace {
 constexpr int FIX_ROWS = 14;
 // Where the fields after the log's number, UT and body begin (1-based), each a blank after
 // the one before: the intercept (7), Zn (6), the run (13) and the residual (7), to 80.
-constexpr int INTERCEPT_COLUMN = SIGHT_HEAD_COLUMNS + 2;
-constexpr int ZN_COLUMN = INTERCEPT_COLUMN + 8;
-constexpr int RUN_COLUMN = ZN_COLUMN + 7;
-constexpr int RESIDUAL_COLUMN = RUN_COLUMN + 14;
-static_assert(RESIDUAL_COLUMN + 6 == SCREEN_COLS);
+constexpr int FIX_INTERCEPT_COLUMN = SIGHT_HEAD_COLUMNS + 2;
+constexpr int FIX_ZN_COLUMN = FIX_INTERCEPT_COLUMN + 8;
+constexpr int FIX_RUN_COLUMN = FIX_ZN_COLUMN + 7;
+constexpr int FIX_RESIDUAL_COLUMN = FIX_RUN_COLUMN + 14;
+static_assert(FIX_RESIDUAL_COLUMN + 6 == SCREEN_COLS);
 constexpr int FIX_COLUMN = 15;
 constexpr int FROM_DR_COLUMN = 42;
 
@@ -36,14 +36,14 @@ constexpr int FROM_DR_COLUMN = 42;
 std::string in_fix_row(const FixSight& sight, const LoggedSight& logged, bool fixed) {
   std::string row = sight_head(sight.number, logged);
   const SightReduction& reduction = sight.worked->reduction;
-  row = padded_to_column(std::move(row), INTERCEPT_COLUMN);
+  row = padded_to_column(std::move(row), FIX_INTERCEPT_COLUMN);
   row += intercept_column_text(reduction);
-  row = padded_to_column(std::move(row), ZN_COLUMN);
+  row = padded_to_column(std::move(row), FIX_ZN_COLUMN);
   row += zn_angle_text(reduction);
-  row = padded_to_column(std::move(row), RUN_COLUMN);
+  row = padded_to_column(std::move(row), FIX_RUN_COLUMN);
   if (sight.run_nm > 0) row += distance_bearing_text({sight.run_nm, sight.run_course_deg});
   if (fixed) {
-    row = padded_to_column(std::move(row), RESIDUAL_COLUMN);
+    row = padded_to_column(std::move(row), FIX_RESIDUAL_COLUMN);
     row += tenths_text(sight.residual_nm, 4) + " NM";
   }
   return fit_row(row);
@@ -57,7 +57,7 @@ std::string window_text(double window_min) {
 
 std::string other_row(const FixSight& sight, const LoggedSight& logged, double window_min) {
   std::string row = sight_head(sight.number, logged);
-  row = padded_to_column(std::move(row), INTERCEPT_COLUMN);
+  row = padded_to_column(std::move(row), FIX_INTERCEPT_COLUMN);
   switch (sight.use) {
     case SightUse::left_out:
       row += "LEFT OUT OF THE FIX";
@@ -150,13 +150,13 @@ std::vector<std::string> fix_block(const FixResult& fix) {
 
 std::string fix_columns_row() {
   std::string row = sight_head_columns();
-  row = padded_to_column(std::move(row), INTERCEPT_COLUMN - 1);
+  row = padded_to_column(std::move(row), FIX_INTERCEPT_COLUMN - 1);
   row += "INTERCEPT";
-  row = padded_to_column(std::move(row), ZN_COLUMN + 2);
+  row = padded_to_column(std::move(row), FIX_ZN_COLUMN + 2);
   row += "ZN";
-  row = padded_to_column(std::move(row), RUN_COLUMN + 2);
+  row = padded_to_column(std::move(row), FIX_RUN_COLUMN + 2);
   row += "RUN TO FIX";
-  row = padded_to_column(std::move(row), RESIDUAL_COLUMN - 1);
+  row = padded_to_column(std::move(row), FIX_RESIDUAL_COLUMN - 1);
   row += "RESIDUAL";
   return row;
 }

@@ -319,8 +319,9 @@ std::string change_answer(const std::string& done, const Kept& kept) {
   return answer + " ON THE SCREEN ONLY: NOT SAVED; S SAVES AGAIN";
 }
 
-// The line of sight number n, or nullopt with the answer set.
-std::optional<std::size_t> sight_line(Session& s, double number) {
+// The index in the log of the line that holds sight number n, or nullopt with the answer
+// set.
+std::optional<std::size_t> line_index_of_sight(Session& s, double number) {
   const std::vector<std::size_t>& indexes = s.sight_lines;
   if (number <= static_cast<double>(indexes.size())) {
     return indexes[static_cast<std::size_t>(number) - 1];
@@ -629,7 +630,7 @@ std::optional<std::size_t> changed_sight(Session& s, double number) {
     s.answer = refused_as_read_only();
     return std::nullopt;
   }
-  return sight_line(s, number);
+  return line_index_of_sight(s, number);
 }
 
 void command_loop(Console& console, Session& s);
@@ -736,7 +737,7 @@ void command_loop(Console& console, Session& s) {
         }
         break;
       case LogCommandKind::worked:
-        if (std::optional<std::size_t> at = sight_line(s, command.number)) {
+        if (std::optional<std::size_t> at = line_index_of_sight(s, command.number)) {
           show_worked(console, s, *at);
         }
         break;
