@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -34,11 +35,16 @@ using Seconds = std::chrono::duration<double>;
 
 const char* const MENU_PROMPT = "ENTER CHOICE  [ 3 ] ?";
 const char* const TRIVIAL_READY = "TRIVIAL CURSES READY";
+const char* const TRIVIAL_QUIT = "q\r";  // its terminal reads whole lines (no cbreak)
 const char* const TERM_TYPE = "xterm-256color";
 constexpr double ROW_PAUSE_S = 0.2;  // each table row is followed by this pause
 
 struct RunCounts {
-  int startups = 21;  // each of QUILLOR and the trivial program
+  // Each of QUILLOR and the trivial program, in turn, after one start of each that is not
+  // counted (the first start of a binary finds less of it in the caches). The same in the
+  // quick run: a pair of starts takes some tens of milliseconds, and with 5 the ratio of
+  // the quick run and that of the full run were 1.53 and 1.03 for the same program.
+  int startups = 101;
   int echo_keys = 201;
   int sessions = 3;  // both table pages and the sight, 37 s each
 };
@@ -154,6 +160,27 @@ MemoryParts memory_parts(const std::string& smaps) {
   return parts;
 }
 
+// The peak so far and what is resident now, of a program that is still running (waiting
+// for a key, so that nothing changes while it is read).
+struct MemoryNow {
+  double peak_rss_kb = 0;
+  MemoryParts parts{};
+};
+
+MemoryNow memory_now(const PtyProgram& program) {
+  const std::string proc = "/proc/" + std::to_string(program.pid());
+  MemoryNow now;
+  std::ifstream status(proc + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) now.peak_rss_kb = std::stod(line.substr(6));
+  }
+  std::ifstream smaps(proc + "/smaps");
+  now.parts = memory_parts(
+      std::string(std::istreambuf_iterator<char>(smaps), std::istreambuf_iterator<char>()));
+  if (now.peak_rss_kb <= 0) throw std::runtime_error("cannot read " + proc + "/status");
+  return now;
+}
+
 // Follows the program to its exit (where its memory is read) and ends it with `keys`.
 void end_run(PtyProgram& program, const char* keys) {
   program.follow_to_exit();
@@ -168,6 +195,7 @@ struct StartupRun {
   double startup_s = 0;
   double peak_rss_kb = 0;
   MemoryParts memory{};
+  MemoryNow waiting;  // at its first prompt (the trivial program: waiting for its key)
 };
 
 StartupRun run_startup(const PtyOptions& options, const char* ready_text, int ready_row,
@@ -177,6 +205,7 @@ StartupRun run_startup(const PtyOptions& options, const char* ready_text, int re
   require(program.wait_for_text(ready_text, ready_row), program, ready_text);
   StartupRun run;
   run.startup_s = seconds_since(start);
+  run.waiting = memory_now(program);
   end_run(program, quit_keys);
   run.peak_rss_kb = static_cast<double>(program.peak_rss_kb());
   run.memory = memory_parts(program.smaps_at_exit());
@@ -220,6 +249,7 @@ struct TablePage {
 };
 
 struct PageRun {
+  MemoryNow at_end;  // at the prompt under the last row
   double wall_s = 0;
   double cpu_s = 0;
   double bytes_per_row = 0;
@@ -276,6 +306,7 @@ PageRun run_page(PtyProgram& program, const TablePage& page) {
   PageRun run;
   run.wall_s = seconds_since(start);
   run.cpu_s = Seconds(program.cpu_time() - cpu_before).count();
+  run.at_end = memory_now(program);
   run.total_bytes = static_cast<double>(program.bytes_received() - bytes_before);
   double rows = static_cast<double>(seen.size());
   run.bytes_per_row = static_cast<double>(seen.back().bytes - seen.front().bytes) / (rows - 1);
@@ -474,9 +505,17 @@ void add_page_rows(std::vector<Row>& rows, const TablePage& table, const std::ve
 
 int run(const RunCounts& counts, bool quick) {
   std::vector<StartupRun> quillor, trivial;
+  run_startup(quillor_options(), MENU_PROMPT, 13, "6\r");  // not counted: see RunCounts
+  run_startup(trivial_options(), TRIVIAL_READY, 1, TRIVIAL_QUIT);
+  // In pairs, the first of each pair taking turns, so that neither program always starts
+  // just after the other.
   for (int i = 0; i < counts.startups; ++i) {
+    auto start_trivial = [&] {
+      trivial.push_back(run_startup(trivial_options(), TRIVIAL_READY, 1, TRIVIAL_QUIT));
+    };
+    if (i % 2 == 1) start_trivial();
     quillor.push_back(run_startup(quillor_options(), MENU_PROMPT, 13, "6\r"));
-    trivial.push_back(run_startup(trivial_options(), TRIVIAL_READY, 1, "q"));
+    if (i % 2 == 0) start_trivial();
   }
   std::vector<double> echo = run_echo(counts.echo_keys);
   std::vector<SessionRun> sessions;
@@ -499,10 +538,14 @@ int run(const RunCounts& counts, bool quick) {
   std::vector<Row> rows;
   std::vector<double> q_start = each(quillor, [](const StartupRun& r) { return r.startup_s; });
   std::vector<double> t_start = each(trivial, [](const StartupRun& r) { return r.startup_s; });
+  // The ratio is the median of each start over the trivial program's just after it: a
+  // machine busy with other work slows both alike for a while, and the pair's ratio keeps
+  // what the medians of the two lists, taken at different moments, do not.
+  std::vector<double> start_ratios;
+  for (std::size_t i = 0; i < q_start.size(); ++i) start_ratios.push_back(q_start[i] / t_start[i]);
   rows.push_back({"start-up, exec to the menu prompt (ms)", spread(q_start, 1000, 2),
                   "trivial ncurses program " + spread(t_start, 1000, 2) + " ms",
-                  median(q_start) / median(t_start), "<= 1.5",
-                  median(q_start) <= 1.5 * median(t_start)});
+                  median(start_ratios), "<= 1.5", median(start_ratios) <= 1.5});
   rows.push_back({"key echo, key written to its echo on the screen (ms)", spread(echo, 1000, 3),
                   "-", std::nullopt, "< 2 ms", median(echo) < 0.002});
 
@@ -543,6 +586,26 @@ int run(const RunCounts& counts, bool quick) {
                   "its own text " + fixed(median(sight_text), 0) + " bytes",
                   median(sight_bytes) / median(sight_text), "-", true});
 
+  // The peak at the end of the Lat 15 page against the trivial program's while it waits:
+  // the goal leaves a margin under the limit of 1.5.
+  std::vector<double> page_rss =
+      each(sessions, [](const SessionRun& r) { return r.reduction.at_end.peak_rss_kb; });
+  std::vector<double> t_waiting_rss =
+      each(trivial, [](const StartupRun& r) { return r.waiting.peak_rss_kb; });
+  rows.push_back(
+      {"peak resident memory (VmHWM) at the end of the reduction table page, Lat 15 (kB)",
+       spread(page_rss, 1, 0),
+       "trivial ncurses program, waiting for its key, " + spread(t_waiting_rss, 1, 0) + " kB",
+       median(page_rss) / median(t_waiting_rss), "<= 1.45",
+       median(page_rss) <= 1.45 * median(t_waiting_rss)});
+  memory.insert(
+      memory.begin() + 1,
+      MemoryColumn{"QUILLOR, end of the Lat 15 page",
+                   each(sessions, [](const SessionRun& r) { return r.reduction.at_end.parts; })});
+  memory.push_back(
+      MemoryColumn{"trivial ncurses program, waiting for its key",
+                   each(trivial, [](const StartupRun& r) { return r.waiting.parts; })});
+
   std::vector<double> q_rss = each(sessions, [](const SessionRun& r) { return r.peak_rss_kb; });
   rows.push_back({"peak resident memory at the exit (VmHWM) of a whole run (kB)",
                   spread(q_rss, 1, 0), "trivial ncurses program " + spread(t_rss, 1, 0) + " kB",
@@ -566,7 +629,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--quick") == 0) {
       quick = true;
-      counts = RunCounts{.startups = 5, .echo_keys = 51, .sessions = 1};
+      counts = RunCounts{.echo_keys = 51, .sessions = 1};
     } else if (int n = count_of(argv[i], "--startups"); n >= 1) {
       counts.startups = n;
     } else if (int k = count_of(argv[i], "--echo-keys"); k >= 1) {
@@ -578,8 +641,8 @@ int main(int argc, char** argv) {
     } else {
       std::cerr << "usage: " << argv[0]
                 << " [--quick] [--startups=N] [--echo-keys=N] [--sessions=N] [--program=PATH]\n"
-                   "  --quick: 5 start-ups, 51 keys, 1 whole run (both table pages and the "
-                   "sight, 37 s);\n  --sessions=0 leaves the table pages and the sight out;\n"
+                   "  --quick: 51 keys, 1 whole run (both table pages and the sight, 37 s);\n  "
+                   "--sessions=0 leaves the table pages and the sight out;\n"
                    "  --program: the QUILLOR binary to measure (default: the one built here)\n";
       return 2;
     }

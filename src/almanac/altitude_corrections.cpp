@@ -27,6 +27,10 @@ double dip_min(double height_of_eye_m) {
   return DIP_MIN_PER_ROOT_M * std::sqrt(height_of_eye_m);
 }
 
+// The Nautical Almanac's formula for refraction (Bennett, 1982, in the Journal of
+// Navigation): R0 = 0.0167 deg / tan(Ha + 7.32 / (Ha + 4.32)), Ha in degrees, for the
+// standard atmosphere of 1010 hPa and 10 C; then R = R0 * 0.28 P / (T + 273), P in hPa and
+// T in C, the factor about 1 in that atmosphere (0.28 * 1010 / 283 = 0.9993).
 double refraction_min(double ha_deg, double temperature_c, double pressure_hpa) {
   const double argument_deg = ha_deg + 7.32 / (ha_deg + 4.32);
   const double r_deg = REFRACTION_SCALE_DEG / std::tan(argument_deg * ERFA_DD2R) * 0.28 *

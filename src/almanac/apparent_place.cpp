@@ -81,6 +81,11 @@ SkyFrame sky_frame(const TimeScales& time) {
 }
 
 ApparentPlace sun_place(const SkyFrame& frame) {
+  // The light time by passes from 0, each one's error that of the one before times the
+  // body's speed over c (how fast the distance changes as the instant of emission moves).
+  // The Sun moves about the barycentre at under 15 m/s, 5e-8 c: from its 499 s the passes
+  // leave 2.5e-5 s, 1.2e-12 s and then less than a double holds of 499 s (5e-14 s), so the
+  // third is the last that changes anything.
   double tau = 0;
   Vec3 q{};
   for (int i = 0; i < 3; ++i) {
@@ -99,6 +104,11 @@ ApparentPlace planet_place(const SkyFrame& frame, Planet planet) {
   eraPlan94(t.tt_jd1, t.tt_jd2, plan94_number(planet), pv);
   const Vec3 p94{pv[0][0], pv[0][1], pv[0][2]};
   const Vec3 v94{pv[1][0], pv[1][1], pv[1][2]};
+  // Three passes, as for the Sun: the fastest planet, Venus (35 km/s, 1.2e-4 c, up to
+  // 1.74 AU or 870 s of light away), is left 0.1 s, 1.2e-5 s, then 1.4e-9 s out; the slower,
+  // farther ones less (Saturn, 9.7 km/s and 5500 s: 2e-10 s). After the third the iteration's
+  // error is far below the short series' own (a small fraction of a second) and moves the
+  // planet by under a tenth of a millimetre.
   double tau = 0;
   for (int i = 0; i < 3; ++i) {
     const Vec3 helio = minus(p94, times(tau, v94));
@@ -115,6 +125,9 @@ ApparentPlace moon_place(const SkyFrame& frame) {
   eraMoon98(t.tt_jd1, t.tt_jd2, pv);
   const Vec3 p98{pv[0][0], pv[0][1], pv[0][2]};
   const Vec3 v98{pv[1][0], pv[1][1], pv[1][2]};
+  // Two passes: the Moon moves about the Earth at 1.02 km/s, 3.4e-6 c, so from its 1.3 s of
+  // light the first pass is 4.4e-6 s out (4 mm of its motion) and the second 1.5e-11 s
+  // (1e-8 m), far below what its series gives.
   double tau = 0;
   for (int i = 0; i < 2; ++i) tau = length(minus(p98, times(tau, v98))) * LIGHT_DAYS_PER_AU;
   // The Moon as the light left it, and the Earth's own motion in that time (which the

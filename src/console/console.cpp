@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The console operations: the screen model's operations on the console's model, and
-// showing the model on the terminal.
+// What the screen routines write with: each operation passes to the 80 x 30 model that
+// the console holds (console/screen.h, which scrolls, wraps and clears), and present() hands
+// that model to the terminal to be shown.
 #include "console/console.h"
 
 Console open_console(Terminal& terminal) {

@@ -116,9 +116,12 @@ std::string fix_gpx(const FixFigures& figures) {
   gpx += element(2, "name", "QUILLOR FIX " + figures.file_name.substr(slash + 1));
   gpx += "  </metadata>\n";
   if (fix.outcome == FixOutcome::fix) {
-    const std::optional<CivilInstant> at = fix_instant(figures);
-    gpx += waypoint(fix.computed, at, "FIX", "the computed fix");
-    gpx += waypoint(fix.plotted, at, "PLOTTED FIX", "the fix as plotted");
+    gpx += waypoint(fix.computed, fix.time, fix.running ? "RUNNING FIX" : "FIX",
+                    fix.running ? "the computed running fix" : "the computed fix");
+    gpx += waypoint(fix.plotted, fix.time, "PLOTTED FIX", "the fix as plotted");
+  }
+  if (figures.ep) {
+    gpx += waypoint(*figures.ep, figures.at, "EP", "the estimated position, the fix run on");
   }
   std::vector<const ListedSight*> sights;
   for (const ListedLine& line : figures.listing) {

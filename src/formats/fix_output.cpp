@@ -62,6 +62,8 @@ std::vector<ReportValue> sight_row(const FixResult& fix, const ListedSight& list
           intercept_nm,
           zn_deg,
           has_residual ? ReportValue(s.residual_nm) : ReportValue(),
+          has_residual ? ReportValue(s.run_course_deg) : ReportValue(),
+          has_residual ? ReportValue(s.run_nm) : ReportValue(),
           dr_lat_deg(logged),
           dr_lon_deg(logged)};
 }
@@ -77,9 +79,50 @@ std::vector<ReportValue> position_row(std::string_view name, Position at,
   return row;
 }
 
+// A value of the fix, none without one.
+template <class T>
+ReportValue with_fix(bool has_fix, const T& value) {
+  if (!has_fix) return std::monostate{};
+  return value;
+}
+
+ReportSection latitude_section(const FixFigures& figures) {
+  ReportSection latitudes{"latitudes",
+                          {"number", "rule", "sun", "lat_deg", "lon_deg", "per_lon_arcmin",
+                           "correction_deg", "passage_utc", "after_passage_min"},
+                          {}};
+  for (const auto& [number, latitude] : figures.latitudes) {
+    const bool polaris = latitude.rule == LatitudeRule::polaris;
+    latitudes.rows.push_back({static_cast<std::int64_t>(number),
+                              std::string(polaris ? "polaris" : "meridian_altitude"), latitude.sun,
+                              latitude.lat_deg, latitude.lon_deg, latitude.per_lon_min,
+                              polaris ? ReportValue(latitude.correction_deg) : ReportValue(),
+                              polaris ? ReportValue() : ReportValue(iso_utc(latitude.passage_utc)),
+                              polaris ? ReportValue() : ReportValue(latitude.after_passage_min)});
+  }
+  return latitudes;
+}
+
+ReportSection flagged_section(const FixResult& fix) {
+  ReportSection flagged{"flagged",
+                        {"number", "residual_nm", "plotted", "fits", "fix_from_others_lat_deg",
+                         "fix_from_others_lon_deg"},
+                        {}};
+  for (const FlaggedSight& f : fix.checks.flagged) {
+    std::string fits;
+    for (std::string_view body : f.fits) fits += (fits.empty() ? "" : ", ") + std::string(body);
+    flagged.rows.push_back({static_cast<std::int64_t>(f.number), f.residual_nm, f.plotted,
+                            text_or_none(fits), f.fix_from_others.lat_deg,
+                            f.fix_from_others.lon_deg});
+  }
+  return flagged;
+}
+
 MachineReport machine_report(const FixFigures& figures) {
   const FixResult& fix = figures.fix;
   const bool has_fix = fix.outcome == FixOutcome::fix;
+  const std::optional<ErrorEllipse>& ellipse = fix.ellipse;
+  const bool has_ellipse = has_fix && ellipse.has_value();
   MachineReport report;
   report.values = {
       {"file", figures.file_name},
@@ -87,15 +130,35 @@ MachineReport machine_report(const FixFigures& figures) {
       {"older_sights", static_cast<std::int64_t>(older_sights(figures))},
       {"outcome", std::string(outcome_name(fix.outcome))},
       {"reason", text_or_none(no_fix_reason(fix))},
-      {"fix_utc", has_fix ? ReportValue(iso_utc(*fix_instant(figures))) : ReportValue()},
-      {"fixes_apart_nm", has_fix
-                             ? ReportValue(distance_bearing(fix.computed, fix.plotted).distance_nm)
-                             : ReportValue()},
+      {"running", with_fix(has_fix, fix.running)},
+      {"fix_utc", with_fix(has_fix, iso_utc(fix.time))},
+      {"window_min", with_fix(has_fix, fix.window_min)},
+      {"fixes_apart_nm",
+       with_fix(has_fix, distance_bearing(fix.computed, fix.plotted).distance_nm)},
+      {"largest_residual_sight",
+       with_fix(has_fix, static_cast<std::int64_t>(fix.largest_residual_number))},
+      {"largest_residual_nm", with_fix(has_fix, fix.largest_residual_nm)},
+      {"sigma_arcmin", with_fix(has_fix, fix.sigma_min)},
+      {"sigma_estimate_arcmin", has_fix ? optional_value(fix.sigma_estimate_min) : ReportValue()},
+      {"ellipse_semi_major_nm", with_fix(has_ellipse, has_ellipse ? ellipse->semi_major_nm : 0)},
+      {"ellipse_semi_minor_nm", with_fix(has_ellipse, has_ellipse ? ellipse->semi_minor_nm : 0)},
+      {"ellipse_major_axis_deg",
+       with_fix(has_ellipse, has_ellipse ? ellipse->major_bearing_deg : 0)},
+      {"current_since_utc",
+       has_fix && fix.current ? ReportValue(iso_utc(fix.current->since)) : ReportValue()},
+      {"current_set_deg",
+       has_fix && fix.current ? ReportValue(fix.current->set_deg) : ReportValue()},
+      {"current_drift_kn",
+       has_fix && fix.current ? ReportValue(fix.current->drift_kn) : ReportValue()},
+      {"ep_utc", figures.ep ? ReportValue(iso_utc(*figures.at)) : ReportValue()},
+      {"ep_course_deg", figures.ep ? ReportValue(fix.last_course_deg) : ReportValue()},
+      {"ep_speed_kn", figures.ep ? ReportValue(fix.last_speed_kn) : ReportValue()},
   };
-  ReportSection sights{"sights",
-                       {"number", "line", "utc", "body", "use", "reason", "ho_deg", "intercept_nm",
-                        "zn_deg", "residual_nm", "dr_lat_deg", "dr_lon_deg"},
-                       {}};
+  ReportSection sights{
+      "sights",
+      {"number", "line", "utc", "body", "use", "reason", "ho_deg", "intercept_nm", "zn_deg",
+       "residual_nm", "run_course_deg", "run_nm", "dr_lat_deg", "dr_lon_deg"},
+      {}};
   ReportSection unreadable{"unreadable", {"line", "reason"}, {}};
   for (const ListedLine& line : figures.listing) {
     if (const auto* listed = std::get_if<ListedSight>(&line)) {
@@ -109,10 +172,17 @@ MachineReport machine_report(const FixFigures& figures) {
       "positions", {"name", "lat_deg", "lon_deg", "from_dr_nm", "from_dr_bearing_deg"}, {}};
   if (!fix.sights.empty()) positions.rows.push_back(position_row("DR", fix.dr, std::nullopt));
   if (has_fix) {
-    positions.rows.push_back(position_row("FIX", fix.computed, fix.dr));
+    positions.rows.push_back(
+        position_row(fix.running ? "RUNNING FIX" : "FIX", fix.computed, fix.dr));
     positions.rows.push_back(position_row("PLOTTED FIX", fix.plotted, fix.dr));
+    if (fix.checks.without_flagged) {
+      positions.rows.push_back(
+          position_row("WITHOUT FLAGGED", *fix.checks.without_flagged, fix.dr));
+    }
   }
-  report.sections = {std::move(sights), std::move(unreadable), std::move(positions)};
+  if (figures.ep) positions.rows.push_back(position_row("EP", *figures.ep, fix.dr));
+  report.sections = {std::move(sights), std::move(unreadable), std::move(positions),
+                     flagged_section(fix), latitude_section(figures)};
   return report;
 }
 

@@ -10,7 +10,7 @@
 
 #include "navigation/sight_log.h"
 
-FixReading read_fix(const std::optional<std::string>& file, bool all) {
+FixReading read_fix(const std::optional<std::string>& file, const FixReportOptions& options) {
   FixReading refused;
   const std::optional<std::string> path = sight_log_path(file, refused.reason);
   if (!path) return refused;
@@ -21,11 +21,11 @@ FixReading read_fix(const std::optional<std::string>& file, bool all) {
     refused.reason = echoed_text(*path) + ": " + std::string(NOT_A_LOG_REASON);
     return refused;
   }
-  return {fix_figures(reading.log, *path, all), ""};
+  return {fix_figures(reading.log, *path, options), ""};
 }
 
-FixReport fix_command(const std::optional<std::string>& file, bool all) {
-  FixReading reading = read_fix(file, all);
+FixReport fix_command(const std::optional<std::string>& file, const FixReportOptions& options) {
+  FixReading reading = read_fix(file, options);
   if (!reading.figures) return {.out = "", .err = std::move(reading.reason), .status = 1};
   return fix_report(*reading.figures);
 }

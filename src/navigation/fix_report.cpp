@@ -1,25 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of `quillor --fix` and their text: the heading, the log's sights and
-// unreadable lines in file order, then the two fixes, the distance between them and the
-// residuals; or, without a fix, the reason for standard error and status 1.
+// unreadable lines in file order, then the two fixes, the distance between them, the
+// residuals, the fix's time and accuracy and what its sights' checks found; or, without a
+// fix, the reason for standard error and status 1.
 #include "navigation/fix_report.h"
 
 #include <cstddef>
-#include <tuple>
 #include <vector>
 
 #include "almanac/echoed_text.h"
-
 #include "navigation/fix.h"
+#include "navigation/fix_check_rows.h"
 #include "navigation/fix_rows.h"
 
-FixFigures fix_figures(const SightLog& log, std::string_view file_name, bool all) {
+namespace {
+
+void add_rows(std::string& out, const std::vector<std::string>& rows) {
+  for (const std::string& row : rows) out += row + "\n";
+}
+
+}  // namespace
+
+FixFigures fix_figures(const SightLog& log, std::string_view file_name,
+                       const FixReportOptions& options) {
   const std::vector<std::size_t> sight_lines = sight_indexes(log);
   FixFigures figures;
   figures.file_name = file_name;
   figures.sight_count = sight_lines.size();
-  figures.fix = all ? compute_fix(log)
-                    : compute_window_fix(log, sight_lines, FIX_WINDOW_HOURS, work_logged_sight).fix;
+  figures.fix = options.all
+                    ? compute_fix(log, options.fix)
+                    : compute_window_fix(log, sight_lines, options.fix, work_logged_sight).fix;
+  figures.at = options.at;
   const FixResult& fix = figures.fix;
   // The sights listed (all of them, or those of the window) in file order, with the lines
   // that cannot be read among them.
@@ -30,9 +41,18 @@ FixFigures fix_figures(const SightLog& log, std::string_view file_name, bool all
       figures.listing.emplace_back(UnreadableLine{file_line_number(i), line.reason});
     } else if (line.kind == LogLineKind::sight && listed < fix.sights.size() &&
                sight_lines[static_cast<std::size_t>(fix.sights[listed].number - 1)] == i) {
+      const FixSight& s = fix.sights[listed];
+      if (s.use == SightUse::in_fix) {
+        if (std::optional<LatitudeSight> latitude = latitude_sight(line.sight, *s.worked)) {
+          figures.latitudes.emplace_back(s.number, *latitude);
+        }
+      }
       figures.listing.emplace_back(ListedSight{listed, line.sight, file_line_number(i)});
       ++listed;
     }
+  }
+  if (fix.outcome == FixOutcome::fix && options.at) {
+    figures.ep = estimated_position(fix, *options.at);
   }
   return figures;
 }
@@ -51,21 +71,6 @@ std::string_view no_fix_reason(const FixResult& fix) {
       break;
   }
   return TOO_FEW_SIGHTS;
-}
-
-std::optional<CivilInstant> fix_instant(const FixFigures& figures) {
-  std::optional<CivilInstant> newest;
-  const auto key = [](const CivilInstant& t) {
-    return std::tie(t.year, t.month, t.day, t.hour, t.minute, t.second);
-  };
-  for (const ListedLine& line : figures.listing) {
-    const auto* listed = std::get_if<ListedSight>(&line);
-    if (listed == nullptr || figures.fix.sights[listed->fix_sight].use != SightUse::in_fix) {
-      continue;
-    }
-    if (!newest || key(*newest) < key(listed->logged.utc)) newest = listed->logged.utc;
-  }
-  return newest;
 }
 
 FixReport fix_ending(const FixResult& fix) {
@@ -94,13 +99,24 @@ FixReport fix_report(const FixFigures& figures) {
     report.out += older_sights_row(older) + "\n";
   }
   if (fix.outcome != FixOutcome::fix) return report;
-  report.out += fix_position_row("FIX", fix.computed, fix.dr) + "\n";
+  report.out += fix_position_row(fix.running ? "RUNNING FIX" : "FIX", fix.computed, fix.dr) + "\n";
+  report.out += fix_time_row(fix) + "\n";
   report.out += fix_position_row("PLOTTED FIX", fix.plotted, fix.dr) + "\n";
   report.out += fixes_apart_row(fix) + "\n";
   report.out += residuals_row(fix) + "\n";
+  report.out += largest_residual_row(fix) + "\n";
+  report.out += ellipse_row(fix) + "\n";
+  if (fix.running) add_rows(report.out, run_rows(fix));
+  add_rows(report.out, check_rows(fix, fix_position_row));
+  for (const auto& [number, latitude] : figures.latitudes) {
+    add_rows(report.out, latitude_rows(number, latitude));
+  }
+  add_rows(report.out, current_rows(fix));
+  if (figures.at) report.out += estimated_position_row(fix, *figures.at) + "\n";
   return report;
 }
 
-FixReport fix_report(const SightLog& log, std::string_view file_name, bool all) {
-  return fix_report(fix_figures(log, file_name, all));
+FixReport fix_report(const SightLog& log, std::string_view file_name,
+                     const FixReportOptions& options) {
+  return fix_report(fix_figures(log, file_name, options));
 }

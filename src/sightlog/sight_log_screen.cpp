@@ -26,12 +26,15 @@
 #include "console/run_status.h"
 #include "console/text_columns.h"
 #include "navigation/fix.h"
+#include "navigation/fix_check_rows.h"
+#include "navigation/fix_rows.h"
 #include "navigation/log_changes.h"
 #include "navigation/one_line_sight.h"
 #include "navigation/sight_figures.h"
 #include "navigation/sight_log.h"
 #include "navigation/sight_work.h"
 #include "sight/sight_reduction_screen.h"
+#include "sightlog/compass_check_screen.h"
 #include "sightlog/fix_screen.h"
 #include "sightlog/log_command.h"
 #include "sightlog/log_texts.h"
@@ -48,7 +51,7 @@ constexpr int ENTRY_TOP = 3;   // the prompts of a sight scroll under its headin
 constexpr std::string_view KEYS_1 =
     "N NEW SIGHT   E n EDIT   D n DELETE   X n LEAVE OUT OF THE FIX OR PUT BACK";
 constexpr std::string_view KEYS_2 =
-    "W n WORKED  F FIX  P PLOTTING SHEET  T PLAN  S FILE SAVE AS FILE  Q OR ESC LEAVE";
+    "W n WORKED  F FIX  P PLOT  T PLAN  C COMPASS  S FILE SAVE AS  Q OR ESC LEAVE";
 constexpr std::string_view ELSEWHERE = "S FILE SAVES THE SIGHTS ELSEWHERE";
 constexpr std::string_view COMMAND_PROMPT = "COMMAND ? ";
 // Work that takes longer than this shows how far it has come.
@@ -85,7 +88,7 @@ struct Session {
   std::vector<std::size_t> row_lines;    // the line each row of the list shows
   WorkingStore workings;
   WindowFix window;  // the fix, of the sights of its window only
-  double window_hours = FIX_WINDOW_HOURS;
+  FixOptions fix_options;
   std::optional<std::string> not_saved;  // why the log on the screen is not on disk
   std::vector<LogChange> pending;        // the changes not on disk yet, in order
   std::size_t first = 0;                 // the row of the list shown first
@@ -103,6 +106,24 @@ const SightWorking& working_of(Session& s, const LoggedSight& sight) {
   return s.workings.of(sight);
 }
 
+bool is_flagged(const FixResult& fix, int number) {
+  for (const FlaggedSight& f : fix.checks.flagged) {
+    if (f.number == number) return true;
+  }
+  return false;
+}
+
+// What the checks of the fix found, in one row: the first finding, and how many more F
+// shows.
+std::string checks_row(const FixResult& fix) {
+  if (fix.outcome != FixOutcome::fix) return {};
+  std::vector<std::string> rows = check_rows(fix, fix_position_row);
+  if (rows.empty()) return {};
+  std::string row = rows.front();
+  if (rows.size() > 1) row += "  (F: " + std::to_string(rows.size() - 1) + " MORE)";
+  return row;
+}
+
 // After each change of the log: where its sights and rows are (a pass over the lines) and
 // the fix of its window, which works only the window's sights not worked before.
 void refresh(Session& s) {
@@ -112,7 +133,7 @@ void refresh(Session& s) {
     if (s.log.lines[i].kind == LogLineKind::sight) s.sight_lines.push_back(i);
     if (s.log.lines[i].kind != LogLineKind::comment) s.row_lines.push_back(i);
   }
-  s.window = compute_window_fix(s.log, s.sight_lines, s.window_hours,
+  s.window = compute_window_fix(s.log, s.sight_lines, s.fix_options,
                                 [&](const LoggedSight& sight) { return working_of(s, sight); });
 }
 
@@ -134,8 +155,11 @@ std::string list_row(Session& s, std::size_t row) {
   const LogLine& line = s.log.lines[line_index];
   if (line.kind != LogLineKind::sight) return unreadable_log_row(line_index, line);
   const SightWorking& working = working_of(s, line.sight);
-  return sight_row(static_cast<int>(number_of_line(s, line_index)), line.sight, working,
-                   sight_use(line.sight, working.worked.has_value(), s.window));
+  const int number = static_cast<int>(number_of_line(s, line_index));
+  std::string text = sight_row(number, line.sight, working,
+                               sight_use(line.sight, working.worked.has_value(), s.window));
+  if (is_flagged(s.window.fix, number)) text = marked_row(std::move(text), "CHK");
+  return text;
 }
 
 // The row of the list that shows a line of the log.
@@ -193,6 +217,8 @@ void draw(Console& console, Session& s, std::string_view prompt) {
     state = "NOT SAVED: " + *s.not_saved;
   } else if (std::optional<std::string> reason = read_only_reason(s)) {
     state = "READ-ONLY: " + *reason;
+  } else {
+    state = checks_row(s.window.fix);
   }
   print_row(console, state);
   print_row(console, s.answer);
@@ -293,8 +319,9 @@ std::string change_answer(const std::string& done, const Kept& kept) {
   return answer + " ON THE SCREEN ONLY: NOT SAVED; S SAVES AGAIN";
 }
 
-// The line of sight number n, or nullopt with the answer set.
-std::optional<std::size_t> sight_line(Session& s, double number) {
+// The index in the log of the line that holds sight number n, or nullopt with the answer
+// set.
+std::optional<std::size_t> line_index_of_sight(Session& s, double number) {
   const std::vector<std::size_t>& indexes = s.sight_lines;
   if (number <= static_cast<double>(indexes.size())) {
     return indexes[static_cast<std::size_t>(number) - 1];
@@ -418,8 +445,8 @@ void one_line_sight(Console& console, Session& s, std::string_view line,
   std::optional<LoggedSight> offered = offered_sight(s);
   // The GPS's date and position win over the last sight's, as at N.
   if (offered) offer_gps_fix(s.options.gps, *offered);
-  const OneLineSight read = marked ? read_marked_sight(line, *marked, offered)
-                                   : read_one_line_sight(line, offered);
+  const OneLineSight read =
+      marked ? read_marked_sight(line, *marked, offered) : read_one_line_sight(line, offered);
   if (!read.sight) {
     s.answer = fit_row("NOT KEPT: " + in_capitals(read.reason));
     return;
@@ -522,6 +549,8 @@ void show_worked(Console& console, Session& s, std::size_t line_index) {
   reset_scroll_region(console);
   print_sight_reduction(console, working.worked->record);
   close_sight_reduction(console);
+  sight_latitude_page(console, "SIGHT " + std::to_string(number), s.log.lines[line_index].sight,
+                      *working.worked);
 }
 
 // The sheet of the fix, or of the lines of position about the DR when there is no fix; of
@@ -601,7 +630,7 @@ std::optional<std::size_t> changed_sight(Session& s, double number) {
     s.answer = refused_as_read_only();
     return std::nullopt;
   }
-  return sight_line(s, number);
+  return line_index_of_sight(s, number);
 }
 
 void command_loop(Console& console, Session& s);
@@ -708,7 +737,7 @@ void command_loop(Console& console, Session& s) {
         }
         break;
       case LogCommandKind::worked:
-        if (std::optional<std::size_t> at = sight_line(s, command.number)) {
+        if (std::optional<std::size_t> at = line_index_of_sight(s, command.number)) {
           show_worked(console, s, *at);
         }
         break;
@@ -718,6 +747,13 @@ void command_loop(Console& console, Session& s) {
       case LogCommandKind::plot:
         show_plot(console, s);
         break;
+      case LogCommandKind::compass: {
+        compass_check_screen(console,
+                             s.sight_lines.empty() ? first_sight_defaults()
+                                                   : s.log.lines[s.sight_lines.back()].sight,
+                             s.store->name());
+        break;
+      }
       case LogCommandKind::plan:
         s.answer = plan_screen(console, s.log);
         break;

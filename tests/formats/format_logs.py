@@ -15,7 +15,7 @@ def run(quillor, args):
 
 def mixed_log(evening_path, folder):
     """The evening's round with a sight left out, an unreadable line, one that cannot be
-    worked and one a day before, the DR moving on from sight to sight, one sight after a
+    worked, one a day before and one of Polaris, the DR moving on from sight to sight, one sight after a
     later one in the file; its file name holds markup and a control character."""
     with open(evening_path, encoding="utf-8") as f:
         heading, columns, comment, sirius, dubhe, hamal = f.read().splitlines()
@@ -27,10 +27,15 @@ def mixed_log(evening_path, folder):
                   .replace("19:35:10", "19:36:00").replace("36 52.3 N\t014 27.6 W",
                                                            "36 52.4 N\t014 27.5 W"))
     unreadable = dubhe.replace("39 09.8", "39 <x>&")
-    # A name with an apostrophe, markup in XML; left out, so that the fix stays the round's.
-    alnair = left_out.replace("DUBHE", "AL NA'IR").replace("19:32:30", "19:37:00")
+    # A name with an apostrophe, markup in XML; in the fix with the Hs of another star, a
+    # blunder the checks of the sights flag.
+    alnair = (left_out.replace("DUBHE", "AL NA'IR").replace("19:32:30", "19:37:00")
+              .replace("\tno", "\tyes"))
+    # Polaris, which gives a latitude on its own (its Hs near enough the ship's latitude).
+    polaris = (sirius.replace("SIRIUS", "POLARIS").replace("35 45.0", "37 15.0")
+               .replace("19:30:00", "19:38:00"))
     lines = [heading, columns, comment, day_before, sirius, unreadable, hamal, left_out,
-             unworkable, alnair]
+             unworkable, alnair, polaris]
     path = os.path.join(folder, "a <log> & \x1b.tsv")
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")

@@ -89,6 +89,16 @@ def hours_after(date, iso):
     return (at - start).total_seconds() / 3600
 
 
+def hundredths_text(value):
+    h = math.floor(abs(value) * 100 + 0.5)
+    return ("-" if value < 0 and h > 0 else "") + f"{h // 100}.{h % 100:02d}"
+
+
+def utc_text(iso):
+    """ "2026-03-15 19:35:10" of "2026-03-15T19:35:10Z"."""
+    return iso[:10] + " " + iso[11:19]
+
+
 def bearing_text(deg):
     whole = round(deg)  # to the nearest, a half to even, as nearbyint does
     return f"{whole % 360:03d}"
@@ -621,24 +631,61 @@ def check_fix(quillor, args, outcome):
         plural = "S" if report["older_sights"] > 1 else ""
         expected.append(f"    {report['older_sights']} OLDER SIGHT{plural} NOT LISTED")
     positions = {p["name"]: p for p in report["positions"]}
+    position_row = lambda name, p: (name.ljust(13) + position_text(p["lat_deg"], 2, "N", "S") + "  "
+                                    + position_text(p["lon_deg"], 3, "E", "W") + " "
+                                    + tenths_text(p["from_dr_nm"], 5) + " NM "
+                                    + bearing_text(p["from_dr_bearing_deg"]) + " FROM DR")
+    # The text's rows beyond those the JSON lays out here (the runs, the checks' words, the
+    # current) follow the ellipse's; the EP's and the latitudes' are checked on their own.
+    beyond = []
     if outcome == "fix":
-        for name in ("FIX", "PLOTTED FIX"):
-            p = positions[name]
-            expected.append(name.ljust(13) + position_text(p["lat_deg"], 2, "N", "S") + "  "
-                            + position_text(p["lon_deg"], 3, "E", "W") + " "
-                            + tenths_text(p["from_dr_nm"], 5) + " NM "
-                            + bearing_text(p["from_dr_bearing_deg"]) + " FROM DR")
+        label = "RUNNING FIX" if report["running"] else "FIX"
+        expected.append(position_row(label, positions[label]))
+        expected.append("TIME".ljust(13) + utc_text(report["fix_utc"]) + " UT")
+        expected.append(position_row("PLOTTED FIX", positions["PLOTTED FIX"]))
         expected.append("BETWEEN THE FIXES " + tenths_text(report["fixes_apart_nm"], 4) + " NM")
         expected.append("RESIDUALS" + "".join(
             f"  {s['number']} {tenths_text(s['residual_nm'], 1)} NM"
             for s in report["sights"] if s["use"] == "in_fix"))
+        expected.append(f"LARGEST RESIDUAL  {report['largest_residual_sight']} "
+                        f"{tenths_text(report['largest_residual_nm'])} NM")
+        if report["ellipse_semi_major_nm"] is None:
+            expected.append("ELLIPSE 95%  NONE: THE LOPS DO NOT CROSS")
+        else:
+            sigma = f"SIGMA {tenths_text(report['sigma_arcmin'])}'"
+            if report["sigma_estimate_arcmin"] is not None:
+                sigma += f" (RESIDUALS {tenths_text(report['sigma_estimate_arcmin'])}')"
+            expected.append(f"ELLIPSE 95%  {hundredths_text(report['ellipse_semi_major_nm'])} BY "
+                            f"{hundredths_text(report['ellipse_semi_minor_nm'])} NM, MAJOR AXIS "
+                            f"{bearing_text(report['ellipse_major_axis_deg'])}, {sigma}")
+        beyond = lines[1 + len(expected):]
+        for f in report["flagged"]:
+            check(any(line.startswith(f"CHECK {f['number']}  ") for line in beyond),
+                  f"{what}: no CHECK row for sight {f['number']}")
+        if "WITHOUT FLAGGED" in positions:
+            row = position_row("WITHOUT", positions["WITHOUT FLAGGED"])[13:]
+            check(any(line.startswith("WITHOUT ") and line.endswith(row) for line in beyond),
+                  f"{what}: no WITHOUT row ending {row!r}")
+        for lat in report["latitudes"]:
+            head = ("LATITUDE BY POLARIS  " if lat["rule"] == "polaris" else
+                    "LATITUDE BY MERIDIAN ALTITUDE  ") + f"{lat['number']}  " + \
+                position_text(lat["lat_deg"], 2, "N", "S") + "  AT " + \
+                position_text(lat["lon_deg"], 3, "E", "W") + " (THE DR'S)"
+            check(head in beyond, f"{what}: no row {head!r}")
+        if report["ep_utc"] is not None:
+            ep = positions["EP"]
+            want = ("EP " + utc_text(report["ep_utc"]) + "  " + position_text(ep["lat_deg"], 2, "N", "S")
+                    + "  " + position_text(ep["lon_deg"], 3, "E", "W") + "  BY "
+                    + bearing_text(report["ep_course_deg"]) + " AT "
+                    + tenths_text(report["ep_speed_kn"]) + " KN")
+            check(beyond and beyond[-1] == want, f"{what}: the EP {beyond[-1:]} against {want!r}")
         check(report["reason"] is None and err == "", f"{what}: a reason with a fix")
     else:
         check("FIX" not in positions and report["fix_utc"] is None, f"{what}: a fix without one")
         check(err == "quillor: " + report["reason"] + "\n", f"{what}: reason {err!r}")
-    check(lines[1:] == expected,
+    check(lines[1:len(lines) - len(beyond)] == expected,
           f"{what}:\n  text " + "\n       ".join(lines[1:]) + "\n  json " + "\n       ".join(expected))
-    check_tsv(tsv, report, ["sights", "unreadable", "positions"], what)
+    check_tsv(tsv, report, ["sights", "unreadable", "positions", "flagged", "latitudes"], what)
     return report
 
 
@@ -673,10 +720,14 @@ def main():
         mixed = mixed_log(evening, folder)
         report = check_fix(quillor, [mixed], "fix")
         uses = [s["use"] for s in report["sights"]]
-        check(uses == ["in_fix", "in_fix", "left_out", "unworkable", "left_out"] and report["older_sights"] == 1
+        check(uses == ["in_fix", "in_fix", "left_out", "unworkable", "in_fix", "in_fix"] and report["older_sights"] == 1
               and len(report["unreadable"]) == 1, f"the mixed log: {uses}")
         report = check_fix(quillor, [mixed, "--all"], "fix")
         check([s["use"] for s in report["sights"]][0] == "too_old", "the mixed log with --all")
+        report = check_fix(quillor, [mixed, "--at", "2026-03-15T23:00:00", "--sigma", "0.5"], "fix")
+        check(report["ep_utc"] == "2026-03-15T23:00:00Z" and report["latitudes"]
+              and report["latitudes"][0]["rule"] == "polaris"
+              and [f["number"] for f in report["flagged"]] == [6], "the mixed log with --at")
         check(json.loads(run(quillor, ["--fix", mixed, "--format=json"])[0])["file"] == mixed,
               "the file's name as given")
     # The README's example is the program's output.

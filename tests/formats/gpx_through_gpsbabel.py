@@ -4,9 +4,9 @@
 then read back by gpsbabel (its GPX reader, written out again by its GPX writer to nine
 decimals) and every position held to the JSON report's within 0.0001' of latitude and of
 longitude: the computed and the plotted fix at the fix's time, the DR of each sight listed
-at its time and with its name, and the DR's track in the order of the sights' times. The
-logs: an evening of three stars, one sight alone (no fix), and a log with every kind of
-line whose file name holds markup and a control character.
+at its time and with its name, the EP with --at, and the DR's track in the order of the
+sights' times. The logs: an evening of three stars, one sight alone (no fix), and a log
+with every kind of line whose file name holds markup and a control character.
 
 Usage: gpx_through_gpsbabel.py QUILLOR SIGHT_LOG_DIR"""
 
@@ -49,10 +49,10 @@ def read_back(path, folder):
     return text(root.find(GPX + "metadata"), "name"), waypoints, track
 
 
-def check_log(quillor, log, folder, has_fix):
-    what = os.path.basename(log)
-    gpx, err, status = run(quillor, ["--fix", log, "--format=gpx"])
-    report = json.loads(run(quillor, ["--fix", log, "--format=json"])[0])
+def check_log(quillor, log, folder, has_fix, more=()):
+    what = os.path.basename(log) + " " + " ".join(more)
+    gpx, err, status = run(quillor, ["--fix", log, "--format=gpx", *more])
+    report = json.loads(run(quillor, ["--fix", log, "--format=json", *more])[0])
     check(status == (0 if has_fix else 1) and (err == "") == has_fix, f"{what}: status {status}")
     path = os.path.join(folder, "fix.gpx")
     with open(path, "w", encoding="utf-8") as f:
@@ -64,11 +64,14 @@ def check_log(quillor, log, folder, has_fix):
     title, waypoints, track = read_back(path, folder)
     check(title is not None and title.startswith("QUILLOR FIX "), f"{what}: metadata {title!r}")
     expected = []
+    positions = {p["name"]: p for p in report["positions"]}
     if has_fix:
-        positions = {p["name"]: p for p in report["positions"]}
-        for label in ("FIX", "PLOTTED FIX"):
+        for label in ("RUNNING FIX" if report["running"] else "FIX", "PLOTTED FIX"):
             expected.append((label, positions[label]["lat_deg"], positions[label]["lon_deg"],
                              report["fix_utc"]))
+    if report["ep_utc"] is not None:
+        expected.append(("EP", positions["EP"]["lat_deg"], positions["EP"]["lon_deg"],
+                         report["ep_utc"]))
     for s in report["sights"]:
         expected.append((f"DR {s['number']} {s['body']}", s["dr_lat_deg"], s["dr_lon_deg"],
                          s["utc"]))
@@ -97,8 +100,10 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         check_log(quillor, os.path.join(logs, "evening-three-stars.tsv"), folder, True)
         check_log(quillor, os.path.join(logs, "one-star.tsv"), folder, False)
-        title = check_log(quillor, mixed_log(os.path.join(logs, "evening-three-stars.tsv"), folder),
-                          folder, True)
+        mixed = mixed_log(os.path.join(logs, "evening-three-stars.tsv"), folder)
+        title = check_log(quillor, mixed, folder, True)
+        # The EP at a later time, on the last leg.
+        check_log(quillor, mixed, folder, True, ("--at", "2026-03-16T01:30:00"))
         # Markup comes back as the text it was; the control character as its visible \xHH.
         check(title == "QUILLOR FIX a <log> & \\x1B.tsv", f"the hostile file's name: {title!r}")
     for failure in failures:

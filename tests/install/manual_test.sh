@@ -104,5 +104,5 @@ manual_rows() {  # FIXTURE FIRST-ROW-PATTERN COUNT
     fail "the manual's worked evening differs from the program's screen (tests/fixtures/$1)"
 }
 manual_rows sightlog-evening.txt '^SIGHT LOG  sights[.]tsv$' 5
-manual_rows sightlog-evening-fix.txt '^FIX   sights[.]tsv$' 14
+manual_rows sightlog-evening-fix.txt '^FIX   sights[.]tsv$' 17
 echo "manual pages render cleanly; quillor(1)'s example, practice session and evening of sights match the program's screens; quillor-log(5)'s example is a log with its fix; the examples of --format are the program's output"

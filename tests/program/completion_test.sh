@@ -82,7 +82,7 @@ expect() {
 nl=$'\n'
 # The options: the requests and modes first, then the mode's own not yet given.
 expect bash "--almanac" quillor --al
-expect bash "--help$nl--version$nl--practice$nl--almanac$nl--plan$nl--sights$nl--results$nl--fix" quillor -
+expect bash "--help$nl--version$nl--practice$nl--almanac$nl--plan$nl--sights$nl--results$nl--fix$nl--azimuth$nl--identify" quillor -
 expect bash "--seed$nl--student$nl--sheet" quillor --practice --s
 expect bash "--student$nl--sheet" quillor --practice --seed 5 --s
 expect bash "--student$nl--sheet" quillor --practice --seed = 5 --s
@@ -90,8 +90,8 @@ expect bash "--dut1$nl--page$nl--format" quillor --almanac 2011-01-13T12 : 00 --
 expect bash "--page$nl--format" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --
 expect bash "--page" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --format = json --
 # An option of several modes, offered with each of them.
-expect bash "--all$nl--format" quillor --fix --
-expect bash "--all" quillor --fix --format gpx --
+expect bash "--window$nl--sigma$nl--at$nl--all$nl--format" quillor --fix --
+expect bash "--window$nl--sigma$nl--at$nl--all" quillor --fix --format gpx --
 expect bash "--format" quillor --results --
 # An option's value is the user's to type.
 expect bash "" quillor --almanac 20
@@ -115,7 +115,7 @@ expect zsh "_message -r N" quillor --practice --seed=
 expect zsh "RIGEL${nl}RIGIL KENTAURUS" quillor --almanac=2011-01-13T12:00 rig
 expect zsh "AL NA'IR" quillor --almanac 2011-01-13T12:00 --dut1 -0.2 "al n"
 expect zsh "_files" quillor --fix lo
-expect zsh "--all$nl--format" quillor --fix --
+expect zsh "--window$nl--sigma$nl--at$nl--all$nl--format" quillor --fix --
 expect zsh "--dut1$nl--page" quillor --almanac 2011-01-13 --format=tsv --
 expect zsh "--course$nl--speed$nl--from$nl--height$nl--format" quillor --plan 2026-06-21 --
 expect zsh "" quillor lo

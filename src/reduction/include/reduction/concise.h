@@ -7,11 +7,31 @@
 
 #include <string_view>
 
-// Guards that keep arguments of the inverse functions strictly inside +-1.
+// Guards that keep arguments of the inverse functions strictly inside +-1, so that the
+// square root in arcsine is never of 0 and no quotient by a cosine divides by 0.
+//
+// Twelve nines (the table openings, the LOP end point): arcsine(GUARD_TABLE) is
+// 89.99991897242779 deg, so a clamped A, Z1 or B stops 0.29" (0.0049') short of 90 deg and
+// still shows as 90 00' and 90.0 (a page shows minutes and tenths of a degree; the sight
+// rounds A and B to the minute, Z1 to the tenth); and cos A >= 1.4141979e-06, so
+// cos y / cos A in the opening's second step is finite (at most 7.1e5 before its clamp).
+// Ten nines (the direct check): Hc stops at 89.99918971528191 deg, 2.9" (0.049') short of
+// 90 deg, still under half of the check's tenth of a minute, so a body in the zenith shows
+// Hc 90 00.0'. Its cos Hc >= 1.4142136e-05 divides the azimuth's cosine, a difference of two
+// products of order 1 that cancel near the zenith and are good to a few 1e-16: the bound
+// keeps the quotient within about 2e-11 of its true value, ten times closer than twelve
+// nines would.
 inline constexpr double GUARD_TABLE = 0.999999999999;  // table openings, LOP end point
 inline constexpr double GUARD_CHECK = 0.9999999999;    // the direct check
 
-// Edges for nudge_off_edges.
+// Edges for nudge_off_edges: an LHA (or F) of exactly 0 or 90 is worked just inside the
+// quadrant. On the edge, sin y is exactly 0 or cos y is the 6.1e-17 that the rounding of PI
+// leaves of cos 90 deg, so the row's small values would rest on the last bit of PI; just
+// inside, every row takes the same path through the formulas. Neither nudge reaches a
+// figure shown: rows 0 and 90 of every page (Lat 0 to 90) print the same nudged or not
+// (the largest change, at Lat 0 and LHA 90, is 0.0007 deg in B and Z1, which show 0 00' and
+// 0.0 either way), and the sight's first opening, whose values are rounded to the minute
+// or the tenth before anything uses them, rounds to the same figures at every whole Lat.
 inline constexpr double TABLE_PAGE_TINY = 1e-08;
 inline constexpr double TABLE_PAGE_NEAR_90 = 89.999999999;
 inline constexpr double SIGHT_TINY = 1e-12;
@@ -25,6 +45,14 @@ struct ConciseTriple {
 };
 
 // x strictly inside (-1, 1); result in radians: atan(x / sqrt(-x*x + 1)).
+// The method's own form, kept rather than std::asin so that every value is the method's to
+// the last bit. The two differ only there: for 61 % of the openings of the reduction-table
+// pages (Lat 0 to 90) they give different doubles, yet no figure shown moves (every opening
+// of a page, and of a sight's two entries at whole degrees, rounds to the same minutes and
+// tenths either way), so the choice is one of fidelity, not of a visible result. What the
+// form must not do is lose accuracy near +-1, and it does not: for x = 1 - d the product
+// x*x is 1 - 2d rounded by at most d*d, so -x*x + 1 is good to a relative d/2, and the result
+// stays within 2.3e-13 rad (1.3e-11 deg) of the inverse sine, the most where d is near 1e-8.
 double arcsine(double x);
 // x strictly inside (-1, 1); result in radians: PI/2 - arcsine(x).
 double arccosine(double x);
