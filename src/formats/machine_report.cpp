@@ -90,6 +90,16 @@ std::string report_json(const MachineReport& report) {
 }
 
 std::string report_tsv(const MachineReport& report) {
+  // A report of single values alone is one row of them.
+  if (report.sections.empty()) {
+    std::vector<std::string> heading;
+    std::vector<std::string> cells;
+    for (const auto& [key, value] : report.values) {
+      heading.emplace_back(key);
+      cells.push_back(tsv_cell(value));
+    }
+    return tsv_line(heading) + tsv_line(cells);
+  }
   const bool sectioned = report.sections.size() > 1;
   std::vector<std::string_view> columns;
   for (const ReportSection& section : report.sections) {

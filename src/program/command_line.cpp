@@ -12,6 +12,7 @@
 #include "formats/output_format.h"
 #include "formats/plan_output.h"
 #include "formats/practice_output.h"
+#include "formats/sky_output.h"
 #include "logfile/fix_command.h"
 #include "logfile/sight_log_file.h"
 #include "logfile/sight_log_path.h"
@@ -473,12 +474,12 @@ constexpr OptionRow OPTIONS[] = {
              "the nearest first; status 1 when none fits"},
     {.name = ALL, .mode = FIX, .help = "with --fix: list every sight of the log, each worked"},
     {.name = FORMAT,
-     .mode = "--practice --almanac --plan --results --fix",
+     .mode = "--practice --almanac --plan --results --fix --azimuth --identify",
      .value = ValueRule{"FORMAT", "text, json, tsv or gpx", format_of},
-     .help = "with --almanac, --plan, --results, --fix or --answers --brief:\n"
-             "write the report as text (the default), as json or tsv for\n"
-             "other programs, its figures in full, or, with --fix, as gpx\n"
-             "for a chart plotter"},
+     .help = "with --almanac, --plan, --results, --fix, --azimuth,\n"
+             "--identify or --answers --brief: write the report as text\n"
+             "(the default), as json or tsv for other programs, its figures\n"
+             "in full, or, with --fix, as gpx for a chart plotter"},
 };
 
 constexpr CommandGrammar GRAMMAR{"quillor", OPTIONS};
@@ -605,20 +606,21 @@ std::optional<std::string> results_file_of(const CommandLine& command, std::stri
   return data_file_path(file, "results.tsv", "the results file", reason);
 }
 
-SkyRun sky_of(const CommandLine& command) {
+SkyAnswer sky_of(const CommandLine& command) {
   const ParsedArguments& arguments = command.arguments;
-  SkyRun run;
+  SkyAnswer answer;
   if (command.action == CommandAction::azimuth) {
     const std::optional<std::string> bearing = option_value<std::string>(arguments, BEARING);
     const std::optional<std::string> variation = option_value<std::string>(arguments, VARIATION);
-    run = run_azimuth(*option_value<std::string>(arguments, AZIMUTH), arguments.positionals,
-                      bearing ? std::optional<std::string_view>(*bearing) : std::nullopt,
-                      variation ? std::optional<std::string_view>(*variation) : std::nullopt);
+    answer = azimuth_answer(*option_value<std::string>(arguments, AZIMUTH), arguments.positionals,
+                            bearing ? std::optional<std::string_view>(*bearing) : std::nullopt,
+                            variation ? std::optional<std::string_view>(*variation) : std::nullopt);
   } else {
-    run = run_identify(*option_value<std::string>(arguments, IDENTIFY), arguments.positionals);
+    answer =
+        identify_answer(*option_value<std::string>(arguments, IDENTIFY), arguments.positionals);
   }
-  if (run.status == 2) run.err = refusal_line(GRAMMAR, run.err);
-  return run;
+  if (answer.status == 2) answer.err = refusal_line(GRAMMAR, answer.err);
+  return answer;
 }
 
 std::optional<FixReportOptions> fix_options_of(const CommandLine& command, std::string& refusal) {
@@ -785,7 +787,7 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
     }
     case CommandAction::azimuth:
     case CommandAction::identify: {
-      SkyRun run = sky_of(command);
+      SkyRun run = sky_output(sky_of(command), output_format_of(command));
       if (run.status == 2) {
         say(err, run.err);
         return 2;

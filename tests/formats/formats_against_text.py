@@ -595,6 +595,55 @@ def check_results(quillor, folder):
     check_tsv(tsv, report, ["students", "steps", "sights"], what)
 
 
+# --- The sky: the compass check and the identification --------------------------------
+
+def east_west_text(deg):
+    magnitude = tenths_text(abs(deg)) + "\u00b0"
+    return magnitude if magnitude == "0.0\u00b0" else magnitude + (" W" if deg < 0 else " E")
+
+
+def check_azimuth(quillor, args):
+    what = "--azimuth " + " ".join(args)
+    text, _, status = run(quillor, ["--azimuth"] + args)
+    out, _, json_status = run(quillor, ["--azimuth"] + args + ["--format=json"])
+    tsv, _, tsv_status = run(quillor, ["--azimuth"] + args + ["--format=tsv"])
+    check(status == json_status == tsv_status == 0, f"{what}: status")
+    r = json.loads(out)
+    want = [f"QUILLOR AZIMUTH  {r['body']}  {utc_text(r['utc'])} UT  "
+            + position_text(r["lat_deg"], 2, "N", "S") + "  "
+            + position_text(r["lon_deg"], 3, "E", "W"),
+            "ZN  " + tenths_text(r["zn_deg"], 5), "HC " + ho_text(r["hc_deg"])]
+    if r["bearing_deg"] is not None:
+        want.append("COMPASS  " + tenths_text(r["bearing_deg"], 5) + "   COMPASS ERROR  "
+                    + east_west_text(r["compass_error_deg"]))
+        if r["variation_deg"] is not None:
+            want.append("VARIATION  " + east_west_text(r["variation_deg"]) + "   DEVIATION  "
+                        + east_west_text(r["deviation_deg"]))
+    if r["amplitude_deg"] is not None:
+        want.append(f"AMPLITUDE  {r['amplitude_from']} {tenths_text(r['amplitude_deg'])}\u00b0 "
+                    f"{r['amplitude_toward']}")
+    check(text.splitlines() == want, f"{what}:\n  text {text.splitlines()}\n  json {want}")
+    # A report of single values alone: its TSV is one row of them.
+    check_tsv(tsv, {"azimuth": [r]}, ["azimuth"], what)
+    return r
+
+
+def check_identify(quillor, args, found):
+    what = "--identify " + " ".join(args)
+    text, err, status = run(quillor, ["--identify"] + args)
+    out, json_err, json_status = run(quillor, ["--identify"] + args + ["--format=json"])
+    tsv, _, tsv_status = run(quillor, ["--identify"] + args + ["--format=tsv"])
+    check(status == json_status == tsv_status == (0 if found else 1) and err == json_err,
+          f"{what}: status {status} {json_status} {err!r}")
+    r = json.loads(out)
+    want = [c["body"].ljust(17) + "ALT " + tenths_text(c["altitude_deg"], 5) + "  ZN "
+            + tenths_text(c["zn_deg"], 5) + "  OFF " + tenths_text(c["off_altitude_deg"], 5, True)
+            + " " + tenths_text(c["off_bearing_deg"], 5, True) for c in r["candidates"]]
+    check(text.splitlines() == want and bool(want) == found,
+          f"{what}:\n  text {text.splitlines()}\n  json {want}")
+    check_tsv(tsv, r, ["candidates"], what)
+
+
 # --- The fix --------------------------------------------------------------------------
 
 MARKS = {"in_fix": "", "left_out": "  LEFT OUT", "too_old": "  TOO OLD"}
@@ -713,6 +762,16 @@ def main():
     check_brief(quillor, ["--seed", "1-20", "--fix-exercise"])
     with tempfile.TemporaryDirectory() as folder:
         check_results(quillor, folder)
+    check_azimuth(quillor, ["2026-03-15T19:30:00", "36 45.0 N", "014 20.0 W", "SIRIUS",
+                            "--bearing", "170", "--variation", "5.2 W"])
+    check_azimuth(quillor, ["2026-03-15T19:30:00", "-36.75", "14.3", "vega"])
+    # The Sun on the horizon, with its amplitude.
+    r = check_azimuth(quillor, ["2026-03-20T06:04:00", "0 00.0 N", "000 00.0 E", "SUN",
+                                "--bearing", "91.5"])
+    check(r["amplitude_deg"] is not None, "the Sun on the horizon has no amplitude")
+    check_identify(quillor, ["2026-03-15T19:30:00", "36 45.0 N", "014 20.0 W", "36", "168"], True)
+    check_identify(quillor, ["2026-03-15T19:30:00", "36 45.0 N", "014 20.0 W", "52", "140"], True)
+    check_identify(quillor, ["2026-03-15T19:30:00", "36 45.0 N", "014 20.0 W", "80", "1"], False)
     evening = os.path.join(logs, "evening-three-stars.tsv")
     check_fix(quillor, [evening], "fix")
     check_fix(quillor, [os.path.join(logs, "one-star.tsv")], "too_few_sights")

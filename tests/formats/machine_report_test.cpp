@@ -120,6 +120,13 @@ TEST(ReportTsv, ASectionColumnOnlyForSeveralSections) {
   EXPECT_EQ(std::stod(rows[2][6]), LARGE);
 }
 
+// A report of single values alone is one row of them.
+TEST(ReportTsv, SingleValuesAloneAreOneRow) {
+  MachineReport report;
+  report.values = {{"body", std::string("SUN")}, {"zn_deg", 90.5}, {"amplitude_deg", {}}};
+  EXPECT_EQ(report_tsv(report), "body\tzn_deg\tamplitude_deg\nSUN\t90.5\t\n");
+}
+
 // A cell stays one cell of one line whatever its text.
 TEST(ReportTsv, TextsThatWouldBreakALineAreEscaped) {
   MachineReport report;

@@ -246,12 +246,12 @@ const ParseCase PARSE_CASES[] = {
      "quillor: --format takes text, json, tsv or gpx (try quillor --help)"},
     {{"--format=json"},
      CommandAction::usage_error,
-     "quillor: --format goes with --practice, --almanac, --plan, --results or --fix (try "
-     "quillor --help)"},
+     "quillor: --format goes with --practice, --almanac, --plan, --results, --fix, --azimuth or "
+     "--identify (try quillor --help)"},
     {{"--sights", "--format=json"},
      CommandAction::usage_error,
-     "quillor: --format goes with --practice, --almanac, --plan, --results or --fix (try "
-     "quillor --help)"},
+     "quillor: --format goes with --practice, --almanac, --plan, --results, --fix, --azimuth or "
+     "--identify (try quillor --help)"},
     // Of the practice's printouts only the compact key.
     {{"--practice", "--answers", "--brief", "--seed", "1-30", "--format=tsv"},
      CommandAction::practice_pages,
@@ -267,6 +267,12 @@ const ParseCase PARSE_CASES[] = {
      CommandAction::usage_error,
      "quillor: --format gpx goes with --fix (try quillor --help)"},
     {{"--results", "r.tsv", "--format", "json"}, CommandAction::results, ""},
+    {{"--azimuth", "2026-06-21T05:12", "10", "20", "SUN", "--format=tsv"},
+     CommandAction::azimuth,
+     ""},
+    {{"--identify", "2026-06-21T05:12", "10", "20", "30", "90", "--format=gpx"},
+     CommandAction::usage_error,
+     "quillor: --format gpx goes with --fix (try quillor --help)"},
     {{"--fix", "--format=json", "--format=tsv"},
      CommandAction::usage_error,
      "quillor: --format is given twice (try quillor --help)"},
@@ -550,8 +556,9 @@ TEST(HelpText, NamesUsageKeysAndManual) {
                  "               | --results [--format FORMAT] [FILE]\n"
                  "               | --fix [--window MINUTES] [--sigma MIN] [--at WHEN] [--all]\n"
                  "                   [--format FORMAT] [FILE]\n"
-                 "               | --azimuth WHEN [--bearing DEG] [--variation DEG] LAT LON BODY\n"
-                 "               | --identify WHEN LAT LON ALT BEARING]\n",
+                 "               | --azimuth WHEN [--bearing DEG] [--variation DEG]\n"
+                 "                   [--format FORMAT] LAT LON BODY\n"
+                 "               | --identify WHEN [--format FORMAT] LAT LON ALT BEARING]\n",
                  0),
       0u);
   for (const char* line :

@@ -7,7 +7,8 @@
 // - TSV: a heading line of column names, then one line per row. A report of several
 //   sections begins each line with a `section` column, and its heading holds every
 //   section's columns in the order they first come (a cell of another section's column is
-//   empty). The single values are JSON's alone. A cell that does not apply is empty; in a
+//   empty). The single values are JSON's alone, but for a report of nothing else, which is
+//   one row of them. A cell that does not apply is empty; in a
 //   text, backslash, tab, line feed and carriage return are written \\, \t, \n and \r, any
 //   other control character \xHH, so that a line is always one row.
 // Numbers are written in the shortest form that reads back as the same double, in both.

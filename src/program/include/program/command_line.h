@@ -72,9 +72,9 @@ AlmanacAnswer almanac_of(const CommandLine& command);
 // The format a printing mode writes in (--format), text when none is given.
 OutputFormat output_format_of(const CommandLine& command);
 
-// What --azimuth or --identify answers: the printout, or the refusal as the grammar words
+// What --azimuth or --identify answers: its figures, or the refusal as the grammar words
 // it (status 2), or the line that says no body fits (status 1).
-SkyRun sky_of(const CommandLine& command);
+SkyAnswer sky_of(const CommandLine& command);
 
 // The settings of --fix (--window, --sigma, --at), or nullopt with the refusal as the
 // grammar words it, for an --at that is not an instant.
