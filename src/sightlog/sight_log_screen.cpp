@@ -477,8 +477,7 @@ bool one_line_sight(Console& console, Session& s, std::string_view line,
   const std::optional<StopwatchMark> marked =
       mark != nullptr ? std::optional(mark->mark) : std::nullopt;
   enter_and_keep(console, s, *read.sight, std::nullopt,
-                 read.limb_missing ? enter_logged_limb : no_more_values, false,
-                 {{}, {}, &marked});
+                 read.limb_missing ? enter_logged_limb : no_more_values, false, {{}, {}, &marked});
   return false;
 }
 

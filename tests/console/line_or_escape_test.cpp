@@ -237,7 +237,8 @@ TEST_P(MarkedLine, TakesTheMarkOnlyAsTheFirstKeyOfAnEmptyLine) {
     print_line(console, "DROPPED");
   };
   mark.standing = c.standing;
-  EXPECT_EQ(read_line_or_escape(console, [](std::string_view) {}, mark), c.line);
+  const auto no_view = [](std::string_view) {};
+  EXPECT_EQ(read_line_or_escape(console, no_view, mark), c.line);
   EXPECT_EQ(row_text(console.screen, 30), c.row30);
   EXPECT_EQ(takes, c.takes);
   EXPECT_EQ(drops, c.drops);
@@ -250,8 +251,8 @@ TEST_P(MarkedLine, TakesTheMarkOnlyAsTheFirstKeyOfAnEmptyLine) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, MarkedLine,
     ::testing::Values(
-        LineMarkCase{"the letter begins the line with the mark", "MCAPELLA 38\r",
-                     "1:00 CAPELLA 38", "COMMAND ? 1:00 CAPELLA 38", 1},
+        LineMarkCase{"the letter begins the line with the mark", "MCAPELLA 38\r", "1:00 CAPELLA 38",
+                     "COMMAND ? 1:00 CAPELLA 38", 1},
         LineMarkCase{"in lower case", "m\r", "1:00 ", "COMMAND ? 1:00", 1},
         LineMarkCase{"after another key it is a character", "XM\r", "XM", "COMMAND ? XM"},
         LineMarkCase{"after a blank too", " M\r", " M", "COMMAND ?  M"},
@@ -262,16 +263,14 @@ INSTANTIATE_TEST_SUITE_P(
         LineMarkCase{"then the mark", "MAB\b\b\b\r", "", "COMMAND ?", 1, 1},
         LineMarkCase{"the letter marks again once the line is empty", "M\bM\r", "2:00 ",
                      "COMMAND ? 2:00", 2, 1},
-        LineMarkCase{"and on a line a Backspace emptied", "X\bM\r", "1:00 ", "COMMAND ? 1:00",
+        LineMarkCase{"and on a line a Backspace emptied", "X\bM\r", "1:00 ", "COMMAND ? 1:00", 1},
+        LineMarkCase{"a refused mark leaves the line empty", "MN\r", "N", "COMMAND ? N", 1, 0, "",
+                     true},
+        LineMarkCase{"Esc takes the line back with the mark", "MA\x1b", std::nullopt, "COMMAND ?",
                      1},
-        LineMarkCase{"a refused mark leaves the line empty", "MN\r", "N", "COMMAND ? N", 1, 0,
-                     "", true},
-        LineMarkCase{"Esc takes the line back with the mark", "MA\x1b", std::nullopt,
-                     "COMMAND ?", 1},
-        LineMarkCase{"a standing mark begins the line", "X\r", "9:00 X", "COMMAND ? 9:00 X", 0,
-                     0, "9:00 "},
-        LineMarkCase{"and goes whole too", "\bM\r", "1:00 ", "COMMAND ? 1:00", 1, 1,
-                     "9:00 "}));
+        LineMarkCase{"a standing mark begins the line", "X\r", "9:00 X", "COMMAND ? 9:00 X", 0, 0,
+                     "9:00 "},
+        LineMarkCase{"and goes whole too", "\bM\r", "1:00 ", "COMMAND ? 1:00", 1, 1, "9:00 "}));
 
 TEST(LineOrEscape, EscStillEndsBesideAView) {
   ScriptedTerminal term;
