@@ -2,10 +2,11 @@
 // The sight log screen. Row 1 names the file and row 2 the columns; rows 3-24 show the
 // sights and the lines that cannot be read, in file order, scrolled with the page and
 // cursor keys when there are more; row 25 says which rows are in view, row 26 why the log
-// cannot be written (or was not written), row 27 the answer to the last command, rows
-// 28-29 the commands, and row 30 the prompt. The log in memory is what the screen shows:
-// each change is made there first and then written whole, so that when the disk refuses
-// it nothing typed is lost, and S FILE can save it elsewhere.
+// cannot be written (or was not written), row 27 the answer to the last command (or where
+// the UT of a stopwatch mark came from, while its line is typed), rows 28-29 the commands,
+// and row 30 the prompt. The log in memory is what the screen shows: each change is made
+// there first and then written whole, so that when the disk refuses it nothing typed is
+// lost, and S FILE can save it elsewhere.
 #include "sightlog/sight_log_screen.h"
 
 #include <algorithm>
