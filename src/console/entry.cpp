@@ -4,6 +4,7 @@
 #include "console/entry.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "console/key_names.h"
 #include "console/keys.h"
@@ -34,18 +35,37 @@ void erase_echo(Console& console, const std::string& line) {
 
 using KeyHandler = std::function<void(std::string_view key)>;
 
-// Hands a key the line leaves alone to the screen's handler, and puts the cursor and the
-// region back at the echo afterwards.
-void pass_key(Console& console, const KeyHandler& on_key, std::string_view key) {
+// Runs what the screen does beside the line (it may rewrite other rows), and puts the
+// cursor and the region back at the echo afterwards.
+template <typename Beside>
+auto beside_line(Console& console, Beside beside) {
   Screen& screen = console.screen;
   const int row = screen.row;
   const int col = screen.col;
   const int top = screen.top;
   const int bottom = screen.bottom;
-  on_key(key);
-  set_scroll_region(screen, top, bottom);
-  screen.row = row;
-  screen.col = col;
+  auto restore = [&] {
+    set_scroll_region(screen, top, bottom);
+    screen.row = row;
+    screen.col = col;
+  };
+  if constexpr (std::is_void_v<decltype(beside())>) {
+    beside();
+    restore();
+  } else {
+    auto result = beside();
+    restore();
+    return result;
+  }
+}
+
+// Hands a key the line leaves alone to the screen's handler.
+void pass_key(Console& console, const KeyHandler& on_key, std::string_view key) {
+  beside_line(console, [&] { on_key(key); });
+}
+
+void echo(Console& console, std::string_view text) {
+  for (char c : text) print_char(console.screen, static_cast<char32_t>(c));
 }
 
 // The letter of a key in upper case, or 0 for a key that is no ASCII letter.
@@ -61,11 +81,19 @@ char upper_letter(const std::string& key) {
 // arrives and stop_at_escape is set, the echo then taken back; the line is not ended. A key
 // the line leaves alone goes to on_other_key when there is one. With a first_letter, that
 // letter in either case as the line's first key ends the line at once, echoed: the line is
-// the letter alone and *took_letter is set.
+// the letter alone and *took_letter is set. With a mark, its letter on an empty line puts
+// the mark's text there, which one Backspace takes back whole.
 std::optional<std::string> edit_line(Console& console, bool stop_at_escape,
                                      const KeyHandler* on_other_key = nullptr,
-                                     char first_letter = '\0', bool* took_letter = nullptr) {
+                                     char first_letter = '\0', bool* took_letter = nullptr,
+                                     const LineMark* mark = nullptr) {
   std::string line;
+  std::size_t marked = 0;  // the mark's characters at the start of the line
+  if (mark != nullptr && !mark->standing.empty()) {
+    line = mark->standing.substr(0, MAX_LINE_LENGTH);
+    marked = line.size();
+    echo(console, line);
+  }
   while (true) {
     std::string key = wait_key(console);
     if (key == KEY_ENTER_TEXT) return line;
@@ -74,9 +102,25 @@ std::optional<std::string> edit_line(Console& console, bool stop_at_escape,
       *took_letter = true;
       return key;
     }
+    if (mark != nullptr && mark->letter != '\0' && line.empty() &&
+        upper_letter(key) == mark->letter) {
+      if (std::optional<std::string> text = beside_line(console, mark->take)) {
+        line = text->substr(0, MAX_LINE_LENGTH);
+        marked = line.size();
+        echo(console, line);
+      }
+      continue;
+    }
     if (key == KEY_ESCAPE_TEXT && stop_at_escape) {
       erase_echo(console, line);
       return std::nullopt;
+    }
+    if (key == KEY_BACKSPACE_TEXT && marked > 0 && line.size() == marked) {
+      erase_echo(console, line);
+      line.clear();
+      marked = 0;
+      if (mark->dropped) beside_line(console, mark->dropped);
+      continue;
     }
     if (key == KEY_BACKSPACE_TEXT) {
       if (!line.empty()) {
@@ -205,6 +249,11 @@ std::optional<std::string> read_line_or_escape(Console& console) {
 
 std::optional<std::string> read_line_or_escape(Console& console, const KeyHandler& on_key) {
   return edit_line(console, true, &on_key);
+}
+
+std::optional<std::string> read_line_or_escape(Console& console, const KeyHandler& on_key,
+                                               const LineMark& mark) {
+  return edit_line(console, true, &on_key, '\0', nullptr, &mark);
 }
 
 void ask_number(Console& console, std::string_view prompt, double& value) {

@@ -2,10 +2,11 @@
 // The sight log screen. Row 1 names the file and row 2 the columns; rows 3-24 show the
 // sights and the lines that cannot be read, in file order, scrolled with the page and
 // cursor keys when there are more; row 25 says which rows are in view, row 26 why the log
-// cannot be written (or was not written), row 27 the answer to the last command, rows
-// 28-29 the commands, and row 30 the prompt. The log in memory is what the screen shows:
-// each change is made there first and then written whole, so that when the disk refuses
-// it nothing typed is lost, and S FILE can save it elsewhere.
+// cannot be written (or was not written), row 27 the answer to the last command (or where
+// the UT of a stopwatch mark came from, while its line is typed), rows 28-29 the commands,
+// and row 30 the prompt. The log in memory is what the screen shows: each change is made
+// there first and then written whole, so that when the disk refuses it nothing typed is
+// lost, and S FILE can save it elsewhere.
 #include "sightlog/sight_log_screen.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ namespace {
 constexpr int LIST_TOP = 3;
 constexpr int LIST_ROWS = 22;  // rows 3-24
 constexpr int ENTRY_TOP = 3;   // the prompts of a sight scroll under its heading
+constexpr int ANSWER_ROW = LIST_TOP + LIST_ROWS + 2;  // under the list's count and the state
 constexpr std::string_view KEYS_1 =
     "N NEW SIGHT   E n EDIT   D n DELETE   X n LEAVE OUT OF THE FIX OR PUT BACK";
 constexpr std::string_view KEYS_2 =
@@ -78,6 +80,14 @@ class WorkingStore {
   std::unordered_map<std::string, SightWorking> workings_;
 };
 
+// The stopwatch mark at the command prompt: M as the line's first key took the moment, and
+// the line begins with it; the navigator types the body and Hs after it.
+struct PromptMark {
+  StopwatchMark mark;
+  LoggedSight sight;  // what the sight offers with the mark: its UT, and the GPS's DR
+  std::string text;   // as the line shows it, "2026-03-15 19:37:35 "
+};
+
 struct Session {
   SightLogStore* store = nullptr;
   SightLogOptions options;
@@ -93,6 +103,7 @@ struct Session {
   std::vector<LogChange> pending;        // the changes not on disk yet, in order
   std::size_t first = 0;                 // the row of the list shown first
   std::string answer;                    // to the last command
+  std::optional<PromptMark> mark;        // a stopwatch mark standing in the prompt's line
 };
 
 // Why nothing may be written to the log, or nullopt.
@@ -245,12 +256,21 @@ bool scroll(Session& s, std::string_view key) {
   return s.first != before;
 }
 
-// A line read at the prompt on row 30, the list scrolling meanwhile; nullopt for Esc.
-std::optional<std::string> read_prompt(Console& console, Session& s, std::string_view prompt) {
+// A line read at the prompt on row 30, the list scrolling meanwhile; nullopt for Esc. With
+// a mark, its key begins the line (the command prompt's stopwatch mark).
+std::optional<std::string> read_prompt(Console& console, Session& s, std::string_view prompt,
+                                       const LineMark* mark = nullptr) {
   draw(console, s, prompt);
-  return read_line_or_escape(console, [&](std::string_view key) {
+  const auto on_key = [&](std::string_view key) {
     if (scroll(s, key)) draw_list(console, s);
-  });
+  };
+  return mark != nullptr ? read_line_or_escape(console, on_key, *mark)
+                         : read_line_or_escape(console, on_key);
+}
+
+void show_answer_row(Console& console, std::string_view text) {
+  set_scroll_region(console, ANSWER_ROW, SCREEN_ROWS);
+  print_row(console, text);
 }
 
 bool is_yes(std::string_view line) {
@@ -434,25 +454,69 @@ void no_more_values(Console& /*console*/, LoggedSight& /*sight*/) {}
 
 // A sight typed in one line at the prompt: refused with the word that failed and nothing
 // kept, or worked and kept as N keeps it, the limb of the Sun or the Moon asked when the
-// line has none. With `marked`, the instant of a stopwatch mark, the line is what follows
-// its time (BODY [L|U] DD MM.M): the stopwatch's key calls it so.
-void one_line_sight(Console& console, Session& s, std::string_view line,
-                    std::optional<CivilInstant> marked = std::nullopt) {
+// line has none. With a stopwatch mark, the line is what follows the mark's time (BODY
+// [L|U] DD MM.M), and the sight offers what the mark took. True when the line was refused
+// for what it says, in a log that could have kept it.
+bool one_line_sight(Console& console, Session& s, std::string_view line,
+                    const PromptMark* mark = nullptr) {
   if (read_only_reason(s)) {
     s.answer = refused_as_read_only();
-    return;
+    return false;
   }
   std::optional<LoggedSight> offered = offered_sight(s);
-  // The GPS's date and position win over the last sight's, as at N.
-  if (offered) offer_gps_fix(s.options.gps, *offered);
-  const OneLineSight read =
-      marked ? read_marked_sight(line, *marked, offered) : read_one_line_sight(line, offered);
+  if (offered && mark != nullptr) {
+    offered = mark->sight;
+  } else if (offered) {
+    offer_gps_fix(s.options.gps, *offered);  // the GPS's date and position win, as at N
+  }
+  const OneLineSight read = mark != nullptr ? read_marked_sight(line, mark->mark.utc, offered)
+                                            : read_one_line_sight(line, offered);
   if (!read.sight) {
     s.answer = fit_row("NOT KEPT: " + in_capitals(read.reason));
-    return;
+    return offered.has_value();
   }
+  const std::optional<StopwatchMark> marked =
+      mark != nullptr ? std::optional(mark->mark) : std::nullopt;
   enter_and_keep(console, s, *read.sight, std::nullopt,
-                 read.limb_missing ? enter_logged_limb : no_more_values);
+                 read.limb_missing ? enter_logged_limb : no_more_values, false, {{}, {}, &marked});
+  return false;
+}
+
+// M as the first key of the command prompt's line: the moment marked as at YEAR (the same
+// clocks and watch error), the answer row saying where it came from or why it was refused,
+// and the line begun with the mark's date and time, as a dated sight in one line begins.
+std::optional<std::string> take_prompt_mark(Console& console, Session& s) {
+  LoggedSight sight = offered_sight(s).value_or(first_sight_defaults());
+  std::optional<StopwatchMark> mark;
+  const MarkAnswer answer = mark_stopwatch(console.terminal, s.options, sight, mark);
+  show_answer_row(console, fit_row(answer.line));
+  if (!answer.taken) return std::nullopt;
+  s.mark = PromptMark{*mark, sight, utc_text(mark->utc) + " "};
+  return s.mark->text;
+}
+
+// The command prompt's line, where M as the first key is the stopwatch mark; Backspace
+// right after it takes it back whole, and the answer row is again the last command's.
+std::optional<std::string> read_command_line(Console& console, Session& s) {
+  LineMark mark;
+  mark.letter = STOPWATCH_LETTER;
+  mark.take = [&] { return take_prompt_mark(console, s); };
+  mark.dropped = [&] {
+    s.mark.reset();
+    show_answer_row(console, s.answer);
+  };
+  if (s.mark) mark.standing = s.mark->text;
+  return read_prompt(console, s, COMMAND_PROMPT, &mark);
+}
+
+// The line the mark began, at Enter: the sight in one line at the mark's instant. When what
+// follows the mark is refused, the mark stands at the next prompt, so that the moment is
+// not lost; else it is spent.
+void marked_sight(Console& console, Session& s, std::string_view line) {
+  const PromptMark mark = *s.mark;
+  s.mark.reset();
+  const std::string_view rest = line.substr(std::min(line.size(), mark.text.size()));
+  if (one_line_sight(console, s, rest, &mark)) s.mark = mark;
 }
 
 // The value chosen for E n: its number, 0 for Enter alone (every value), nullopt for
@@ -709,7 +773,13 @@ void sight_log_screen(Console& console, SightLogStore& store, std::string* note,
 
 void command_loop(Console& console, Session& s) {
   for (;;) {
-    const std::optional<std::string> line = read_prompt(console, s, COMMAND_PROMPT);
+    const std::optional<std::string> line = read_command_line(console, s);
+    if (line && s.mark) {
+      s.answer.clear();
+      marked_sight(console, s, *line);
+      continue;
+    }
+    s.mark.reset();  // Esc took the line back, and the mark with it
     // Esc at the prompt is Q.
     const LogCommand command = read_log_command(line ? *line : "Q");
     s.answer.clear();

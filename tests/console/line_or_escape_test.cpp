@@ -3,7 +3,9 @@
 // limit), nullopt at Esc with what was typed taken back, and the line left open for the
 // caller; the entry of a number that Esc or a "?" may end; and the keys the line leaves
 // alone handed to the screen.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -191,6 +193,84 @@ TEST(LineOrEscape, HandsTheOtherKeysToTheScreen) {
   EXPECT_EQ(console.screen.col, 15);
   EXPECT_EQ(console.screen.top, 30);
 }
+
+struct LineMarkCase {
+  const char* what;
+  std::string keys;
+  std::optional<std::string> line;
+  const char* row30;
+  int takes = 0;
+  int drops = 0;
+  const char* standing = "";
+  bool refuses = false;
+};
+
+void PrintTo(const LineMarkCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class MarkedLine : public ::testing::TestWithParam<LineMarkCase> {};
+
+// The prompt on row 30; each mark taken is "n:00 ", n counting the marks, and says so on
+// row 1, as the sight log's answer row does; a drop writes row 1 again.
+TEST_P(MarkedLine, TakesTheMarkOnlyAsTheFirstKeyOfAnEmptyLine) {
+  const LineMarkCase& c = GetParam();
+  ScriptedTerminal term;
+  term.type(c.keys);
+  Console console = open_console(term);
+  set_scroll_region(console, 30, 30);
+  print_text(console, "COMMAND ? ");
+  int takes = 0;
+  int drops = 0;
+  LineMark mark;
+  mark.letter = 'M';
+  mark.take = [&]() -> std::optional<std::string> {
+    ++takes;
+    reset_scroll_region(console);
+    print_line(console, "MARK " + std::to_string(takes));
+    if (c.refuses) return std::nullopt;
+    return std::to_string(takes) + ":00 ";
+  };
+  mark.dropped = [&] {
+    ++drops;
+    reset_scroll_region(console);
+    print_line(console, "DROPPED");
+  };
+  mark.standing = c.standing;
+  const auto no_view = [](std::string_view) {};
+  EXPECT_EQ(read_line_or_escape(console, no_view, mark), c.line);
+  EXPECT_EQ(row_text(console.screen, 30), c.row30);
+  EXPECT_EQ(takes, c.takes);
+  EXPECT_EQ(drops, c.drops);
+  // Back at the echo, in the prompt's own region, whatever the mark wrote elsewhere.
+  EXPECT_EQ(console.screen.row, 30);
+  EXPECT_EQ(console.screen.col, 11 + static_cast<int>(c.line.value_or("").size()));
+  EXPECT_EQ(console.screen.top, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MarkedLine,
+    ::testing::Values(
+        LineMarkCase{"the letter begins the line with the mark", "MCAPELLA 38\r", "1:00 CAPELLA 38",
+                     "COMMAND ? 1:00 CAPELLA 38", 1},
+        LineMarkCase{"in lower case", "m\r", "1:00 ", "COMMAND ? 1:00", 1},
+        LineMarkCase{"after another key it is a character", "XM\r", "XM", "COMMAND ? XM"},
+        LineMarkCase{"after a blank too", " M\r", " M", "COMMAND ?  M"},
+        LineMarkCase{"after the mark too", "MM\r", "1:00 M", "COMMAND ? 1:00 M", 1},
+        LineMarkCase{"Backspace takes the mark back whole", "M\bN\r", "N", "COMMAND ? N", 1, 1},
+        LineMarkCase{"what follows the mark goes a key at a time", "MAB\b\r", "1:00 A",
+                     "COMMAND ? 1:00 A", 1},
+        LineMarkCase{"then the mark", "MAB\b\b\b\r", "", "COMMAND ?", 1, 1},
+        LineMarkCase{"the letter marks again once the line is empty", "M\bM\r", "2:00 ",
+                     "COMMAND ? 2:00", 2, 1},
+        LineMarkCase{"and on a line a Backspace emptied", "X\bM\r", "1:00 ", "COMMAND ? 1:00", 1},
+        LineMarkCase{"a refused mark leaves the line empty", "MN\r", "N", "COMMAND ? N", 1, 0, "",
+                     true},
+        LineMarkCase{"Esc takes the line back with the mark", "MA\x1b", std::nullopt, "COMMAND ?",
+                     1},
+        LineMarkCase{"a standing mark begins the line", "X\r", "9:00 X", "COMMAND ? 9:00 X", 0, 0,
+                     "9:00 "},
+        LineMarkCase{"and goes whole too", "\bM\r", "1:00 ", "COMMAND ? 1:00", 1, 1, "9:00 "}));
 
 TEST(LineOrEscape, EscStillEndsBesideAView) {
   ScriptedTerminal term;

@@ -567,8 +567,9 @@ TEST(HelpText, NamesUsageKeysAndManual) {
         "  ?        in a practice, shows the help page and comes back; at the sight\n"
         "           log's BODY prompt, finds the body from a rough altitude and bearing\n",
         "  C        in the sight log, checks the compass by a body\n",
-        "  M        at the YEAR of a new sight in the sight log: the UT of the\n"
-        "           moment, from the GPS or the computer's clock\n",
+        "  M        in the sight log, the first key at its prompt or at the YEAR of a\n"
+        "           new sight: the UT of the moment, from the GPS or the computer's\n"
+        "           clock (at the prompt, the body and Hs are typed after it)\n",
         "  --all        with --fix: list every sight of the log, each worked",
         "  --azimuth WHEN LAT LON BODY\n               print the true azimuth (ZN)",
         "  --identify WHEN LAT LON ALT BEARING\n",

@@ -3,7 +3,8 @@
 // whole UT of the moment the key is pressed, from the computer's clock with the watch error
 // or from the GPS with its position, and the entry goes on at the body; a clock never set is
 // refused; the watch error goes into a comment above the sight only when the log last
-// noted another.
+// noted another. At the command prompt, M as the line's first key begins a sight in one
+// line with the moment's date and time, and the body and Hs typed after it.
 #include <chrono>
 #include <optional>
 #include <ostream>
@@ -16,6 +17,7 @@
 #include "sight_log_run.h"
 #include "sightlog/new_sight_clocks.h"
 #include "support/fake_gps_source.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -190,5 +192,160 @@ INSTANTIATE_TEST_SUITE_P(
                       CommentCase{"the last noted counts", "# watch error 1 s\n# watch error 0 s\n",
                                   1, true, true},
                       CommentCase{"typed by hand", "", 1, false, false}));
+
+// M at the command prompt: the moment of the key, 19:37:40 on the computer's clock, begins
+// the line; the body and Hs typed a minute later make the sight of that moment, whose
+// working and line are N's for the same sight (sightlog-new-sight.txt).
+TEST(TheMarkAtThePrompt, BeginsTheLineWithTheMomentOfTheKey) {
+  ScriptedTerminal typing;
+  typing.day_clock_at_zero = EVENING_1936;
+  typing.type_at(100s, "M");
+  typing.type_at(160s, "regulus 31 54.4");
+  MemoryDisk shown = disk_with(evening_log());
+  LogRun line = run_log(typing, shown);
+  EXPECT_EQ(row(line, 27), "UT 2026-03-15 19:37:40 FROM THE COMPUTER'S CLOCK");
+  EXPECT_EQ(row(line, 30), "COMMAND ? 2026-03-15 19:37:40 regulus 31 54.4");
+
+  ScriptedTerminal term;
+  term.day_clock_at_zero = EVENING_1936;
+  term.type_at(100s, "M");
+  term.type_at(160s, "regulus 31 54.4\r");
+  MemoryDisk disk = disk_with(evening_log());
+  LogRun working = run_log(term, disk);
+  EXPECT_TRUE(rows_equal(fixture_rows("sightlog-new-sight.txt"), working.rows));
+  EXPECT_EQ(disk.files[LOG_FILE], evening_log() + regulus_line("2026-03-15T19:37:40Z", EVENING_DR));
+}
+
+// The same clocks as M at YEAR: the watch error added, and noted above the sight; the GPS's
+// time and position of the moment when it has a fix, and not asked again at Enter (the
+// third fix would move the DR).
+TEST(TheMarkAtThePrompt, TakesTheClocksAndTheWatchErrorOfTheMarkAtYear) {
+  ScriptedTerminal term;
+  term.day_clock_at_zero = EVENING_1936;
+  term.type_at(97600ms, "m");
+  term.type_at(150s, "regulus 31 54.4\r");
+  MemoryDisk disk = disk_with(evening_log());
+  run_log(term, disk, LOG_FILE, {nullptr, -2.5});
+  EXPECT_EQ(disk.files[LOG_FILE], evening_log() + watch_error_comment(-2.5) + "\n" +
+                                      regulus_line("2026-03-15T19:37:35Z", EVENING_DR));
+
+  const GpsFix open{EVENING_1936, 36.8, -14.5, GpsFixMode::three_d};
+  const GpsFix marked{EVENING_1936 + 99s + 600ms, 36 + 53.44 / 60, -(14 + 26.86 / 60),
+                      GpsFixMode::three_d};
+  const GpsFix later{EVENING_1936 + 150s, 37.0, -14.0, GpsFixMode::three_d};
+  for (const bool enter : {false, true}) {
+    FakeGpsSource gps({open, marked, later});
+    ScriptedTerminal gps_term;
+    gps_term.day_clock_at_zero = EVENING_1936 - hours{5};  // a computer's clock far out
+    gps_term.type_at(97600ms, "M");
+    gps_term.type_at(150s, enter ? "regulus 31 54.4\r" : "regulus");
+    MemoryDisk gps_disk = disk_with(evening_log());
+    LogRun run = run_log(gps_term, gps_disk, LOG_FILE, {&gps, 30});
+    if (enter) {
+      EXPECT_EQ(gps_disk.files[LOG_FILE],
+                evening_log() + regulus_line("2026-03-15T19:37:40Z", "36 53.4 N\t014 26.9 W"));
+    } else {
+      EXPECT_EQ(row(run, 27), "UT 2026-03-15 19:37:40 AND DR FROM THE GPS");
+    }
+  }
+}
+
+// Backspace right after the mark takes it back whole, and the answer row is the last
+// command's again; M then marks a new moment.
+TEST(TheMarkAtThePrompt, GoesWholeAtABackspaceAndMarksAnew) {
+  const std::string no_sight_9 = "THERE IS NO SIGHT 9: THE SIGHTS ARE 1 TO 3";
+  ScriptedTerminal dropped;
+  dropped.day_clock_at_zero = EVENING_1936;
+  dropped.type("X 9\r");
+  dropped.type_at(10s, "M");
+  dropped.type_at(20s, "\b");
+  MemoryDisk disk = disk_with(evening_log());
+  LogRun run = run_log(dropped, disk);
+  EXPECT_EQ(row(run, 27), no_sight_9);
+  EXPECT_EQ(row(run, 30), "COMMAND ?");
+
+  ScriptedTerminal again;
+  again.day_clock_at_zero = EVENING_1936;
+  again.type_at(10s, "M");
+  again.type_at(20s, "R\b\b");
+  again.type_at(100s, "M");
+  again.type_at(130s, "regulus 31 54.4\r");
+  run_log(again, disk);
+  EXPECT_EQ(disk.files[LOG_FILE], evening_log() + regulus_line("2026-03-15T19:37:40Z", EVENING_DR));
+}
+
+// What follows the mark refused: nothing kept, and the mark stands at the next prompt, so
+// that the moment is not lost; the sight typed again is kept at it.
+TEST(TheMarkAtThePrompt, StandsAgainWhenWhatFollowsItIsRefused) {
+  ScriptedTerminal refused;
+  refused.day_clock_at_zero = EVENING_1936;
+  refused.type_at(100s, "M");
+  refused.type_at(110s, "regulas 31 54.4\r");
+  MemoryDisk disk = disk_with(evening_log());
+  LogRun run = run_log(refused, disk);
+  EXPECT_EQ(row(run, 27), "NOT KEPT: 'REGULAS' IS NOT IN THE ALMANAC: DID YOU MEAN REGULUS?");
+  EXPECT_EQ(row(run, 30), "COMMAND ? 2026-03-15 19:37:40");
+  EXPECT_EQ(disk.saves, 0);
+
+  ScriptedTerminal typed_again;
+  typed_again.day_clock_at_zero = EVENING_1936;
+  typed_again.type_at(100s, "M");
+  typed_again.type_at(110s, "regulas 31 54.4\r");
+  typed_again.type_at(200s, "regulus 31 54.4\r");
+  run_log(typed_again, disk);
+  EXPECT_EQ(disk.files[LOG_FILE], evening_log() + regulus_line("2026-03-15T19:37:40Z", EVENING_DR));
+}
+
+struct PromptRefusalCase {
+  const char* what;
+  std::string log;
+  const char* read_only;  // nullptr: the log can be written
+  const char* answer;
+};
+
+void PrintTo(const PromptRefusalCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class TheMarkedLineRefused : public ::testing::TestWithParam<PromptRefusalCase> {};
+
+// A log that cannot take the sight refuses the marked line as it refuses any line in one
+// line, and the mark is spent.
+TEST_P(TheMarkedLineRefused, AsAnyLineIs) {
+  const PromptRefusalCase& c = GetParam();
+  MemoryDisk disk = disk_with(c.log);
+  if (c.read_only != nullptr) disk.read_only[LOG_FILE] = c.read_only;
+  ScriptedTerminal term;
+  term.day_clock_at_zero = EVENING_1936;
+  term.type_at(100s, "M");
+  term.type_at(110s, "regulus 31 54.4\r");
+  LogRun run = run_log(term, disk);
+  EXPECT_EQ(row(run, 27), c.answer);
+  EXPECT_EQ(row(run, 30), "COMMAND ?");
+  EXPECT_EQ(disk.saves, 0);
+  EXPECT_EQ(disk.files[LOG_FILE], c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, TheMarkedLineRefused,
+    ::testing::Values(
+        PromptRefusalCase{
+            "a log without sights", "", nullptr,
+            "NOT KEPT: THE LOG HAS NO SIGHT YET: N ENTERS THE FIRST, WITH ITS DATE AND DR"},
+        PromptRefusalCase{"a read-only log", evening_log(), "the file is read-only",
+                          "THE LOG IS READ-ONLY: S FILE SAVES THE SIGHTS ELSEWHERE"}));
+
+// A computer's clock beyond the log's years: the answer row says so, and the line stays
+// empty for the UT to be typed.
+TEST(TheMarkAtThePrompt, RefusesAClockBeyondTheLogsYears) {
+  MemoryDisk disk = disk_with(evening_log());
+  ScriptedTerminal term;
+  term.day_clock_at_zero = sys_days{year{2101} / January / 1};
+  term.type_at(98s, "M");
+  LogRun run = run_log(term, disk);
+  EXPECT_EQ(row(run, 27),
+            "THE COMPUTER'S CLOCK SAYS 2101-01-01 00:01:38: SET IT RIGHT OR TYPE THE UT");
+  EXPECT_EQ(row(run, 30), "COMMAND ?");
+}
 
 }  // namespace

@@ -25,6 +25,22 @@ std::optional<std::string> read_line_or_escape(Console& console);
 // back where the echo stands, and the line goes on as it was.
 std::optional<std::string> read_line_or_escape(
     Console& console, const std::function<void(std::string_view key)>& on_key);
+// A mark a key puts at the start of a line (the stopwatch mark at the sight log's prompt):
+// its letter (upper case; typed in either case) on an empty line asks `take` for the text,
+// which is echoed as if typed, and the line goes on after it; nullopt from `take` refuses
+// it, and the line stays empty. Backspace with nothing typed after the mark takes it back
+// whole and tells `dropped` (when set). Both may rewrite rows as on_key does. The line
+// begins with `standing`, a mark taken before, when that is not empty.
+struct LineMark {
+  char letter = '\0';
+  std::function<std::optional<std::string>()> take;
+  std::function<void()> dropped;
+  std::string standing;
+};
+// read_line_or_escape beside a view, with a mark; the line returned holds the mark's text.
+std::optional<std::string> read_line_or_escape(
+    Console& console, const std::function<void(std::string_view key)>& on_key,
+    const LineMark& mark);
 // Prints prompt and "? ", reads one number (asking again until acceptable) into value.
 void ask_number(Console& console, std::string_view prompt, double& value);
 // Offers value in brackets, reads a line, stores the number if the item is not empty.
