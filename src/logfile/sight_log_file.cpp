@@ -217,9 +217,8 @@ std::unique_ptr<FileSightLogStore> FileSightLogStore::open(const std::string& pa
 
   // Read-only for what the file is first; the lock (and its file) only for a log that can
   // be written, and then the file read again if it changed before the lock was taken.
-  if (!has_log_heading(store->text_)) {
-    store->read_only_ = std::string(NOT_A_LOG_REASON);
-  } else {
+  store->read_only_ = log_heading_refusal(store->text_);
+  if (!store->read_only_) {
     store->read_only_ = write_refusal(store->folder_, store->path(), store->identity_.exists);
   }
   if (store->read_only_) return store;
@@ -237,8 +236,8 @@ std::unique_ptr<FileSightLogStore> FileSightLogStore::open(const std::string& pa
         reason = unreadable_reason(path, error);
         return nullptr;
       }
-      if (!has_log_heading(store->text_)) {
-        store->read_only_ = std::string(NOT_A_LOG_REASON);
+      store->read_only_ = log_heading_refusal(store->text_);
+      if (store->read_only_) {
         store->lock_.reset();
         return store;
       }
@@ -327,8 +326,8 @@ std::optional<std::string> FileSightLogStore::check_file() {
   }
   if (exists == identity_.exists && (!exists || identity_of(st) == identity_)) return std::nullopt;
   if (const int error = read_file(); error != 0) return unreadable_reason(name_, error);
-  if (!has_log_heading(text_)) {
-    read_only_ = std::string(NOT_A_LOG_REASON);
+  read_only_ = log_heading_refusal(text_);
+  if (read_only_) {
     lock_.reset();
     return read_only_;
   }

@@ -17,16 +17,10 @@ bool holds(const LogLine& line, const std::string& wanted) {
   return line.kind == LogLineKind::sight && sight_line(line.sight) == wanted;
 }
 
-LogLine sight_log_line(const LoggedSight& sight) {
-  LogLine line;
-  line.kind = LogLineKind::sight;
-  line.sight = sight;
-  return line;
-}
-
-std::optional<LoggedSight> sight_after(std::string_view text, std::string_view prefix) {
+std::optional<LoggedSight> sight_after(const LogColumns& columns, std::string_view text,
+                                       std::string_view prefix) {
   if (text.substr(0, prefix.size()) != prefix) return std::nullopt;
-  return read_sight_line(text.substr(prefix.size())).sight;
+  return read_sight_line(columns, text.substr(prefix.size())).sight;
 }
 
 }  // namespace
@@ -45,25 +39,25 @@ std::size_t line_of_sight(const SightLog& log, const LoggedSight& sight, std::si
 
 ChangeApplied apply_log_change(SightLog& log, const LogChange& change) {
   if (change.kind == LogChangeKind::add) {
-    log.lines.push_back(sight_log_line(change.sight));
+    add_sight(log, change.sight);
     return ChangeApplied::as_made;
   }
   const std::size_t at = line_of_sight(log, change.was, change.line_index);
   if (at == log.lines.size()) {
     if (change.kind == LogChangeKind::remove) return ChangeApplied::already_gone;
-    log.lines.push_back(sight_log_line(change.sight));  // nothing typed is lost
+    add_sight(log, change.sight);  // nothing typed is lost
     return ChangeApplied::added_anew;
   }
   if (change.kind == LogChangeKind::remove) {
     log.lines.erase(log.lines.begin() + static_cast<std::ptrdiff_t>(at));
   } else {
-    log.lines[at] = sight_log_line(change.sight);
+    replace_sight(log, at, change.sight);  // the columns this program does not know kept
   }
   return ChangeApplied::as_made;
 }
 
 std::string recovery_text(std::span<const LogChange> changes, std::string_view file) {
-  std::string text = std::string(LOG_FIRST_LINE) + "\n" + std::string(LOG_COLUMNS) + "\n";
+  std::string text = log_heading();
   // The file's name goes in as a comment's text: one line whatever it holds.
   std::string name(file);
   for (char& c : name) {
@@ -90,7 +84,7 @@ std::string recovery_text(std::span<const LogChange> changes, std::string_view f
 std::vector<LogChange> read_recovery(std::string_view text) {
   std::vector<LogChange> changes;
   const LogReading reading = read_sight_log(std::string(text));
-  if (!reading.is_log || reading.log.lines.empty() ||
+  if (reading.refusal || reading.log.lines.empty() ||
       reading.log.lines.front().text.substr(0, RECOVERY_HEADING.size()) != RECOVERY_HEADING) {
     return changes;
   }
@@ -104,8 +98,9 @@ std::vector<LogChange> read_recovery(std::string_view text) {
       changes.push_back(std::move(change));
       replaced.reset();
     } else if (line.kind == LogLineKind::comment) {
-      replaced = sight_after(line.text, REPLACES);
-      if (std::optional<LoggedSight> deleted = sight_after(line.text, DELETES)) {
+      replaced = sight_after(reading.log.columns, line.text, REPLACES);
+      if (std::optional<LoggedSight> deleted =
+              sight_after(reading.log.columns, line.text, DELETES)) {
         LogChange change;
         change.kind = LogChangeKind::remove;
         change.was = *deleted;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The columns of a sight line, read one by one in the order of the log's heading; the
-// first that cannot be read gives the line's reason. Blanks around a column are
-// ignored; the names (body, limb, N/S, W/E, yes/no) are taken in either case.
+// The columns of a sight line, found by the heading's names and read one by one in the
+// order of the log's table; the first that cannot be read gives the line's reason. Blanks
+// around a column are ignored; the names (body, limb, N/S, W/E, yes/no) are taken in
+// either case.
 #include "sight_line_reading.h"
 
 #include <cmath>
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include "almanac/almanac_input.h"
@@ -17,11 +17,6 @@
 #include "navigation/sight_limits.h"
 
 namespace {
-
-constexpr std::size_t COLUMN_COUNT = 13;
-
-// The reader's verdict on one column: empty when it was read.
-using Refusal = std::string;
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -84,10 +79,33 @@ std::optional<int> whole_digits(std::string_view text) {
   return value;
 }
 
+bool has_limbs(std::string_view body) {
+  const std::optional<Body> found = find_body(body);
+  return found && (found->kind == BodyKind::sun || found->kind == BodyKind::moon);
+}
+
+// Whole degrees and minutes under 60, both from 0; the degrees at most max_deg and the
+// angle not beyond it. `what` names the angle in the refusal ("an angle", "a latitude").
+ColumnRefusal read_degrees_minutes(std::string_view degrees_text, std::string_view minutes_text,
+                                   double max_deg, std::string_view what, DegreesMinutes& angle) {
+  const std::optional<double> degrees = read_plain_number(degrees_text);
+  const std::optional<double> minutes = read_plain_number(minutes_text);
+  if (!degrees || !minutes || *degrees < 0 || *minutes < 0 || std::floor(*degrees) != *degrees) {
+    return "is not " + std::string(what);
+  }
+  if (*minutes >= MINUTES_PER_DEGREE) return "has minutes of 60 or more";
+  if (!within_degrees(*degrees, *minutes, max_deg)) {
+    return "is over " + limit_text(max_deg) + " degrees";
+  }
+  angle = DegreesMinutes{*degrees, *minutes};
+  return {};
+}
+
+}  // namespace
+
 // utc: YYYY-MM-DDTHH:MM:SSZ, T and Z in either case, fields of one or more digits.
-Refusal read_utc(std::string_view text, CivilInstant& utc) {
-  const std::string quoted = "utc '" + echoed_text(text) + "'";
-  std::string not_a_date = quoted + " is not a date";
+ColumnRefusal read_utc(std::string_view text, CivilInstant& utc) {
+  std::string not_a_date = "is not a date";
   const std::size_t t = text.find_first_of("Tt");
   if (t == std::string_view::npos || text.empty() || upper(text.back()) != 'Z') return not_a_date;
   const std::vector<std::string_view> date = split(text.substr(0, t), '-');
@@ -106,168 +124,111 @@ Refusal read_utc(std::string_view text, CivilInstant& utc) {
     const std::optional<double> seconds = read_plain_number(time[2]);
     const std::optional<int> whole = whole_digits(time[2].substr(0, point));
     if (seconds && std::floor(*seconds) != *seconds) {
-      return quoted + " has a fraction of a second; seconds are whole";
+      return "has a fraction of a second; seconds are whole";
     }
     if (seconds && whole) second = whole;
   }
   if (!year || !month || !day || !hour || !minute || !second) return not_a_date;
   if (!is_calendar_date(*year, *month, *day)) return not_a_date;
   if (*year < FIRST_YEAR || *year > LAST_YEAR) {
-    return quoted + " is outside the almanac's years " + std::to_string(FIRST_YEAR) + " to " +
+    return "is outside the almanac's years " + std::to_string(FIRST_YEAR) + " to " +
            std::to_string(LAST_YEAR);
   }
-  if (*hour > 23 || *minute > 59 || *second > 59) return quoted + " is not a time of day";
+  if (*hour > 23 || *minute > 59 || *second > 59) return "is not a time of day";
   utc = CivilInstant{*year, *month, *day, *hour, *minute, *second};
   return {};
 }
 
-Refusal read_body(std::string_view text, std::string& body) {
-  const std::string quoted = "body '" + echoed_text(text) + "'";
+ColumnRefusal read_body(std::string_view text, std::string& body) {
   const std::optional<Body> found = find_body(text);
-  if (!found) return quoted + " is not a body the almanac knows";
-  if (found->kind == BodyKind::aries)
-    return quoted + " is a point of the sky, not a body to observe";
+  if (!found) return "is not a body the almanac knows";
+  if (found->kind == BodyKind::aries) return "is a point of the sky, not a body to observe";
   body = std::string(found->name);
   return {};
 }
 
-bool has_limbs(std::string_view body) {
-  const std::optional<Body> found = find_body(body);
-  return found && (found->kind == BodyKind::sun || found->kind == BodyKind::moon);
-}
-
-// L or U for the Sun and the Moon, '-' for every other body, nothing else.
-Refusal read_limb(std::string_view text, std::string_view body, Limb& limb) {
-  const std::string quoted = "limb '" + echoed_text(text) + "'";
+ColumnRefusal read_limb(std::string_view text, std::string_view body, Limb& limb) {
   const bool lower = same_word(text, "L");
   const bool upper_limb = same_word(text, "U");
-  if (!lower && !upper_limb && text != "-") return quoted + " is not L, U or -";
+  if (!lower && !upper_limb && text != "-") return "is not L, U or -";
   if (has_limbs(body)) {
-    if (text == "-") return quoted + " must be L or U for the " + std::string(body);
+    if (text == "-") return "must be L or U for the " + std::string(body);
     limb = lower ? Limb::lower : Limb::upper;
     return {};
   }
-  if (text != "-") return quoted + " must be - for " + std::string(body);
+  if (text != "-") return "must be - for " + std::string(body);
   limb = Limb::centre;
   return {};
 }
 
-// Whole degrees and minutes under 60, both from 0; the degrees at most max_deg and the
-// angle not beyond it. `what` names the angle in the reason ("an angle", "a latitude").
-Refusal read_degrees_minutes(std::string_view degrees_text, std::string_view minutes_text,
-                             double max_deg, const std::string& quoted, const std::string& what,
-                             DegreesMinutes& angle) {
-  const std::optional<double> degrees = read_plain_number(degrees_text);
-  const std::optional<double> minutes = read_plain_number(minutes_text);
-  if (!degrees || !minutes || *degrees < 0 || *minutes < 0 || std::floor(*degrees) != *degrees) {
-    return quoted + " is not " + what;
-  }
-  if (*minutes >= MINUTES_PER_DEGREE) return quoted + " has minutes of 60 or more";
-  if (!within_degrees(*degrees, *minutes, max_deg)) {
-    return quoted + " is over " + limit_text(max_deg) + " degrees";
-  }
-  angle = DegreesMinutes{*degrees, *minutes};
-  return {};
-}
-
 // hs: DD MM.M.
-Refusal read_hs(std::string_view text, DegreesMinutes& hs) {
-  const std::string quoted = "hs '" + echoed_text(text) + "'";
+ColumnRefusal read_hs(std::string_view text, DegreesMinutes& hs) {
   const std::vector<std::string_view> parts = words(text);
-  if (parts.size() != 2) return quoted + " is not an angle";
-  return read_degrees_minutes(parts[0], parts[1], MAX_HS_DEG, quoted, "an angle", hs);
+  if (parts.size() != 2) return "is not an angle";
+  return read_degrees_minutes(parts[0], parts[1], MAX_HS_DEG, "an angle", hs);
 }
 
 // dr_lat: DD MM.M N, dr_lon: DDD MM.M W.
-Refusal read_position_angle(std::string_view column, std::string_view text, double max_deg,
-                            std::string_view names, const std::string& what, DegreesMinutes& angle,
-                            char& name) {
-  const std::string quoted = std::string(column) + " '" + echoed_text(text) + "'";
+ColumnRefusal read_position_angle(std::string_view text, double max_deg, std::string_view names,
+                                  std::string_view what, DegreesMinutes& angle, char& name) {
   const std::vector<std::string_view> parts = words(text);
   if (parts.size() != 3 || parts[2].size() != 1 ||
       names.find(upper(parts[2][0])) == std::string_view::npos) {
-    return quoted + " is not " + what;
+    return "is not " + std::string(what);
   }
-  Refusal refusal = read_degrees_minutes(parts[0], parts[1], max_deg, quoted, what, angle);
+  ColumnRefusal refusal = read_degrees_minutes(parts[0], parts[1], max_deg, what, angle);
   if (refusal.empty()) name = upper(parts[2][0]);
   return refusal;
 }
 
-// A plain number from low to high; `unit` follows the limits in the reason.
-Refusal read_ranged(std::string_view column, std::string_view text, double low, double high,
-                    std::string_view unit, double& value) {
-  const std::string quoted = std::string(column) + " '" + echoed_text(text) + "'";
+ColumnRefusal read_ranged(std::string_view text, double low, double high, std::string_view unit,
+                          double& value) {
   const std::optional<double> number = read_plain_number(text);
-  if (!number) return quoted + " is not a number";
+  if (!number) return "is not a number";
   if (!within(*number, low, high)) {
-    return quoted + " is not from " + limit_text(low) + " to " + limit_text(high) +
-           std::string(unit);
+    return "is not from " + limit_text(low) + " to " + limit_text(high) + std::string(unit);
   }
   value = *number;
   return {};
 }
 
-Refusal read_course(std::string_view text, double& course) {
-  const std::string quoted = "course '" + echoed_text(text) + "'";
+ColumnRefusal read_course(std::string_view text, double& course) {
   const std::optional<double> number = read_plain_number(text);
-  if (!number) return quoted + " is not a number";
-  if (!within(*number, 0, MAX_COURSE_DEG)) return quoted + " is not from 000 to 360";
+  if (!number) return "is not a number";
+  if (!within(*number, 0, MAX_COURSE_DEG)) return "is not from 000 to 360";
   course = *number;
   return {};
 }
 
-Refusal read_in_fix(std::string_view text, bool& in_fix) {
+ColumnRefusal read_in_fix(std::string_view text, bool& in_fix) {
   if (same_word(text, "yes") || same_word(text, "no")) {
     in_fix = same_word(text, "yes");
     return {};
   }
-  return "in_fix '" + echoed_text(text) + "' is not yes or no";
+  return "is not yes or no";
 }
 
-}  // namespace
-
-SightLineReading read_sight_line(std::string_view line) {
-  std::vector<std::string_view> columns = split(line, '\t');
-  if (columns.size() != COLUMN_COUNT) {
-    return {std::nullopt, std::to_string(columns.size()) +
-                              (columns.size() == 1 ? " column, not " : " columns, not ") +
-                              std::to_string(COLUMN_COUNT)};
+SightLineReading read_sight_line(const LogColumns& columns, std::string_view line) {
+  std::vector<std::string_view> fields = split(line, '\t');
+  const std::size_t wanted = columns.names.size();
+  if (fields.size() != wanted) {
+    return {std::nullopt, std::to_string(fields.size()) +
+                              (fields.size() == 1 ? " column, not " : " columns, not ") +
+                              std::to_string(wanted)};
   }
-  for (std::string_view& column : columns) column = trimmed(column);
-
+  const std::span<const LogColumn> table = log_column_table();
   LoggedSight s;
-  const double max_ic = MAX_INDEX_CORRECTION_MIN;
-  // In the order of the heading, so the reason names the first column that fails.
-  const std::function<Refusal()> steps[] = {
-      [&] { return read_utc(columns[0], s.utc); },
-      [&] { return read_body(columns[1], s.body); },
-      [&] { return read_limb(columns[2], s.body, s.limb); },
-      [&] { return read_hs(columns[3], s.hs); },
-      [&] { return read_ranged("ic", columns[4], -max_ic, max_ic, " minutes", s.ic_min); },
-      [&] { return read_ranged("height_m", columns[5], 0, MAX_HEIGHT_OF_EYE_M, " m", s.height_m); },
-      [&] {
-        return read_ranged("temp_c", columns[6], MIN_TEMPERATURE_C, MAX_TEMPERATURE_C, " C",
-                           s.temp_c);
-      },
-      [&] {
-        return read_ranged("pressure_hpa", columns[7], MIN_PRESSURE_HPA, MAX_PRESSURE_HPA, " hPa",
-                           s.pressure_hpa);
-      },
-      [&] {
-        return read_position_angle("dr_lat", columns[8], MAX_LAT_DEG, "NS", "a latitude", s.dr_lat,
-                                   s.dr_lat_name);
-      },
-      [&] {
-        return read_position_angle("dr_lon", columns[9], MAX_LON_DEG, "WE", "a longitude", s.dr_lon,
-                                   s.dr_lon_name);
-      },
-      [&] { return read_course(columns[10], s.course_deg); },
-      [&] { return read_ranged("speed_kn", columns[11], 0, MAX_SPEED_KN, " kn", s.speed_kn); },
-      [&] { return read_in_fix(columns[12], s.in_fix); },
-  };
-  for (const auto& step : steps) {
-    Refusal refusal = step();
-    if (!refusal.empty()) return {std::nullopt, std::move(refusal)};
+  // In the order of the table, so the reason names the first column that fails, and a
+  // column read after another may look at it.
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    const std::size_t at = columns.places[row];
+    if (at == NO_COLUMN) continue;  // an optional column the log does without
+    const std::string_view text = trimmed(fields[at]);
+    ColumnRefusal refusal = table[row].read(text, s);
+    if (!refusal.empty()) {
+      return {std::nullopt,
+              std::string(table[row].name) + " '" + echoed_text(text) + "' " + refusal};
+    }
   }
   return {s, ""};
 }

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading one sight line of the log: its thirteen tab-separated columns, each in any plain
-// number form and within the ranges of sight_limits.h, or the reason it cannot be read,
-// naming the first column that fails and its text ("hs '31 7x.4' is not an angle").
+// Reading one sight line of the log: its tab-separated columns, in the order its heading
+// names them, each in any plain number form and within the ranges of sight_limits.h, or
+// the reason it cannot be read, naming the first column of the table that fails and its
+// text ("hs '31 7x.4' is not an angle"). Also each column's own reader, for the table.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "log_columns.h"
 #include "navigation/logged_sight.h"
+#include "navigation/sight_log.h"
 
 struct SightLineReading {
   std::optional<LoggedSight> sight;
@@ -16,4 +19,21 @@ struct SightLineReading {
 };
 
 // line: without its newline (a trailing carriage return is the caller's to take off).
-SightLineReading read_sight_line(std::string_view line);
+SightLineReading read_sight_line(const LogColumns& columns, std::string_view line);
+
+// The readers of the table's rows: each reads a column's text (blanks around it taken off)
+// and says what is wrong with it, or nothing.
+ColumnRefusal read_utc(std::string_view text, CivilInstant& utc);
+ColumnRefusal read_body(std::string_view text, std::string& body);
+// L or U for the Sun and the Moon, '-' for every other body.
+ColumnRefusal read_limb(std::string_view text, std::string_view body, Limb& limb);
+ColumnRefusal read_hs(std::string_view text, DegreesMinutes& hs);
+// A latitude or longitude, "DD MM.M N": whole degrees, minutes, one of `names`; `what`
+// names it in the refusal ("a latitude").
+ColumnRefusal read_position_angle(std::string_view text, double max_deg, std::string_view names,
+                                  std::string_view what, DegreesMinutes& angle, char& name);
+// A plain number from low to high; `unit` follows the limits in the refusal.
+ColumnRefusal read_ranged(std::string_view text, double low, double high, std::string_view unit,
+                          double& value);
+ColumnRefusal read_course(std::string_view text, double& course);
+ColumnRefusal read_in_fix(std::string_view text, bool& in_fix);

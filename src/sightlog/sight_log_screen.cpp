@@ -50,9 +50,6 @@ constexpr std::string_view ELSEWHERE = "S FILE SAVES THE SIGHTS ELSEWHERE";
 constexpr std::string_view COMMAND_PROMPT = "COMMAND ? ";
 // Work that takes longer than this shows how far it has come.
 constexpr std::chrono::milliseconds PROGRESS_AFTER{300};
-// The reason a file whose first line is not the log's is never written (the file store
-// gives it too, as its read-only reason).
-constexpr std::string_view NOT_A_LOG = "not a QUILLOR sight log";
 
 // The workings of the sights worked so far, by the sight's line: a sight is worked once
 // (the almanac's frame of its instant is most of the cost) and worked again only when it
@@ -75,7 +72,9 @@ class WorkingStore {
 struct Session {
   SightLogStore* store = nullptr;
   std::unique_ptr<SightLogStore> other;  // the store S FILE went on in
-  bool is_log = true;                    // false: the file is not a sight log
+  // Why the text is not a log this program may write (its first line, its columns): the
+  // file store gives the same reason as its own.
+  std::optional<std::string> not_a_log;
   SightLog log;
   std::vector<std::size_t> sight_lines;  // the line of each sight, by its number - 1
   std::vector<std::size_t> row_lines;    // the line each row of the list shows
@@ -91,8 +90,7 @@ struct Session {
 // Why nothing may be written to the log, or nullopt.
 std::optional<std::string> read_only_reason(const Session& s) {
   if (std::optional<std::string> reason = s.store->read_only_reason()) return reason;
-  if (!s.is_log) return std::string(NOT_A_LOG);
-  return std::nullopt;
+  return s.not_a_log;
 }
 
 const SightWorking& working_of(Session& s, const LoggedSight& sight) {
@@ -237,7 +235,7 @@ bool ask_yes(Console& console, Session& s, const std::string& question) {
 // The log as it is on disk now, with the changes not on disk yet applied to it again.
 void read_again(Session& s) {
   LogReading reading = read_sight_log(s.store->take_text());
-  s.is_log = reading.is_log;
+  s.not_a_log = std::move(reading.refusal);
   s.log = std::move(reading.log);
   for (const LogChange& change : s.pending) apply_log_change(s.log, change);
   refresh(s);
@@ -451,8 +449,8 @@ void save_as(Console& console, Session& s, const std::string& path) {
     return;
   }
   const LogReading there = read_sight_log(other->text());
-  if (!there.is_log) {
-    s.answer = "CANNOT SAVE IN " + other->name() + ": " + std::string(NOT_A_LOG);
+  if (there.refusal) {
+    s.answer = fit_row("CANNOT SAVE IN " + other->name() + ": " + *there.refusal);
     return;
   }
   const std::size_t sights = sight_indexes(there.log).size();
@@ -469,7 +467,7 @@ void save_as(Console& console, Session& s, const std::string& path) {
   }
   s.other = std::move(other);
   s.store = s.other.get();
-  s.is_log = true;
+  s.not_a_log.reset();
   s.not_saved.reset();
   s.pending.clear();
   s.answer = fit_row("SAVED AS " + s.store->name() + "; THE LOG GOES ON THERE");
@@ -548,7 +546,7 @@ void sight_log_screen(Console& console, SightLogStore& store, std::string* note)
   Session s;
   s.store = &store;
   LogReading reading = read_sight_log(store.take_text(), reading_progress(console, store.name()));
-  s.is_log = reading.is_log;
+  s.not_a_log = std::move(reading.refusal);
   s.log = std::move(reading.log);
   refresh(s);
   s.first = last_first(row_count(s));  // the newest sights in view

@@ -20,8 +20,8 @@
 #include <gtest/gtest.h>
 
 #include "e2e/support/growing_log.h"
-#include "navigation/sight_log.h"
 #include "logfile/sight_log_file.h"
+#include "navigation/sight_log.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -93,7 +93,7 @@ TEST(SightLogCrash, AKillAtAnyMomentLeavesTheOldLogOrTheNew) {
       ASSERT_EQ(text, growing_log_text(sights)) << "a torn log";
       EXPECT_GE(sights, std::max(sights_before, 1));
       const LogReading reading = read_sight_log(text);
-      EXPECT_TRUE(reading.is_log);
+      EXPECT_FALSE(reading.refusal);
       EXPECT_EQ(sight_indexes(reading.log).size(), static_cast<std::size_t>(sights));
       sights_before = sights;
     }

@@ -27,7 +27,7 @@ namespace {
 
 // A log of n sights in the log's forms (the store never reads the sights themselves).
 std::string log_text(int sights) {
-  std::string text = std::string(LOG_FIRST_LINE) + "\n" + std::string(LOG_COLUMNS) + "\n";
+  std::string text = log_heading();
   for (int i = 0; i < sights; ++i) {
     text +=
         "2026-12-24T06:1" + std::to_string(i % 10) +
@@ -198,6 +198,21 @@ TEST(FileSightLogStore, AFileThatIsNotALogIsReadOnly) {
   EXPECT_EQ(store->read_only_reason(), "not a QUILLOR sight log");
   EXPECT_EQ(store->save(log_text(1)), "not a QUILLOR sight log");
   EXPECT_EQ(read_file(tmp / "sights.tsv"), shopping);
+}
+
+// A log whose heading lacks a column the table requires is only read: the reason says
+// which, nothing is written and no lock file is made.
+TEST(FileSightLogStore, ALogWithoutARequiredColumnIsReadOnlyWithTheReason) {
+  TemporaryFolder tmp;
+  std::string text = log_text(1);
+  text.replace(text.find("\tdr_lon"), 7, "");
+  write_file(tmp / "sights.tsv", text);
+  std::unique_ptr<FileSightLogStore> store = open_store(tmp / "sights.tsv");
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->read_only_reason(), "the heading has no column dr_lon");
+  EXPECT_EQ(store->save(log_text(2)), "the heading has no column dr_lon");
+  EXPECT_EQ(read_file(tmp / "sights.tsv"), text);
+  EXPECT_EQ(folder_names(tmp.path()), std::vector<std::string>{"sights.tsv"});
 }
 
 // Root may write any file; the log without its owner's write bit is still never replaced,

@@ -14,7 +14,10 @@
 
 namespace {
 
-const std::string HEADING = std::string(LOG_FIRST_LINE) + "\n" + std::string(LOG_COLUMNS) + "\n";
+const std::string HEADING = log_heading();
+// The column line of a new log, without its newline.
+const std::string COLUMNS =
+    HEADING.substr(LOG_FIRST_LINE.size() + 1, HEADING.size() - LOG_FIRST_LINE.size() - 2);
 
 // The forms of the log's table, one column each.
 const std::string SIRIUS_LINE =
@@ -70,7 +73,7 @@ void expect_same_sight(const LoggedSight& a, const LoggedSight& b) {
 // The one line of a log made of the heading and `line`.
 LogLine only_line(const std::string& line) {
   const LogReading reading = read_sight_log(HEADING + line + "\n");
-  EXPECT_TRUE(reading.is_log);
+  EXPECT_FALSE(reading.refusal);
   EXPECT_EQ(reading.log.lines.size(), 1U);
   return reading.log.lines.empty() ? LogLine{} : reading.log.lines.front();
 }
@@ -97,8 +100,9 @@ std::string with_column(std::size_t column, const std::string& text) {
 
 TEST(SightLine, WritesTheFormsOfTheLogsTable) {
   EXPECT_EQ(sight_line(sirius()), SIRIUS_LINE);
-  EXPECT_EQ(write_sight_log(SightLog{{LogLine{LogLineKind::sight, sirius(), "", "", 0, 0}}, ""}),
-            HEADING + SIRIUS_LINE + "\n");
+  SightLog log;
+  add_sight(log, sirius());
+  EXPECT_EQ(write_sight_log(log), HEADING + SIRIUS_LINE + "\n");
 }
 
 TEST(SightLine, PadsDegreesAndWritesEveryDecimalTyped) {
@@ -143,7 +147,7 @@ class EveryFieldSurvives : public ::testing::TestWithParam<RoundTripCase> {};
 TEST_P(EveryFieldSurvives, AWriteAndARead) {
   const LoggedSight& sight = GetParam().sight;
   const LogReading reading = read_sight_log(HEADING + sight_line(sight) + "\n");
-  ASSERT_TRUE(reading.is_log);
+  ASSERT_FALSE(reading.refusal);
   ASSERT_EQ(reading.log.lines.size(), 1U);
   ASSERT_EQ(reading.log.lines[0].kind, LogLineKind::sight) << reading.log.lines[0].reason;
   expect_same_sight(reading.log.lines[0].sight, sight);
@@ -358,7 +362,7 @@ TEST(SightLog, NumbersSightsAndCountsFileLines) {
   const std::string text = HEADING + "# evening stars\n" + SIRIUS_LINE + "\n\nbad line\n" +
                            with_column(1, "VEGA") + "\n";
   const LogReading reading = read_sight_log(text);
-  ASSERT_TRUE(reading.is_log);
+  ASSERT_FALSE(reading.refusal);
   ASSERT_EQ(reading.log.lines.size(), 5U);
   EXPECT_EQ(reading.log.lines[0].kind, LogLineKind::comment);
   EXPECT_EQ(reading.log.lines[2].kind, LogLineKind::comment);  // the blank line
@@ -407,10 +411,9 @@ TEST(SightLog, ACommentStaysAboveItsSightThroughAnEditAndADeletion) {
 }
 
 TEST(SightLog, AFileWrittenWithCarriageReturnsIsRead) {
-  const LogReading reading =
-      read_sight_log(std::string(LOG_FIRST_LINE) + "\r\n" + std::string(LOG_COLUMNS) +
-                     "\r\n# note\r\n" + SIRIUS_LINE + "\r\n");
-  ASSERT_TRUE(reading.is_log);
+  const LogReading reading = read_sight_log(std::string(LOG_FIRST_LINE) + "\r\n" + COLUMNS +
+                                            "\r\n# note\r\n" + SIRIUS_LINE + "\r\n");
+  ASSERT_FALSE(reading.refusal);
   ASSERT_EQ(reading.log.lines.size(), 2U);
   EXPECT_EQ(reading.log.lines[0].text, "# note\r");  // kept as it was
   ASSERT_EQ(reading.log.lines[1].kind, LogLineKind::sight) << reading.log.lines[1].reason;
@@ -431,7 +434,7 @@ class TheFirstLines : public ::testing::TestWithParam<NotALogCase> {};
 
 TEST_P(TheFirstLines, DecideWhetherItIsALog) {
   const LogReading reading = read_sight_log(GetParam().text);
-  EXPECT_EQ(reading.is_log, GetParam().is_log);
+  EXPECT_EQ(!reading.refusal, GetParam().is_log);
   EXPECT_TRUE(reading.log.lines.empty());
 }
 
@@ -441,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotALogCase{"empty", "", true}, NotALogCase{"the_heading_alone", HEADING, true},
         NotALogCase{"the_first_line_alone", std::string(LOG_FIRST_LINE), true},
         NotALogCase{"a_blank_line", "\n", false},
-        NotALogCase{"another_version", "# QUILLOR sight log 2\n" + std::string(LOG_COLUMNS), false},
+        NotALogCase{"another_version", "# QUILLOR sight log 2\n" + COLUMNS, false},
         NotALogCase{"a_table", "utc\tbody\n2026-12-24T06:12:30Z\tSIRIUS\n", false},
         NotALogCase{"other_columns",
                     std::string(LOG_FIRST_LINE) + "\nutc\tbody\tlimb\ths\n" + SIRIUS_LINE, false}),

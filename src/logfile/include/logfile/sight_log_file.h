@@ -35,7 +35,6 @@
 #include "sightlog/sight_log_store.h"
 
 inline constexpr std::string_view LOCKED_REASON = "the log is locked by another QUILLOR";
-inline constexpr std::string_view NOT_A_LOG_REASON = "not a QUILLOR sight log";
 inline constexpr std::string_view READ_ONLY_FILE_REASON = "the file is read-only";
 inline constexpr std::string_view HARD_LINK_REASON =
     "the file has another name (a hard link), which a save would part from it";
