@@ -33,6 +33,19 @@ void erase_echo(Console& console, const std::string& line) {
 }
 
 using KeyHandler = std::function<void(std::string_view key)>;
+using IdleWork = std::function<bool()>;
+
+// The next key; while none is waiting, the idle work goes on a piece at a time.
+std::string next_key(Console& console, const IdleWork* on_idle) {
+  if (on_idle != nullptr) {
+    present(console);
+    for (bool more = true; more; more = (*on_idle)()) {
+      std::string key = console.terminal.poll_key();
+      if (!key.empty()) return key;
+    }
+  }
+  return wait_key(console);
+}
 
 // Hands a key the line leaves alone to the screen's handler, and puts the cursor and the
 // region back at the echo afterwards.
@@ -53,10 +66,11 @@ void pass_key(Console& console, const KeyHandler& on_key, std::string_view key) 
 // arrives and stop_at_escape is set, the echo then taken back; the line is not ended. A key
 // the line leaves alone goes to on_other_key when there is one.
 std::optional<std::string> edit_line(Console& console, bool stop_at_escape,
-                                     const KeyHandler* on_other_key = nullptr) {
+                                     const KeyHandler* on_other_key = nullptr,
+                                     const IdleWork* on_idle = nullptr) {
   std::string line;
   while (true) {
-    std::string key = wait_key(console);
+    std::string key = next_key(console, on_idle);
     if (key == KEY_ENTER_TEXT) return line;
     if (key == KEY_ESCAPE_TEXT && stop_at_escape) {
       erase_echo(console, line);
@@ -180,6 +194,11 @@ std::optional<std::string> read_line_or_escape(Console& console) {
 
 std::optional<std::string> read_line_or_escape(Console& console, const KeyHandler& on_key) {
   return edit_line(console, true, &on_key);
+}
+
+std::optional<std::string> read_line_or_escape(Console& console, const KeyHandler& on_key,
+                                               const IdleWork& on_idle) {
+  return edit_line(console, true, &on_key, &on_idle);
 }
 
 void ask_number(Console& console, std::string_view prompt, double& value) {

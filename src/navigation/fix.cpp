@@ -26,17 +26,16 @@ void plot_lop(FixSight& fs) {
   fs.zn_deg = r.worked.zn;
 }
 
-}  // namespace
-
-FixResult compute_fix(const SightLog& log, double window_hours, const SightWorker& work) {
+// The fix of these sights (in log order, each with its number in the log).
+FixResult fix_of(const std::vector<LoggedSight>& sights, const std::vector<int>& numbers,
+                 double window_hours, const SightWorker& work) {
   FixResult result;
-  const std::vector<std::size_t> indexes = sight_indexes(log);
   std::vector<double> times_s;
   double newest_s = -std::numeric_limits<double>::infinity();
-  for (std::size_t n = 0; n < indexes.size(); ++n) {
-    const LoggedSight& sight = log.lines[indexes[n]].sight;
+  for (std::size_t n = 0; n < sights.size(); ++n) {
+    const LoggedSight& sight = sights[n];
     FixSight fs;
-    fs.number = static_cast<int>(n) + 1;
+    fs.number = numbers[n];
     SightWorking working = work ? work(sight) : work_logged_sight(sight);
     fs.worked = std::move(working.worked);
     if (fs.worked) plot_lop(fs);
@@ -53,7 +52,7 @@ FixResult compute_fix(const SightLog& log, double window_hours, const SightWorke
     result.sights.push_back(std::move(fs));
   }
 
-  // The sights in the fix, by UT (those of one instant in log order).
+  // The sights in the fix, by UT (those of one instant in log order), each with its place.
   std::vector<SightInFix> in_fix;
   for (std::size_t n = 0; n < result.sights.size(); ++n) {
     FixSight& fs = result.sights[n];
@@ -70,20 +69,18 @@ FixResult compute_fix(const SightLog& log, double window_hours, const SightWorke
 
   // The DR is the last sight's in the fix, or the latest sight's when none is.
   if (!in_fix.empty()) {
-    const std::size_t last = static_cast<std::size_t>(in_fix.back().sight->number - 1);
-    result.dr = {dr_lat_deg(log.lines[indexes[last]].sight),
-                 dr_lon_deg(log.lines[indexes[last]].sight)};
-  } else if (!indexes.empty()) {
+    const auto last = static_cast<std::size_t>(in_fix.back().sight - result.sights.data());
+    result.dr = {dr_lat_deg(sights[last]), dr_lon_deg(sights[last])};
+  } else if (!sights.empty()) {
     std::size_t latest = 0;
     for (std::size_t n = 1; n < times_s.size(); ++n) {
       if (times_s[n] >= times_s[latest]) latest = n;
     }
-    result.dr = {dr_lat_deg(log.lines[indexes[latest]].sight),
-                 dr_lon_deg(log.lines[indexes[latest]].sight)};
+    result.dr = {dr_lat_deg(sights[latest]), dr_lon_deg(sights[latest])};
   }
 
   // Each sight's run to the last, and its LOP advanced by it.
-  const ShipTrack track = ship_track(log);
+  const ShipTrack track = ship_track(sights);
   const double last_h = in_fix.empty() ? 0 : in_fix.back().time_h;
   for (const SightInFix& s : in_fix) {
     FixSight& fs = *s.sight;
@@ -118,47 +115,42 @@ FixResult compute_fix(const SightLog& log, double window_hours, const SightWorke
   return result;
 }
 
-WindowFix compute_window_fix(const SightLog& log, const std::vector<std::size_t>& sight_lines,
-                             double window_hours, const SightWorker& work) {
+}  // namespace
+
+FixResult compute_fix(const SightLog& log, double window_hours, const SightWorker& work) {
+  std::vector<LoggedSight> sights;
+  std::vector<int> numbers;
+  sights.reserve(log.sight_count());
+  numbers.reserve(log.sight_count());
+  for (std::size_t index = 0; index < log.line_count(); ++index) {
+    if (log.line(index).kind != LogLineKind::sight) continue;
+    sights.push_back(log.sight(index));
+    numbers.push_back(static_cast<int>(sights.size()));
+  }
+  return fix_of(sights, numbers, window_hours, work);
+}
+
+WindowFix compute_window_fix(const SightLog& log, double window_hours, const SightWorker& work) {
   WindowFix window;
   window.start_s = std::numeric_limits<double>::infinity();
-  // The sights in the fix, newest first as they come off the heap, until one can be worked.
-  std::vector<std::pair<double, std::size_t>> marked;
-  std::vector<double> times_s(sight_lines.size());
-  for (std::size_t n = 0; n < sight_lines.size(); ++n) {
-    const LoggedSight& sight = log.lines[sight_lines[n]].sight;
-    times_s[n] = utc_seconds(sight.utc);
-    if (sight.in_fix) marked.emplace_back(times_s[n], n);
+  // The sights in the fix, newest first, until one can be worked.
+  log.visit_marked_newest_first([&](std::size_t index) {
+    if (!work(log.sight(index)).worked) return false;
+    window.start_s = log.line(index).utc_s - window_hours * 3600;
+    return true;
+  });
+  // The sights of the window in log order; without one, the newest sight alone, for its DR.
+  std::vector<std::size_t> chosen = log.sights_since(window.start_s);
+  if (chosen.empty()) {
+    if (const std::optional<std::size_t> newest = log.newest_sight()) chosen.push_back(*newest);
   }
-  std::make_heap(marked.begin(), marked.end());
-  while (!marked.empty()) {
-    std::pop_heap(marked.begin(), marked.end());
-    const std::size_t n = marked.back().second;
-    marked.pop_back();
-    if (work(log.lines[sight_lines[n]].sight).worked) {
-      window.start_s = times_s[n] - window_hours * 3600;
-      break;
-    }
+  std::vector<LoggedSight> sights;
+  std::vector<int> numbers;
+  for (std::size_t index : chosen) {
+    sights.push_back(log.sight(index));
+    numbers.push_back(static_cast<int>(log.number_of(index)));
   }
-  // The sights of the window in log order; without one, the latest sight alone, for its DR.
-  std::vector<std::size_t> chosen;
-  for (std::size_t n = 0; n < sight_lines.size(); ++n) {
-    if (times_s[n] >= window.start_s) chosen.push_back(n);
-  }
-  if (chosen.empty() && !sight_lines.empty()) {
-    std::size_t latest = 0;
-    for (std::size_t n = 1; n < times_s.size(); ++n) {
-      if (times_s[n] >= times_s[latest]) latest = n;
-    }
-    chosen.push_back(latest);
-  }
-  SightLog part;
-  part.lines.reserve(chosen.size());
-  for (std::size_t n : chosen) part.lines.push_back(log.lines[sight_lines[n]]);
-  window.fix = compute_fix(part, window_hours, work);
-  for (FixSight& fs : window.fix.sights) {
-    fs.number = static_cast<int>(chosen[static_cast<std::size_t>(fs.number - 1)]) + 1;
-  }
+  window.fix = fix_of(sights, numbers, window_hours, work);
   return window;
 }
 

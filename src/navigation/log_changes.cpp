@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ship_track.h"
 #include "sight_line_reading.h"
 
 namespace {
@@ -13,8 +14,12 @@ constexpr std::string_view RECOVERY_HEADING = "# QUILLOR changes not saved in ";
 constexpr std::string_view REPLACES = "# REPLACES: ";
 constexpr std::string_view DELETES = "# DELETES: ";
 
-bool holds(const LogLine& line, const std::string& wanted) {
-  return line.kind == LogLineKind::sight && sight_line(line.sight) == wanted;
+// Whether the line holds the sight: its instant first, which the log keeps for every line,
+// then the whole sight, read from the line.
+bool holds(const SightLog& log, std::size_t index, double utc_s, const std::string& wanted) {
+  const LogLine& line = log.line(index);
+  return line.kind == LogLineKind::sight && line.utc_s == utc_s &&
+         sight_line(log.sight(index)) == wanted;
 }
 
 std::optional<LoggedSight> sight_after(const LogColumns& columns, std::string_view text,
@@ -27,31 +32,32 @@ std::optional<LoggedSight> sight_after(const LogColumns& columns, std::string_vi
 
 std::size_t line_of_sight(const SightLog& log, const LoggedSight& sight, std::size_t near_index) {
   const std::string wanted = sight_line(sight);
-  const std::size_t count = log.lines.size();
+  const double utc_s = utc_seconds(sight.utc);
+  const std::size_t count = log.line_count();
   const std::size_t start = std::min(near_index, count);
   // Outwards from where it stood: after an edit elsewhere it is usually still there.
   for (std::size_t step = 0; step <= count; ++step) {
-    if (start + step < count && holds(log.lines[start + step], wanted)) return start + step;
-    if (step > 0 && step <= start && holds(log.lines[start - step], wanted)) return start - step;
+    if (start + step < count && holds(log, start + step, utc_s, wanted)) return start + step;
+    if (step > 0 && step <= start && holds(log, start - step, utc_s, wanted)) return start - step;
   }
   return count;
 }
 
 ChangeApplied apply_log_change(SightLog& log, const LogChange& change) {
   if (change.kind == LogChangeKind::add) {
-    add_sight(log, change.sight);
+    log.add_sight(change.sight);
     return ChangeApplied::as_made;
   }
   const std::size_t at = line_of_sight(log, change.was, change.line_index);
-  if (at == log.lines.size()) {
+  if (at == log.line_count()) {
     if (change.kind == LogChangeKind::remove) return ChangeApplied::already_gone;
-    add_sight(log, change.sight);  // nothing typed is lost
+    log.add_sight(change.sight);  // nothing typed is lost
     return ChangeApplied::added_anew;
   }
   if (change.kind == LogChangeKind::remove) {
-    log.lines.erase(log.lines.begin() + static_cast<std::ptrdiff_t>(at));
+    log.remove_sight(at);
   } else {
-    replace_sight(log, at, change.sight);  // the columns this program does not know kept
+    log.replace_sight(at, change.sight);  // the columns this program does not know kept
   }
   return ChangeApplied::as_made;
 }
@@ -84,23 +90,24 @@ std::string recovery_text(std::span<const LogChange> changes, std::string_view f
 std::vector<LogChange> read_recovery(std::string_view text) {
   std::vector<LogChange> changes;
   const LogReading reading = read_sight_log(std::string(text));
-  if (reading.refusal || reading.log.lines.empty() ||
-      reading.log.lines.front().text.substr(0, RECOVERY_HEADING.size()) != RECOVERY_HEADING) {
+  const SightLog& log = reading.log;
+  if (reading.refusal || log.line_count() == 0 ||
+      log.text(0).substr(0, RECOVERY_HEADING.size()) != RECOVERY_HEADING) {
     return changes;
   }
   std::optional<LoggedSight> replaced;
-  for (const LogLine& line : reading.log.lines) {
-    if (line.kind == LogLineKind::sight) {
+  for (std::size_t index = 0; index < log.line_count(); ++index) {
+    const LogLineKind kind = log.line(index).kind;
+    if (kind == LogLineKind::sight) {
       LogChange change;
       change.kind = replaced ? LogChangeKind::replace : LogChangeKind::add;
       if (replaced) change.was = *replaced;
-      change.sight = line.sight;
+      change.sight = log.sight(index);
       changes.push_back(std::move(change));
       replaced.reset();
-    } else if (line.kind == LogLineKind::comment) {
-      replaced = sight_after(reading.log.columns, line.text, REPLACES);
-      if (std::optional<LoggedSight> deleted =
-              sight_after(reading.log.columns, line.text, DELETES)) {
+    } else if (kind == LogLineKind::comment) {
+      replaced = sight_after(log.columns(), log.text(index), REPLACES);
+      if (std::optional<LoggedSight> deleted = sight_after(log.columns(), log.text(index), DELETES)) {
         LogChange change;
         change.kind = LogChangeKind::remove;
         change.was = *deleted;

@@ -15,6 +15,7 @@
 #include "almanac/plain_number.h"
 #include "log_number.h"
 #include "navigation/sight_limits.h"
+#include "ship_track.h"
 
 namespace {
 
@@ -231,4 +232,10 @@ SightLineReading read_sight_line(const LogColumns& columns, std::string_view lin
     }
   }
   return {s, ""};
+}
+
+std::optional<SightFigures> sight_figures(const LogColumns& columns, std::string_view line) {
+  const SightLineReading reading = read_sight_line(columns, line);
+  if (!reading.sight) return std::nullopt;
+  return SightFigures{utc_seconds(reading.sight->utc), reading.sight->in_fix};
 }

@@ -21,6 +21,14 @@ struct SightLineReading {
 // line: without its newline (a trailing carriage return is the caller's to take off).
 SightLineReading read_sight_line(const LogColumns& columns, std::string_view line);
 
+// What the reading of a whole log keeps of a sight line that can be read: its instant
+// (utc_seconds) and whether it is in the fix; nullopt for a line read_sight_line refuses.
+struct SightFigures {
+  double utc_s = 0;
+  bool in_fix = false;
+};
+std::optional<SightFigures> sight_figures(const LogColumns& columns, std::string_view line);
+
 // The readers of the table's rows: each reads a column's text (blanks around it taken off)
 // and says what is wrong with it, or nothing.
 ColumnRefusal read_utc(std::string_view text, CivilInstant& utc);

@@ -10,6 +10,7 @@
 
 #include "almanac/echoed_text.h"
 #include "log_columns.h"
+#include "ship_track.h"
 #include "sight_line_reading.h"
 
 namespace {
@@ -101,33 +102,6 @@ LogHeading read_heading(std::string_view text) {
   return heading;
 }
 
-LogLine read_line(const LogColumns& columns, std::string_view line) {
-  LogLine read;
-  if (blank(line) || line.front() == '#') {
-    read.kind = LogLineKind::comment;
-    read.text = std::string(line);
-    return read;
-  }
-  SightLineReading reading = read_sight_line(columns, without_return(line));
-  if (!reading.sight) {
-    read.kind = LogLineKind::unreadable;
-    read.text = std::string(line);
-    read.reason = std::move(reading.reason);
-    return read;
-  }
-  read.kind = LogLineKind::sight;
-  read.sight = std::move(*reading.sight);
-  return read;
-}
-
-// The text of a line: a sight's as read or as written since, anything else's as it was.
-std::string_view line_text(const SightLog& log, const LogLine& line) {
-  if (line.kind == LogLineKind::sight && line.source_length > 0) {
-    return std::string_view(log.source).substr(line.source_at, line.source_length);
-  }
-  return line.text;
-}
-
 // The texts between the tabs of a line.
 std::vector<std::string_view> fields_of(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -139,6 +113,8 @@ std::vector<std::string_view> fields_of(std::string_view line) {
     start = end + 1;
   }
 }
+
+constexpr std::string_view NEWLINE = "\n";
 
 }  // namespace
 
@@ -165,7 +141,12 @@ std::optional<std::string> log_heading_refusal(std::string_view text) {
   return read_heading(text).refusal;
 }
 
-LogReading read_sight_log(std::string text, const std::function<void(double)>& progress) {
+// The reading of a text into a log: the one place that fills a log's lines from a text.
+struct LogReader {
+  static LogReading read(std::string text, const std::function<void(double)>& progress);
+};
+
+LogReading LogReader::read(std::string text, const std::function<void(double)>& progress) {
   LogReading reading;
   LogHeading heading = read_heading(text);
   if (heading.refusal) {
@@ -173,73 +154,232 @@ LogReading read_sight_log(std::string text, const std::function<void(double)>& p
     return reading;
   }
   SightLog& log = reading.log;
-  log.columns = std::move(heading.columns);
-  log.source = std::move(text);
-  const std::string_view all = log.source;
+  log.columns_ = std::move(heading.columns);
+  log.heading_ = log_heading(log.columns_);
+  log.source_ = std::move(text);
+  log.body_at_ = heading.body_at;
+  const std::string_view all = log.source_;
   // Room for every line, and for a few more sights typed, so that neither the reading nor
   // the first sights typed move the whole log.
-  const auto count = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
-  log.lines.reserve(count + count / 64 + 16);
+  const auto count = static_cast<std::size_t>(std::count(all.begin() + static_cast<std::ptrdiff_t>(log.body_at_), all.end(), '\n')) + 1;
+  log.lines_.reserve(count + count / 64 + 16);
+  std::vector<std::uint8_t> sights;
+  std::vector<std::uint8_t> rows;
+  sights.reserve(count);
+  rows.reserve(count);
   constexpr std::size_t PROGRESS_EVERY = 16384;
-  std::size_t number = 0;
-  for (std::size_t start = heading.body_at; start < all.size(); ++number) {
+  for (std::size_t start = log.body_at_; start < all.size();) {
     std::size_t end = all.find('\n', start);
     if (end == std::string_view::npos) end = all.size();
-    LogLine line = read_line(log.columns, all.substr(start, end - start));
-    if (line.kind == LogLineKind::sight) {
-      line.source_at = start;
-      line.source_length = static_cast<std::uint32_t>(end - start);
+    const std::string_view text_of_line = all.substr(start, end - start);
+    LogLine line;
+    line.at = start;
+    line.length = end - start;
+    if (blank(text_of_line) || text_of_line.front() == '#') {
+      line.kind = LogLineKind::comment;
+    } else if (const std::optional<SightFigures> sight =
+                   sight_figures(log.columns_, without_return(text_of_line))) {
+      line.kind = LogLineKind::sight;
+      line.utc_s = sight->utc_s;
+      line.in_fix = sight->in_fix;
+      log.read_times_.emplace_back(line.utc_s, log.lines_.size());
+      if (line.in_fix) log.read_marked_times_.emplace_back(line.utc_s, log.lines_.size());
+    } else {
+      line.kind = LogLineKind::unreadable;
+      log.unreadable_.push_back(log.lines_.size());
     }
-    log.lines.push_back(std::move(line));
+    sights.push_back(line.kind == LogLineKind::sight ? 1 : 0);
+    rows.push_back(line.kind == LogLineKind::comment ? 0 : 1);
+    log.lines_.push_back(line);
     start = end + 1;
-    if (progress && number % PROGRESS_EVERY == PROGRESS_EVERY - 1) {
+    if (progress && log.lines_.size() % PROGRESS_EVERY == 0) {
       progress(static_cast<double>(start) / static_cast<double>(all.size()));
     }
   }
-  log.lines.shrink_to_fit();
-  log.lines.reserve(log.lines.size() + log.lines.size() / 64 + 16);
+  log.read_count_ = log.lines_.size();
+  log.sights_.assign(sights);
+  log.rows_.assign(rows);
+  log.present_.assign(std::vector<std::uint8_t>(log.lines_.size(), 1));
+  for (LineCounts* counts : {&log.sights_, &log.rows_, &log.present_}) {
+    counts->reserve(log.lines_.capacity());
+  }
+  // A log is written in time order as a rule: sorting it then is a pass.
+  std::sort(log.read_times_.begin(), log.read_times_.end());
+  std::sort(log.read_marked_times_.begin(), log.read_marked_times_.end());
   return reading;
 }
 
-std::string write_sight_log(const SightLog& log) {
-  std::string text = log_heading(log.columns);
-  std::size_t size = text.size();
-  for (const LogLine& line : log.lines) size += line.source_length + line.text.size() + 128;
-  text.reserve(size);
-  for (const LogLine& line : log.lines) {
-    if (line.kind == LogLineKind::sight && line.source_length == 0 && line.text.empty()) {
-      text += sight_line(log.columns, line.sight);
-    } else {
-      text += line_text(log, line);
-    }
-    text += '\n';
+LogReading read_sight_log(std::string text, const std::function<void(double)>& progress) {
+  return LogReader::read(std::move(text), progress);
+}
+
+SightLog::SightLog() : heading_(log_heading(columns_)) {}
+
+std::string_view SightLog::text(std::size_t index) const {
+  const LogLine& line = lines_[index];
+  return std::string_view(line.added ? added_ : source_).substr(line.at, line.length);
+}
+
+LoggedSight SightLog::sight(std::size_t index) const {
+  return read_sight_line(columns_, without_return(text(index))).sight.value_or(LoggedSight{});
+}
+
+std::string SightLog::reason(std::size_t index) const {
+  return read_sight_line(columns_, without_return(text(index))).reason;
+}
+
+int SightLog::file_line_number(std::size_t index) const {
+  // The first line below the heading is the file's third.
+  return static_cast<int>(present_.before(index)) + 3;
+}
+
+bool SightLog::read_entry_holds(const TimeEntry& entry) const {
+  const LogLine& line = lines_[entry.second];
+  return line.kind == LogLineKind::sight && !line.added;
+}
+
+void SightLog::visit_marked_newest_first(const std::function<bool(std::size_t)>& take) const {
+  auto read = read_marked_times_.rbegin();
+  auto made = new_marked_times_.rbegin();
+  while (true) {
+    while (read != read_marked_times_.rend() && !read_entry_holds(*read)) ++read;
+    const bool read_left = read != read_marked_times_.rend();
+    const bool made_left = made != new_marked_times_.rend();
+    if (!read_left && !made_left) return;
+    const TimeEntry entry = !made_left || (read_left && *made < *read) ? *read++ : *made++;
+    if (take(entry.second)) return;
   }
-  return text;
 }
 
-void add_sight(SightLog& log, const LoggedSight& sight) {
+std::vector<std::size_t> SightLog::sights_since(double start_s) const {
+  std::vector<std::size_t> found;
+  const TimeEntry from{start_s, 0};
+  for (auto it = std::lower_bound(read_times_.begin(), read_times_.end(), from);
+       it != read_times_.end(); ++it) {
+    if (read_entry_holds(*it)) found.push_back(it->second);
+  }
+  for (auto it = new_times_.lower_bound(from); it != new_times_.end(); ++it) {
+    found.push_back(it->second);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::optional<std::size_t> SightLog::newest_sight() const {
+  std::optional<TimeEntry> newest;
+  for (auto it = read_times_.rbegin(); it != read_times_.rend(); ++it) {
+    if (read_entry_holds(*it)) {
+      newest = *it;
+      break;
+    }
+  }
+  if (!new_times_.empty() && (!newest || *newest < *new_times_.rbegin())) {
+    newest = *new_times_.rbegin();
+  }
+  if (!newest) return std::nullopt;
+  return newest->second;
+}
+
+SightLog::Span SightLog::add_text(std::string_view line) {
+  const Span span{added_.size(), line.size()};
+  added_ += line;
+  return span;
+}
+
+// A line made or changed since the reading, into the sets of the sights by time (add) or
+// out of them.
+void SightLog::index_time(std::size_t index, bool add) {
+  const LogLine& line = lines_[index];
+  if (line.kind != LogLineKind::sight || !line.added) return;
+  const TimeEntry entry{line.utc_s, index};
+  if (add) {
+    new_times_.insert(entry);
+    if (line.in_fix) new_marked_times_.insert(entry);
+  } else {
+    new_times_.erase(entry);
+    new_marked_times_.erase(entry);
+  }
+}
+
+std::size_t SightLog::add_sight(const LoggedSight& sight) {
+  const Span span = add_text(sight_line(columns_, sight));
   LogLine line;
+  line.at = span.at;
+  line.length = span.length;
+  line.utc_s = utc_seconds(sight.utc);
   line.kind = LogLineKind::sight;
-  line.sight = sight;
-  line.text = sight_line(log.columns, sight);
-  log.lines.push_back(std::move(line));
+  line.added = true;
+  line.in_fix = sight.in_fix;
+  lines_.push_back(line);
+  sights_.push_back(true);
+  rows_.push_back(true);
+  present_.push_back(true);
+  index_time(lines_.size() - 1, true);
+  return lines_.size() - 1;
 }
 
-void replace_sight(SightLog& log, std::size_t index, const LoggedSight& sight) {
-  LogLine& line = log.lines[index];
-  std::string text = sight_line(log.columns, sight, without_return(line_text(log, line)));
-  line.kind = LogLineKind::sight;
-  line.sight = sight;
-  line.text = std::move(text);
-  line.reason.clear();
-  line.source_length = 0;
+void SightLog::replace_sight(std::size_t index, const LoggedSight& sight) {
+  const std::string text_now = sight_line(columns_, sight, without_return(text(index)));
+  LogLine& line = lines_[index];
+  if (index < read_count_ && !line.added) changed_.emplace(index, Span{line.at, line.length});
+  index_time(index, false);
+  const Span span = add_text(text_now);
+  line.at = span.at;
+  line.length = span.length;
+  line.utc_s = utc_seconds(sight.utc);
+  line.added = true;
+  line.in_fix = sight.in_fix;
+  index_time(index, true);
+}
+
+void SightLog::remove_sight(std::size_t index) {
+  LogLine& line = lines_[index];
+  if (index < read_count_ && !line.added) changed_.emplace(index, Span{line.at, line.length});
+  index_time(index, false);
+  line.kind = LogLineKind::removed;
+  sights_.change(index, -1);
+  rows_.change(index, -1);
+  present_.change(index, -1);
+}
+
+std::vector<std::string_view> SightLog::pieces() const {
+  const std::string_view source = source_;
+  std::vector<std::string_view> pieces = {heading_};
+  std::size_t from = body_at_;  // the first byte of the text read not written yet
+  const auto lines_as_read = [&](std::size_t to) {
+    if (to > from) pieces.push_back(source.substr(from, to - from));
+  };
+  for (const auto& [index, was] : changed_) {
+    lines_as_read(was.at);
+    from = std::min<std::size_t>(was.at + was.length + 1, source.size());
+    if (lines_[index].kind != LogLineKind::removed) {
+      pieces.push_back(text(index));
+      pieces.push_back(NEWLINE);
+    }
+  }
+  lines_as_read(source.size());
+  // The last line read may have had no newline of its own.
+  if (from < source.size() && source.back() != '\n') pieces.push_back(NEWLINE);
+  for (std::size_t index = read_count_; index < lines_.size(); ++index) {
+    if (lines_[index].kind == LogLineKind::removed) continue;
+    pieces.push_back(text(index));
+    pieces.push_back(NEWLINE);
+  }
+  return pieces;
+}
+
+std::string write_sight_log(const SightLog& log) {
+  std::string text;
+  for (std::string_view piece : log.pieces()) text += piece;
+  return text;
 }
 
 std::string sight_line(const LoggedSight& sight) {
   std::string line;
-  for (const LogColumn& column : log_column_table()) {
-    if (!line.empty()) line += '\t';
-    line += column.write(sight);
+  const std::span<const LogColumn> table = log_column_table();
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    if (row > 0) line += '\t';
+    line += table[row].write(sight);
   }
   return line;
 }
@@ -260,15 +400,3 @@ std::string sight_line(const LogColumns& columns, const LoggedSight& sight,
   return line;
 }
 
-int file_line_number(std::size_t index) {
-  // The first line of log.lines is the file's third.
-  return static_cast<int>(index) + 3;
-}
-
-std::vector<std::size_t> sight_indexes(const SightLog& log) {
-  std::vector<std::size_t> indexes;
-  for (std::size_t i = 0; i < log.lines.size(); ++i) {
-    if (log.lines[i].kind == LogLineKind::sight) indexes.push_back(i);
-  }
-  return indexes;
-}

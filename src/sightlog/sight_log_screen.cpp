@@ -64,6 +64,7 @@ class WorkingStore {
     // The one place the screen has a sight worked.
     return workings_.emplace(std::move(key), work_logged_sight(sight)).first->second;
   }
+  bool has(const LoggedSight& sight) const { return workings_.contains(sight_line(sight)); }
 
  private:
   std::unordered_map<std::string, SightWorking> workings_;
@@ -76,14 +77,13 @@ struct Session {
   // file store gives the same reason as its own.
   std::optional<std::string> not_a_log;
   SightLog log;
-  std::vector<std::size_t> sight_lines;  // the line of each sight, by its number - 1
-  std::vector<std::size_t> row_lines;    // the line each row of the list shows
   WorkingStore workings;
   WindowFix window;  // the fix, of the sights of its window only
   double window_hours = FIX_WINDOW_HOURS;
   std::optional<std::string> not_saved;  // why the log on the screen is not on disk
   std::vector<LogChange> pending;        // the changes not on disk yet, in order
   std::size_t first = 0;                 // the row of the list shown first
+  std::size_t ahead = 0;                 // of the rows worked ahead (work_ahead), those done
   std::string answer;                    // to the last command
 };
 
@@ -97,45 +97,72 @@ const SightWorking& working_of(Session& s, const LoggedSight& sight) {
   return s.workings.of(sight);
 }
 
-// After each change of the log: where its sights and rows are (a pass over the lines) and
-// the fix of its window, which works only the window's sights not worked before.
+// After each change of the log: the fix of its window, which works only the window's
+// sights not worked before. The log numbers its sights and rows itself.
 void refresh(Session& s) {
-  s.sight_lines.clear();
-  s.row_lines.clear();
-  for (std::size_t i = 0; i < s.log.lines.size(); ++i) {
-    if (s.log.lines[i].kind == LogLineKind::sight) s.sight_lines.push_back(i);
-    if (s.log.lines[i].kind != LogLineKind::comment) s.row_lines.push_back(i);
-  }
-  s.window = compute_window_fix(s.log, s.sight_lines, s.window_hours,
+  s.window = compute_window_fix(s.log, s.window_hours,
                                 [&](const LoggedSight& sight) { return working_of(s, sight); });
 }
 
 std::size_t row_count(const Session& s) {
-  return s.row_lines.size();
+  return s.log.row_count();
 }
 
 // The number (1, 2, ...) of the sight on that line of the log.
 std::size_t number_of_line(const Session& s, std::size_t line_index) {
-  return static_cast<std::size_t>(
-             std::lower_bound(s.sight_lines.begin(), s.sight_lines.end(), line_index) -
-             s.sight_lines.begin()) +
-         1;
+  return s.log.number_of(line_index);
 }
 
 // One row of the list, made when it comes into view: a sight, or a line that cannot be read.
 std::string list_row(Session& s, std::size_t row) {
-  const std::size_t line_index = s.row_lines[row];
-  const LogLine& line = s.log.lines[line_index];
-  if (line.kind != LogLineKind::sight) return unreadable_log_row(line_index, line);
-  const SightWorking& working = working_of(s, line.sight);
-  return sight_row(static_cast<int>(number_of_line(s, line_index)), line.sight, working,
-                   sight_use(line.sight, working.worked.has_value(), s.window));
+  const std::size_t line_index = s.log.row_line(row);
+  if (s.log.line(line_index).kind != LogLineKind::sight) {
+    return unreadable_log_row(s.log.file_line_number(line_index), s.log.reason(line_index));
+  }
+  const LoggedSight sight = s.log.sight(line_index);
+  const SightWorking& working = working_of(s, sight);
+  return sight_row(static_cast<int>(number_of_line(s, line_index)), sight, working,
+                   sight_use(sight, working.worked.has_value(), s.window));
 }
 
 // The row of the list that shows a line of the log.
 std::size_t list_row_of(const Session& s, std::size_t line_index) {
-  return static_cast<std::size_t>(
-      std::lower_bound(s.row_lines.begin(), s.row_lines.end(), line_index) - s.row_lines.begin());
+  return s.log.row_of(line_index);
+}
+
+// The rows worked ahead while no key is waiting: the page above the rows in view, the page
+// below, then the first page and the last, which PgUp, PgDn, Home and End show next.
+constexpr std::size_t AHEAD_ROWS = 4 * static_cast<std::size_t>(LIST_ROWS);
+
+// One sight of those rows worked, if one is left: false when all of them are.
+bool work_ahead(Session& s) {
+  const auto page = static_cast<std::size_t>(LIST_ROWS);
+  const std::size_t rows = row_count(s);
+  while (s.ahead < AHEAD_ROWS) {
+    const std::size_t k = s.ahead % page;
+    const std::size_t which = s.ahead / page;
+    ++s.ahead;
+    std::size_t row = 0;
+    if (which == 0) {  // above, nearest first
+      if (s.first < k + 1) continue;
+      row = s.first - k - 1;
+    } else if (which == 1) {  // below
+      row = s.first + page + k;
+    } else if (which == 2) {  // the first page
+      row = k;
+    } else {  // the last page
+      if (rows < k + 1) continue;
+      row = rows - k - 1;
+    }
+    if (row >= rows) continue;
+    const std::size_t line_index = s.log.row_line(row);
+    if (s.log.line(line_index).kind != LogLineKind::sight) continue;
+    const LoggedSight sight = s.log.sight(line_index);
+    if (s.workings.has(sight)) continue;
+    working_of(s, sight);
+    return true;
+  }
+  return false;
 }
 
 std::size_t last_first(std::size_t rows) {
@@ -158,6 +185,7 @@ void print_row(Console& console, std::string_view text) {
 // Rows 3-25: the rows of the list in view and the row that says which they are.
 void draw_list(Console& console, Session& s) {
   set_scroll_region(console, LIST_TOP, SCREEN_ROWS);
+  s.ahead = 0;  // the rows around those in view, to work again when there is time
   const std::size_t rows = row_count(s);
   for (std::size_t i = 0; i < LIST_ROWS; ++i) {
     const std::size_t row = s.first + i;
@@ -216,9 +244,11 @@ bool scroll(Session& s, std::string_view key) {
 // A line read at the prompt on row 30, the list scrolling meanwhile; nullopt for Esc.
 std::optional<std::string> read_prompt(Console& console, Session& s, std::string_view prompt) {
   draw(console, s, prompt);
-  return read_line_or_escape(console, [&](std::string_view key) {
-    if (scroll(s, key)) draw_list(console, s);
-  });
+  return read_line_or_escape(
+      console, [&](std::string_view key) {
+        if (scroll(s, key)) draw_list(console, s);
+      },
+      [&] { return work_ahead(s); });
 }
 
 bool is_yes(std::string_view line) {
@@ -232,9 +262,26 @@ bool ask_yes(Console& console, Session& s, const std::string& question) {
   return line && is_yes(*line);
 }
 
+// The progress of reading a large log, shown once it takes longer than PROGRESS_AFTER, and
+// the way out of it at once on Ctrl+C or an ending signal.
+std::function<void(double)> reading_progress(Console& console, const std::string& name) {
+  const std::chrono::nanoseconds started = console.terminal.now();
+  return [&console, name, started](double done) {
+    if (console.terminal.interrupt_pending()) console.terminal.sleep_for({});  // throws
+    if (console.terminal.now() - started < PROGRESS_AFTER) return;
+    reset_scroll_region(console);
+    clear_screen(console);
+    print_line(console, fit_row("SIGHT LOG  " + name));
+    end_line(console);
+    print_line(console, "READING THE LOG: " + std::to_string(static_cast<int>(done * 100)) + " %");
+    present(console);
+  };
+}
+
 // The log as it is on disk now, with the changes not on disk yet applied to it again.
-void read_again(Session& s) {
-  LogReading reading = read_sight_log(s.store->take_text());
+void read_again(Console& console, Session& s) {
+  LogReading reading =
+      read_sight_log(s.store->take_text(), reading_progress(console, s.store->name()));
   s.not_a_log = std::move(reading.refusal);
   s.log = std::move(reading.log);
   for (const LogChange& change : s.pending) apply_log_change(s.log, change);
@@ -256,9 +303,9 @@ Kept keep(Console& console, Session& s) {
   // A second program could change it again between the reading and the save; a third
   // change in a row is left to the next save.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    s.not_saved = s.store->save(write_sight_log(s.log), stop);
+    s.not_saved = s.store->save(s.log.pieces(), stop);
     if (s.not_saved != CHANGED_ON_DISK_REASON) break;
-    read_again(s);
+    read_again(console, s);
     kept.read_again = true;
   }
   if (!s.not_saved) s.pending.clear();
@@ -289,13 +336,11 @@ std::string change_answer(const std::string& done, const Kept& kept) {
 
 // The line of sight number n, or nullopt with the answer set.
 std::optional<std::size_t> sight_line(Session& s, double number) {
-  const std::vector<std::size_t>& indexes = s.sight_lines;
-  if (number <= static_cast<double>(indexes.size())) {
-    return indexes[static_cast<std::size_t>(number) - 1];
-  }
+  const std::size_t count = s.log.sight_count();
+  if (number <= static_cast<double>(count)) return s.log.line_of(static_cast<std::size_t>(number));
   s.answer = "THERE IS NO SIGHT " + plain_text(number) +
-             (indexes.empty() ? std::string(": THE LOG HAS NO SIGHTS YET")
-                              : ": THE SIGHTS ARE 1 TO " + std::to_string(indexes.size()));
+             (count == 0 ? std::string(": THE LOG HAS NO SIGHTS YET")
+                         : ": THE SIGHTS ARE 1 TO " + std::to_string(count));
   return std::nullopt;
 }
 
@@ -304,7 +349,7 @@ std::optional<std::size_t> sight_line(Session& s, double number) {
 // is asked to write it, and stays there and on the working page when the store refuses.
 void enter_and_keep(Console& console, Session& s, LoggedSight sight,
                     std::optional<std::size_t> replaces) {
-  const std::size_t number = replaces ? number_of_line(s, *replaces) : s.sight_lines.size() + 1;
+  const std::size_t number = replaces ? number_of_line(s, *replaces) : s.log.sight_count() + 1;
   const std::string title = "SIGHT " + std::to_string(number);
   std::optional<WorkedSight> worked;
   while (!worked) {
@@ -330,7 +375,7 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
   LogChange change;
   change.kind = replaces ? LogChangeKind::replace : LogChangeKind::add;
   if (replaces) {
-    change.was = s.log.lines[*replaces].sight;
+    change.was = s.log.sight(*replaces);
     change.line_index = *replaces;
   }
   change.sight = sight;
@@ -339,10 +384,10 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
   print_sight_working(console, title, sight, *worked);
   const Kept kept = keep(console, s);
   // A reading of the log changed on disk may have given the sight another number.
-  const std::size_t at = line_of_sight(s.log, sight, replaces ? *replaces : s.log.lines.size());
-  const std::string now =
-      at < s.log.lines.size() ? "SIGHT " + std::to_string(number_of_line(s, at)) : title;
-  if (at < s.log.lines.size()) show_list_row(s, list_row_of(s, at));
+  const std::size_t lines = s.log.line_count();
+  const std::size_t at = line_of_sight(s.log, sight, replaces ? *replaces : lines);
+  const std::string now = at < lines ? "SIGHT " + std::to_string(number_of_line(s, at)) : title;
+  if (at < lines) show_list_row(s, list_row_of(s, at));
   if (kept.read_again) print_line(console, fit_row(std::string(READ_AGAIN) + ": IT IS " + now));
   if (kept.failed) {
     print_line(console, fit_row("NOT KEPT IN " + s.store->name() + ": " + *kept.failed));
@@ -356,15 +401,15 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
 }
 
 void new_sight(Console& console, Session& s) {
-  const std::vector<std::size_t>& indexes = s.sight_lines;
-  LoggedSight sight = indexes.empty() ? first_sight_defaults() : s.log.lines[indexes.back()].sight;
+  const std::size_t count = s.log.sight_count();
+  LoggedSight sight = count == 0 ? first_sight_defaults() : s.log.sight(s.log.line_of(count));
   sight.in_fix = true;
   enter_and_keep(console, s, sight, std::nullopt);
 }
 
 void delete_sight(Console& console, Session& s, std::size_t line_index) {
   const std::size_t number = number_of_line(s, line_index);
-  const LoggedSight sight = s.log.lines[line_index].sight;
+  const LoggedSight sight = s.log.sight(line_index);
   const std::string name = "SIGHT " + std::to_string(number);
   if (!ask_yes(console, s, "DELETE " + name + ", " + sight.body + " AT " + utc_text(sight.utc))) {
     s.answer = name + " NOT DELETED";
@@ -382,7 +427,7 @@ void delete_sight(Console& console, Session& s, std::size_t line_index) {
 void toggle_in_fix(Console& console, Session& s, std::size_t line_index) {
   LogChange change;
   change.kind = LogChangeKind::replace;
-  change.was = s.log.lines[line_index].sight;
+  change.was = s.log.sight(line_index);
   change.line_index = line_index;
   change.sight = change.was;
   change.sight.in_fix = !change.was.in_fix;
@@ -392,14 +437,14 @@ void toggle_in_fix(Console& console, Session& s, std::size_t line_index) {
   // Named by its number in the log as it is now, which a reading may have changed.
   const std::size_t at = line_of_sight(s.log, sight, line_index);
   const std::string name =
-      "SIGHT " + std::to_string(number_of_line(s, at < s.log.lines.size() ? at : line_index));
+      "SIGHT " + std::to_string(number_of_line(s, at < s.log.line_count() ? at : line_index));
   s.answer =
       change_answer(sight.in_fix ? name + " BACK IN THE FIX" : name + " LEFT OUT OF THE FIX", kept);
 }
 
 void show_worked(Console& console, Session& s, std::size_t line_index) {
   const std::size_t number = number_of_line(s, line_index);
-  const SightWorking& working = working_of(s, s.log.lines[line_index].sight);
+  const SightWorking& working = working_of(s, s.log.sight(line_index));
   if (!working.worked) {
     s.answer = fit_row("SIGHT " + std::to_string(number) + " CANNOT BE WORKED: " + working.error);
     return;
@@ -412,7 +457,7 @@ void show_worked(Console& console, Session& s, std::size_t line_index) {
 // The sheet of the fix, or of the lines of position about the DR when there is no fix; of
 // a log without sights there is none.
 void show_plot(Console& console, Session& s) {
-  if (s.sight_lines.empty()) {
+  if (s.log.sight_count() == 0) {
     s.answer = "NO PLOTTING SHEET: THE LOG HAS NO SIGHTS YET";
     return;
   }
@@ -453,15 +498,15 @@ void save_as(Console& console, Session& s, const std::string& path) {
     s.answer = fit_row("CANNOT SAVE IN " + other->name() + ": " + *there.refusal);
     return;
   }
-  const std::size_t sights = sight_indexes(there.log).size();
-  if (!there.log.lines.empty() &&
+  const std::size_t sights = there.log.sight_count();
+  if (there.log.line_count() > 0 &&
       !ask_yes(console, s,
                other->name() + " HOLDS A LOG OF " + std::to_string(sights) +
                    (sights == 1 ? " SIGHT" : " SIGHTS") + ": REPLACE IT")) {
     s.answer = "NOTHING SAVED IN " + other->name();
     return;
   }
-  if (std::optional<std::string> failed = other->save(write_sight_log(s.log))) {
+  if (std::optional<std::string> failed = other->save(s.log.pieces())) {
     s.answer = "NOT SAVED IN " + other->name() + ": " + *failed;
     return;
   }
@@ -490,22 +535,6 @@ std::optional<std::size_t> changed_sight(Session& s, double number) {
 }
 
 void command_loop(Console& console, Session& s);
-
-// The progress of reading a large log, shown once it takes longer than PROGRESS_AFTER, and
-// the way out of it at once on Ctrl+C or an ending signal.
-std::function<void(double)> reading_progress(Console& console, const std::string& name) {
-  const std::chrono::nanoseconds started = console.terminal.now();
-  return [&console, name, started](double done) {
-    if (console.terminal.interrupt_pending()) console.terminal.sleep_for({});  // throws
-    if (console.terminal.now() - started < PROGRESS_AFTER) return;
-    reset_scroll_region(console);
-    clear_screen(console);
-    print_line(console, fit_row("SIGHT LOG  " + name));
-    end_line(console);
-    print_line(console, "READING THE LOG: " + std::to_string(static_cast<int>(done * 100)) + " %");
-    present(console);
-  };
-}
 
 // The changes an earlier run could not save, offered at the open of a log that can be
 // written: applied and saved on Y, left in their file on N.
@@ -575,7 +604,7 @@ void command_loop(Console& console, Session& s) {
         break;
       case LogCommandKind::edit:
         if (std::optional<std::size_t> at = changed_sight(s, command.number)) {
-          enter_and_keep(console, s, s.log.lines[*at].sight, at);
+          enter_and_keep(console, s, s.log.sight(*at), at);
         }
         break;
       case LogCommandKind::remove:

@@ -94,7 +94,7 @@ TEST(SightLogCrash, AKillAtAnyMomentLeavesTheOldLogOrTheNew) {
       EXPECT_GE(sights, std::max(sights_before, 1));
       const LogReading reading = read_sight_log(text);
       EXPECT_FALSE(reading.refusal);
-      EXPECT_EQ(sight_indexes(reading.log).size(), static_cast<std::size_t>(sights));
+      EXPECT_EQ(reading.log.sight_count(), static_cast<std::size_t>(sights));
       sights_before = sights;
     }
 

@@ -68,13 +68,13 @@ std::vector<std::string> evening_in_order(const std::vector<std::size_t>& order)
 }
 
 LoggedSight sight_of(const LogReading& reading, std::size_t number) {
-  return reading.log.lines[sight_indexes(reading.log).at(number - 1)].sight;
+  return reading.log.sight(reading.log.line_of(number));
 }
 
 LogChange toggled(const LogReading& reading, std::size_t number) {
   LogChange change;
   change.kind = LogChangeKind::replace;
-  change.line_index = sight_indexes(reading.log).at(number - 1);
+  change.line_index = reading.log.line_of(number);
   change.was = sight_of(reading, number);
   change.sight = change.was;
   change.sight.in_fix = !change.sight.in_fix;
@@ -92,7 +92,7 @@ TEST_P(AnyOrderOfColumns, ReadsTheSameSightsAndWritesInTheLogsOrder) {
   const std::string text = log_text(columns, evening_in_order(order));
   LogReading reading = read_sight_log(text);
   ASSERT_FALSE(reading.refusal) << *reading.refusal;
-  ASSERT_EQ(sight_indexes(reading.log).size(), EVENING.size());
+  ASSERT_EQ(reading.log.sight_count(), EVENING.size());
   for (std::size_t n = 1; n <= EVENING.size(); ++n) {
     EXPECT_EQ(sight_line(sight_of(reading, n)), EVENING[n - 1]);
   }
@@ -117,8 +117,8 @@ TEST(LogColumns, AMoonLineWithItsLimbBeforeItsBodyIsRead) {
   const std::string line = joined(fields);
   const LogReading moon_without_limb =
       read_sight_log(log_text(in_order(joined(new_log_names()), order), {in_order(line, order)}));
-  ASSERT_EQ(moon_without_limb.log.lines.size(), 1U);
-  EXPECT_EQ(moon_without_limb.log.lines[0].reason, "limb '-' must be L or U for the MOON");
+  ASSERT_EQ(moon_without_limb.log.line_count(), 1U);
+  EXPECT_EQ(moon_without_limb.log.reason(0), "limb '-' must be L or U for the MOON");
 }
 
 // Two columns a later program might write, "gps_fix" among the table's and "note" at the
@@ -149,14 +149,14 @@ std::string unknown_columns_log() {
 TEST(LogColumns, AColumnNotKnownIsKeptWordForWordThroughEveryChange) {
   LogReading reading = read_sight_log(unknown_columns_log());
   ASSERT_FALSE(reading.refusal) << *reading.refusal;
-  ASSERT_EQ(sight_indexes(reading.log).size(), 3U);
+  ASSERT_EQ(reading.log.sight_count(), 3U);
   EXPECT_EQ(sight_line(sight_of(reading, 3)), EVENING[2]);
   EXPECT_EQ(write_sight_log(reading.log), unknown_columns_log());
 
   // HAMAL's Hs corrected, DUBHE left out of the fix, SIRIUS deleted, a new sight added.
   LogChange edit;
   edit.kind = LogChangeKind::replace;
-  edit.line_index = sight_indexes(reading.log)[2];
+  edit.line_index = reading.log.line_of(3);
   edit.was = sight_of(reading, 3);
   edit.sight = edit.was;
   edit.sight.hs.minutes = 51.0;
@@ -164,7 +164,7 @@ TEST(LogColumns, AColumnNotKnownIsKeptWordForWordThroughEveryChange) {
   apply_log_change(reading.log, toggled(reading, 2));
   LogChange removal;
   removal.kind = LogChangeKind::remove;
-  removal.line_index = sight_indexes(reading.log)[0];
+  removal.line_index = reading.log.line_of(1);
   removal.was = sight_of(reading, 1);
   apply_log_change(reading.log, removal);
   LogChange added;
@@ -207,8 +207,8 @@ TEST(LogColumns, AColumnNotKnownSurvivesTheRecoveryFile) {
 
 TEST(LogColumns, ALineCountsTheLogsColumnsKnownOrNot) {
   const LogReading reading = read_sight_log(log_text(unknown_columns_heading(), {EVENING[0]}));
-  ASSERT_EQ(reading.log.lines.size(), 1U);
-  EXPECT_EQ(reading.log.lines[0].reason, "13 columns, not 15");
+  ASSERT_EQ(reading.log.line_count(), 1U);
+  EXPECT_EQ(reading.log.reason(0), "13 columns, not 15");
 }
 
 class ARequiredColumn : public ::testing::TestWithParam<std::size_t> {};
@@ -226,7 +226,7 @@ TEST_P(ARequiredColumn, MissingFromTheHeadingRefusesTheLog) {
   ASSERT_TRUE(reading.refusal);
   EXPECT_EQ(*reading.refusal, "the heading has no column " + missing);
   EXPECT_EQ(log_heading_refusal(text), reading.refusal);
-  EXPECT_TRUE(reading.log.lines.empty());
+  EXPECT_EQ(reading.log.line_count(), 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachColumn, ARequiredColumn, ::testing::Range<std::size_t>(0, 13));

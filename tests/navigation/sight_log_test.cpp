@@ -70,12 +70,34 @@ void expect_same_sight(const LoggedSight& a, const LoggedSight& b) {
   EXPECT_EQ(a.in_fix, b.in_fix);
 }
 
+// A line of a log as the log gives it: its kind and text, and its sight or its reason.
+struct ReadLine {
+  LogLineKind kind = LogLineKind::comment;
+  std::string text;
+  LoggedSight sight;
+  std::string reason;
+};
+
+ReadLine line_at(const SightLog& log, std::size_t index) {
+  ReadLine line{log.line(index).kind, std::string(log.text(index)), {}, {}};
+  if (line.kind == LogLineKind::sight) line.sight = log.sight(index);
+  if (line.kind == LogLineKind::unreadable) line.reason = log.reason(index);
+  return line;
+}
+
 // The one line of a log made of the heading and `line`.
-LogLine only_line(const std::string& line) {
+ReadLine only_line(const std::string& line) {
   const LogReading reading = read_sight_log(HEADING + line + "\n");
   EXPECT_FALSE(reading.refusal);
-  EXPECT_EQ(reading.log.lines.size(), 1U);
-  return reading.log.lines.empty() ? LogLine{} : reading.log.lines.front();
+  EXPECT_EQ(reading.log.line_count(), 1U);
+  return reading.log.line_count() == 0 ? ReadLine{} : line_at(reading.log, 0);
+}
+
+// The lines of the log's sights, in order.
+std::vector<std::size_t> sight_lines(const SightLog& log) {
+  std::vector<std::size_t> lines;
+  for (std::size_t n = 1; n <= log.sight_count(); ++n) lines.push_back(log.line_of(n));
+  return lines;
 }
 
 // SIRIUS_LINE with some columns (0-based) replaced.
@@ -101,7 +123,7 @@ std::string with_column(std::size_t column, const std::string& text) {
 TEST(SightLine, WritesTheFormsOfTheLogsTable) {
   EXPECT_EQ(sight_line(sirius()), SIRIUS_LINE);
   SightLog log;
-  add_sight(log, sirius());
+  log.add_sight(sirius());
   EXPECT_EQ(write_sight_log(log), HEADING + SIRIUS_LINE + "\n");
 }
 
@@ -148,9 +170,9 @@ TEST_P(EveryFieldSurvives, AWriteAndARead) {
   const LoggedSight& sight = GetParam().sight;
   const LogReading reading = read_sight_log(HEADING + sight_line(sight) + "\n");
   ASSERT_FALSE(reading.refusal);
-  ASSERT_EQ(reading.log.lines.size(), 1U);
-  ASSERT_EQ(reading.log.lines[0].kind, LogLineKind::sight) << reading.log.lines[0].reason;
-  expect_same_sight(reading.log.lines[0].sight, sight);
+  ASSERT_EQ(reading.log.line_count(), 1U);
+  ASSERT_EQ(line_at(reading.log, 0).kind, LogLineKind::sight) << line_at(reading.log, 0).reason;
+  expect_same_sight(line_at(reading.log, 0).sight, sight);
 }
 
 RoundTripCase changed(std::string name, void (*change)(LoggedSight&)) {
@@ -251,7 +273,7 @@ double field(const LoggedSight& s, std::size_t column) {
 class TheReaderTakes : public ::testing::TestWithParam<FormCase> {};
 
 TEST_P(TheReaderTakes, AnyNumberForm) {
-  const LogLine line = only_line(with_column(GetParam().column, GetParam().text));
+  const ReadLine line = only_line(with_column(GetParam().column, GetParam().text));
   ASSERT_EQ(line.kind, LogLineKind::sight) << line.reason;
   EXPECT_EQ(field(line.sight, GetParam().column), GetParam().value);
 }
@@ -269,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{10, "090.0", 90}, FormCase{11, "6", 6}));
 
 TEST(SightLine, TakesNamesInEitherCaseAndWholeSecondsWithAPoint) {
-  const LogLine line = only_line(
+  const ReadLine line = only_line(
       "2026-12-24t06:12:30.0z\tsun\tu\t31 07.4\t+1.5\t2.0\t10.0\t1010.0\t41 19.6 "
       "s\t070 06.1 e\t090\t6.0\tNO");
   ASSERT_EQ(line.kind, LogLineKind::sight) << line.reason;
@@ -293,7 +315,7 @@ void PrintTo(const ReasonCase& c, std::ostream* os) {
 class AnUnreadableLine : public ::testing::TestWithParam<ReasonCase> {};
 
 TEST_P(AnUnreadableLine, IsKeptWithItsReason) {
-  const LogLine line = only_line(GetParam().line);
+  const ReadLine line = only_line(GetParam().line);
   EXPECT_EQ(line.kind, LogLineKind::unreadable);
   EXPECT_EQ(line.text, GetParam().line);
   EXPECT_EQ(line.reason, GetParam().reason);
@@ -354,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{with_column(12, ""), "in_fix '' is not yes or no"}));
 
 TEST(SightLine, TheFirstColumnThatFailsGivesTheReason) {
-  const LogLine line = only_line(with_columns({{0, "2026-13-01T00:00:00Z"}, {3, "31 7x.4"}}));
+  const ReadLine line = only_line(with_columns({{0, "2026-13-01T00:00:00Z"}, {3, "31 7x.4"}}));
   EXPECT_EQ(line.reason, "utc '2026-13-01T00:00:00Z' is not a date");
 }
 
@@ -363,15 +385,15 @@ TEST(SightLog, NumbersSightsAndCountsFileLines) {
                            with_column(1, "VEGA") + "\n";
   const LogReading reading = read_sight_log(text);
   ASSERT_FALSE(reading.refusal);
-  ASSERT_EQ(reading.log.lines.size(), 5U);
-  EXPECT_EQ(reading.log.lines[0].kind, LogLineKind::comment);
-  EXPECT_EQ(reading.log.lines[2].kind, LogLineKind::comment);  // the blank line
-  EXPECT_EQ(reading.log.lines[2].text, "");
-  EXPECT_EQ(reading.log.lines[3].kind, LogLineKind::unreadable);
-  EXPECT_EQ(sight_indexes(reading.log), (std::vector<std::size_t>{1, 4}));
+  ASSERT_EQ(reading.log.line_count(), 5U);
+  EXPECT_EQ(line_at(reading.log, 0).kind, LogLineKind::comment);
+  EXPECT_EQ(line_at(reading.log, 2).kind, LogLineKind::comment);  // the blank line
+  EXPECT_EQ(line_at(reading.log, 2).text, "");
+  EXPECT_EQ(line_at(reading.log, 3).kind, LogLineKind::unreadable);
+  EXPECT_EQ(sight_lines(reading.log), (std::vector<std::size_t>{1, 4}));
   // "bad line" is the sixth line of the file.
-  EXPECT_EQ(file_line_number(3), 6);
-  EXPECT_EQ(file_line_number(0), 3);
+  EXPECT_EQ(reading.log.file_line_number(3), 6);
+  EXPECT_EQ(reading.log.file_line_number(0), 3);
   EXPECT_EQ(write_sight_log(reading.log), text);
 }
 
@@ -380,14 +402,16 @@ TEST(SightLog, ABadLineIsKeptWordForWordThroughAnEdit) {
   const std::string text =
       HEADING + SIRIUS_LINE + "\n" + bad + "\n" + with_column(1, "VEGA") + "\n";
   LogReading reading = read_sight_log(text);
-  ASSERT_EQ(reading.log.lines.size(), 3U);
-  EXPECT_EQ(reading.log.lines[1].reason, "8 columns, not 13");
+  ASSERT_EQ(reading.log.line_count(), 3U);
+  EXPECT_EQ(line_at(reading.log, 1).reason, "8 columns, not 13");
 
   // The navigator corrects the first sight's Hs and marks the last out of the fix.
-  reading.log.lines[0].sight.hs.minutes = 7.5;
-  reading.log.lines[2].sight.in_fix = false;
-  reading.log.lines[0].source_length = 0;  // changed: written anew
-  reading.log.lines[2].source_length = 0;
+  LoggedSight first = reading.log.sight(0);
+  first.hs.minutes = 7.5;
+  reading.log.replace_sight(0, first);
+  LoggedSight last = reading.log.sight(2);
+  last.in_fix = false;
+  reading.log.replace_sight(2, last);
   EXPECT_EQ(write_sight_log(reading.log), HEADING + with_column(3, "31 07.5") + "\n" + bad + "\n" +
                                               with_columns({{1, "VEGA"}, {12, "no"}}) + "\n");
 }
@@ -397,14 +421,15 @@ TEST(SightLog, ACommentStaysAboveItsSightThroughAnEditAndADeletion) {
   const std::string altair = with_column(1, "ALTAIR");
   LogReading reading = read_sight_log(HEADING + "# round of 24 December\n" + SIRIUS_LINE +
                                       "\n# vega low, haze\n" + vega + "\n" + altair + "\n");
-  ASSERT_EQ(reading.log.lines.size(), 5U);
-  reading.log.lines[4].sight.hs.degrees = 27;
-  reading.log.lines[4].source_length = 0;
+  ASSERT_EQ(reading.log.line_count(), 5U);
+  LoggedSight altair_sight = reading.log.sight(4);
+  altair_sight.hs.degrees = 27;
+  reading.log.replace_sight(4, altair_sight);
   EXPECT_EQ(write_sight_log(reading.log), HEADING + "# round of 24 December\n" + SIRIUS_LINE +
                                               "\n# vega low, haze\n" + vega + "\n" +
                                               with_columns({{1, "ALTAIR"}, {3, "27 07.4"}}) + "\n");
   // Deleting VEGA leaves its comment above the next sight.
-  reading.log.lines.erase(reading.log.lines.begin() + 3);
+  reading.log.remove_sight(3);
   const std::string written = write_sight_log(reading.log);
   EXPECT_NE(written.find("# vega low, haze\n2026-12-24T06:12:30Z\tALTAIR"), std::string::npos)
       << written;
@@ -414,10 +439,10 @@ TEST(SightLog, AFileWrittenWithCarriageReturnsIsRead) {
   const LogReading reading = read_sight_log(std::string(LOG_FIRST_LINE) + "\r\n" + COLUMNS +
                                             "\r\n# note\r\n" + SIRIUS_LINE + "\r\n");
   ASSERT_FALSE(reading.refusal);
-  ASSERT_EQ(reading.log.lines.size(), 2U);
-  EXPECT_EQ(reading.log.lines[0].text, "# note\r");  // kept as it was
-  ASSERT_EQ(reading.log.lines[1].kind, LogLineKind::sight) << reading.log.lines[1].reason;
-  expect_same_sight(reading.log.lines[1].sight, sirius());
+  ASSERT_EQ(reading.log.line_count(), 2U);
+  EXPECT_EQ(line_at(reading.log, 0).text, "# note\r");  // kept as it was
+  ASSERT_EQ(line_at(reading.log, 1).kind, LogLineKind::sight) << line_at(reading.log, 1).reason;
+  expect_same_sight(line_at(reading.log, 1).sight, sirius());
 }
 
 struct NotALogCase {
@@ -435,7 +460,7 @@ class TheFirstLines : public ::testing::TestWithParam<NotALogCase> {};
 TEST_P(TheFirstLines, DecideWhetherItIsALog) {
   const LogReading reading = read_sight_log(GetParam().text);
   EXPECT_EQ(!reading.refusal, GetParam().is_log);
-  EXPECT_TRUE(reading.log.lines.empty());
+  EXPECT_EQ(reading.log.line_count(), 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -396,7 +396,7 @@ TEST(SightLogScreen, WShowsChoiceThreesPrintoutOfTheSight) {
   const LogReading reading = read_sight_log(evening_log());
   ProgramState state;
   state.sight =
-      work_logged_sight(reading.log.lines[sight_indexes(reading.log)[2]].sight).worked->record;
+      work_logged_sight(reading.log.sight(reading.log.line_of(3))).worked->record;
   ScriptedTerminal choice_3;
   for (int i = 0; i < 14; ++i) choice_3.type("\r");
   Console console = open_console(choice_3);

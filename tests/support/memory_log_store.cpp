@@ -16,7 +16,7 @@ std::optional<std::string> MemoryLogStore::read_only_reason() const {
   return reason->second;
 }
 
-std::optional<std::string> MemoryLogStore::save(std::string_view text,
+std::optional<std::string> MemoryLogStore::save(std::span<const std::string_view> pieces,
                                                 const std::function<bool()>& /*stop*/) {
   if (std::optional<std::string> reason = read_only_reason()) return reason;
   if (auto failing = disk_.failing.find(path_); failing != disk_.failing.end()) {
@@ -26,8 +26,10 @@ std::optional<std::string> MemoryLogStore::save(std::string_view text,
     seen_ = disk_text();
     return std::string(CHANGED_ON_DISK_REASON);
   }
-  seen_ = std::string(text);
-  disk_.files[path_] = std::string(text);
+  std::string text;
+  for (std::string_view piece : pieces) text += piece;
+  seen_ = text;
+  disk_.files[path_] = std::move(text);
   ++disk_.saves;
   return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,8 @@ class MemoryLogStore : public SightLogStore {
   // The text as last read (at the store's making, or when a save found it changed) or saved.
   std::string text() const override { return seen_; }
   std::optional<std::string> read_only_reason() const override;
-  std::optional<std::string> save(std::string_view text,
+  using SightLogStore::save;
+  std::optional<std::string> save(std::span<const std::string_view> pieces,
                                   const std::function<bool()>& stop = {}) override;
   bool is_this_log(std::string_view path) const override { return path == path_; }
   std::unique_ptr<SightLogStore> open_other(std::string_view path, std::string& reason) override;

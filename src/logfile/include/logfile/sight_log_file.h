@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,7 +52,8 @@ class FileSightLogStore final : public SightLogStore {
   std::string text() const override { return text_; }
   std::string take_text() override { return std::move(text_); }
   std::optional<std::string> read_only_reason() const override { return read_only_; }
-  std::optional<std::string> save(std::string_view text,
+  using SightLogStore::save;
+  std::optional<std::string> save(std::span<const std::string_view> pieces,
                                   const std::function<bool()>& stop = {}) override;
   bool is_this_log(std::string_view path) const override;
   std::unique_ptr<SightLogStore> open_other(std::string_view path, std::string& reason) override;
