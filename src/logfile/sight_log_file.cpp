@@ -6,12 +6,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <span>
@@ -92,6 +94,19 @@ FileSightLogStore::FileIdentity identity_of(const struct stat& st) {
   return id;
 }
 
+// The text of a large log in pages of 2 MiB where the kernel has them: a log of a million
+// sights is read into 45 pages instead of 23 000, and given back as fast. Only advice: where
+// the kernel has none to give, the pages are the usual ones.
+void ask_for_large_pages(char* data, std::size_t size) {
+  constexpr std::uintptr_t LARGE_PAGE = std::uintptr_t{2} << 20U;
+  const auto from = (reinterpret_cast<std::uintptr_t>(data) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(LARGE_PAGE - 1);
+  if (to > from) {
+    ::madvise(reinterpret_cast<void*>(from), to - from,
+              MADV_HUGEPAGE);  // NOLINT(performance-no-int-to-ptr)
+  }
+}
+
 // Writes the pieces one after another, in writes of up to 1 MiB (small pieces gathered
 // into one), asking stop between them: 0, the errno, or ECANCELED. Each MiB is sent on to
 // the disk as the next is written, and waited for before the one after, so that the fsync
@@ -110,9 +125,9 @@ int write_in_pieces(int fd, std::span<const std::string_view> pieces,
     if (written - synced >= static_cast<off_t>(WRITE_SIZE)) {
       // The MiB before these started, then waited for: the rest is the kernel's to start.
       if (synced > 0) {
-        ::sync_file_range(fd, 0, synced,
-                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
-                              SYNC_FILE_RANGE_WAIT_AFTER);
+        ::sync_file_range(
+            fd, 0, synced,
+            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
       }
       ::sync_file_range(fd, synced, written - synced, SYNC_FILE_RANGE_WRITE);
       synced = written;
@@ -291,6 +306,7 @@ int FileSightLogStore::read_file() {
   if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) return NOT_REGULAR;
   // Room for the whole file at once: grown by doubling, a large log would hold twice its size.
   text_.reserve(static_cast<std::size_t>(st.st_size) + 1);
+  ask_for_large_pages(text_.data(), text_.capacity());
   if (const int error = read_whole(in.get(), text_); error != 0) {
     text_.clear();
     return error;
@@ -532,6 +548,8 @@ std::optional<std::string> read_log_file(const std::string& path, std::string& r
     return std::nullopt;
   }
   std::string text;
+  text.reserve(static_cast<std::size_t>(st.st_size) + 1);
+  ask_for_large_pages(text.data(), text.capacity());
   if (const int error = read_whole(in.get(), text); error != 0) {
     reason = unreadable_reason(path, error);
     return std::nullopt;

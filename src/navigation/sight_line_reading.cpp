@@ -5,9 +5,11 @@
 // either case.
 #include "sight_line_reading.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
-#include <vector>
+#include <unordered_map>
 
 #include "almanac/almanac_input.h"
 #include "almanac/bodies.h"
@@ -25,25 +27,39 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
+// The parts of a text between separators, without a copy: up to N of them kept, and how
+// many there are.
+template <std::size_t N>
+struct Parts {
+  std::array<std::string_view, N> part;
+  std::size_t count = 0;
+};
+
+template <std::size_t N>
+Parts<N> split(std::string_view text, char separator) {
+  Parts<N> parts;
   std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      parts.push_back(text.substr(start));
-      return parts;
-    }
-    parts.push_back(text.substr(start, end - start));
-    start = end + 1;
+  // A byte at a time: the parts are a few characters long, shorter than a call to memchr.
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != separator) continue;
+    if (parts.count < N) parts.part[parts.count] = text.substr(start, i - start);
+    ++parts.count;
+    start = i + 1;
   }
+  return parts;
 }
 
-// The words between runs of blanks.
-std::vector<std::string_view> words(std::string_view text) {
-  std::vector<std::string_view> found;
-  for (std::string_view part : split(text, ' ')) {
-    if (!part.empty()) found.push_back(part);
+// The words between runs of blanks (up to four kept: no column has more).
+Parts<4> words(std::string_view text) {
+  Parts<4> found;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != ' ') continue;
+    if (i > start) {
+      if (found.count < found.part.size()) found.part[found.count] = text.substr(start, i - start);
+      ++found.count;
+    }
+    start = i + 1;
   }
   return found;
 }
@@ -80,8 +96,25 @@ std::optional<int> whole_digits(std::string_view text) {
   return value;
 }
 
+// find_body's answer, looked up by name: a log of a million lines names a body in each.
+// The table is the almanac's names, made at its first use; a name is matched as find_body
+// matches it, in either case (the almanac's names are ASCII).
+std::optional<Body> body_named(std::string_view name) {
+  static const std::unordered_map<std::string_view, Body> by_name = [] {
+    std::unordered_map<std::string_view, Body> bodies;
+    for (const Body& body : almanac_bodies()) bodies.emplace(body.name, body);
+    return bodies;
+  }();
+  std::array<char, 24> upper_name{};
+  if (name.size() > upper_name.size()) return find_body(name);
+  for (std::size_t i = 0; i < name.size(); ++i) upper_name[i] = upper(name[i]);
+  const auto found = by_name.find(std::string_view(upper_name.data(), name.size()));
+  if (found == by_name.end()) return std::nullopt;
+  return found->second;
+}
+
 bool has_limbs(std::string_view body) {
-  const std::optional<Body> found = find_body(body);
+  const std::optional<Body> found = body_named(body);
   return found && (found->kind == BodyKind::sun || found->kind == BodyKind::moon);
 }
 
@@ -107,23 +140,26 @@ ColumnRefusal read_degrees_minutes(std::string_view degrees_text, std::string_vi
 // utc: YYYY-MM-DDTHH:MM:SSZ, T and Z in either case, fields of one or more digits.
 ColumnRefusal read_utc(std::string_view text, CivilInstant& utc) {
   std::string not_a_date = "is not a date";
-  const std::size_t t = text.find_first_of("Tt");
-  if (t == std::string_view::npos || text.empty() || upper(text.back()) != 'Z') return not_a_date;
-  const std::vector<std::string_view> date = split(text.substr(0, t), '-');
-  const std::vector<std::string_view> time = split(text.substr(t + 1, text.size() - t - 2), ':');
-  if (date.size() != 3 || time.size() != 3) return not_a_date;
-  const std::optional<int> year = whole_digits(date[0]);
-  const std::optional<int> month = whole_digits(date[1]);
-  const std::optional<int> day = whole_digits(date[2]);
-  const std::optional<int> hour = whole_digits(time[0]);
-  const std::optional<int> minute = whole_digits(time[1]);
-  std::optional<int> second = whole_digits(time[2]);
+  const std::size_t t = static_cast<std::size_t>(
+      std::find_if(text.begin(), text.end(), [](char c) { return upper(c) == 'T'; }) -
+      text.begin());
+  if (t == text.size() || upper(text.back()) != 'Z') return not_a_date;
+  const Parts<3> date = split<3>(text.substr(0, t), '-');
+  const Parts<3> time = split<3>(text.substr(t + 1, text.size() - t - 2), ':');
+  if (date.count != 3 || time.count != 3) return not_a_date;
+  const std::optional<int> year = whole_digits(date.part[0]);
+  const std::optional<int> month = whole_digits(date.part[1]);
+  const std::optional<int> day = whole_digits(date.part[2]);
+  const std::optional<int> hour = whole_digits(time.part[0]);
+  const std::optional<int> minute = whole_digits(time.part[1]);
+  const std::string_view second_text = time.part[2];
+  std::optional<int> second = whole_digits(second_text);
   // Seconds with a point are taken when they are whole ("30.0"); a fraction is refused.
-  const std::size_t point = time[2].find('.');
-  if (!second && point != std::string_view::npos && time[2].front() != '+' &&
-      time[2].front() != '-') {
-    const std::optional<double> seconds = read_plain_number(time[2]);
-    const std::optional<int> whole = whole_digits(time[2].substr(0, point));
+  const std::size_t point = second_text.find('.');
+  if (!second && point != std::string_view::npos && second_text.front() != '+' &&
+      second_text.front() != '-') {
+    const std::optional<double> seconds = read_plain_number(second_text);
+    const std::optional<int> whole = whole_digits(second_text.substr(0, point));
     if (seconds && std::floor(*seconds) != *seconds) {
       return "has a fraction of a second; seconds are whole";
     }
@@ -141,7 +177,7 @@ ColumnRefusal read_utc(std::string_view text, CivilInstant& utc) {
 }
 
 ColumnRefusal read_body(std::string_view text, std::string& body) {
-  const std::optional<Body> found = find_body(text);
+  const std::optional<Body> found = body_named(text);
   if (!found) return "is not a body the almanac knows";
   if (found->kind == BodyKind::aries) return "is a point of the sky, not a body to observe";
   body = std::string(found->name);
@@ -164,21 +200,21 @@ ColumnRefusal read_limb(std::string_view text, std::string_view body, Limb& limb
 
 // hs: DD MM.M.
 ColumnRefusal read_hs(std::string_view text, DegreesMinutes& hs) {
-  const std::vector<std::string_view> parts = words(text);
-  if (parts.size() != 2) return "is not an angle";
-  return read_degrees_minutes(parts[0], parts[1], MAX_HS_DEG, "an angle", hs);
+  const Parts<4> parts = words(text);
+  if (parts.count != 2) return "is not an angle";
+  return read_degrees_minutes(parts.part[0], parts.part[1], MAX_HS_DEG, "an angle", hs);
 }
 
 // dr_lat: DD MM.M N, dr_lon: DDD MM.M W.
 ColumnRefusal read_position_angle(std::string_view text, double max_deg, std::string_view names,
                                   std::string_view what, DegreesMinutes& angle, char& name) {
-  const std::vector<std::string_view> parts = words(text);
-  if (parts.size() != 3 || parts[2].size() != 1 ||
-      names.find(upper(parts[2][0])) == std::string_view::npos) {
+  const Parts<4> parts = words(text);
+  if (parts.count != 3 || parts.part[2].size() != 1 ||
+      names.find(upper(parts.part[2][0])) == std::string_view::npos) {
     return "is not " + std::string(what);
   }
-  ColumnRefusal refusal = read_degrees_minutes(parts[0], parts[1], max_deg, what, angle);
-  if (refusal.empty()) name = upper(parts[2][0]);
+  ColumnRefusal refusal = read_degrees_minutes(parts.part[0], parts.part[1], max_deg, what, angle);
+  if (refusal.empty()) name = upper(parts.part[2][0]);
   return refusal;
 }
 
@@ -210,11 +246,11 @@ ColumnRefusal read_in_fix(std::string_view text, bool& in_fix) {
 }
 
 SightLineReading read_sight_line(const LogColumns& columns, std::string_view line) {
-  std::vector<std::string_view> fields = split(line, '\t');
+  const Parts<MAX_LOG_COLUMNS> fields = split<MAX_LOG_COLUMNS>(line, '\t');
   const std::size_t wanted = columns.names.size();
-  if (fields.size() != wanted) {
-    return {std::nullopt, std::to_string(fields.size()) +
-                              (fields.size() == 1 ? " column, not " : " columns, not ") +
+  if (fields.count != wanted) {
+    return {std::nullopt, std::to_string(fields.count) +
+                              (fields.count == 1 ? " column, not " : " columns, not ") +
                               std::to_string(wanted)};
   }
   const std::span<const LogColumn> table = log_column_table();
@@ -224,7 +260,7 @@ SightLineReading read_sight_line(const LogColumns& columns, std::string_view lin
   for (std::size_t row = 0; row < table.size(); ++row) {
     const std::size_t at = columns.places[row];
     if (at == NO_COLUMN) continue;  // an optional column the log does without
-    const std::string_view text = trimmed(fields[at]);
+    const std::string_view text = trimmed(fields.part[at]);
     ColumnRefusal refusal = table[row].read(text, s);
     if (!refusal.empty()) {
       return {std::nullopt,

@@ -161,7 +161,10 @@ LogReading LogReader::read(std::string text, const std::function<void(double)>& 
   const std::string_view all = log.source_;
   // Room for every line, and for a few more sights typed, so that neither the reading nor
   // the first sights typed move the whole log.
-  const auto count = static_cast<std::size_t>(std::count(all.begin() + static_cast<std::ptrdiff_t>(log.body_at_), all.end(), '\n')) + 1;
+  const auto count =
+      static_cast<std::size_t>(
+          std::count(all.begin() + static_cast<std::ptrdiff_t>(log.body_at_), all.end(), '\n')) +
+      1;
   log.lines_.reserve(count + count / 64 + 16);
   std::vector<std::uint8_t> sights;
   std::vector<std::uint8_t> rows;
@@ -203,9 +206,10 @@ LogReading LogReader::read(std::string text, const std::function<void(double)>& 
   for (LineCounts* counts : {&log.sights_, &log.rows_, &log.present_}) {
     counts->reserve(log.lines_.capacity());
   }
-  // A log is written in time order as a rule: sorting it then is a pass.
-  std::sort(log.read_times_.begin(), log.read_times_.end());
-  std::sort(log.read_marked_times_.begin(), log.read_marked_times_.end());
+  // A log is written in time order as a rule: then it is only looked over.
+  for (std::vector<SightLog::TimeEntry>* times : {&log.read_times_, &log.read_marked_times_}) {
+    if (!std::is_sorted(times->begin(), times->end())) std::sort(times->begin(), times->end());
+  }
   return reading;
 }
 
@@ -399,4 +403,3 @@ std::string sight_line(const LogColumns& columns, const LoggedSight& sight,
   }
   return line;
 }
-

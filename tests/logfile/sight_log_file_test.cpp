@@ -425,6 +425,33 @@ TEST(ReadLogFile, ReadsWithoutLockOrCleaning) {
   EXPECT_EQ(reason, "cannot read " + (tmp / "missing.tsv") + ": No such file or directory");
 }
 
+// A save in pieces, as a large log is written: small ones gathered, large ones in writes of
+// a MiB; the file is the pieces one after another. Given up after its first MiB (Ctrl+C
+// during the save), the log is as it was and no temporary file is left.
+TEST(FileSightLogStore, ASaveInPiecesWritesThemInOrderOrIsGivenUpWhole) {
+  TemporaryFolder tmp;
+  write_file(tmp / "sights.tsv", log_text(1));
+  std::unique_ptr<FileSightLogStore> store = open_store(tmp / "sights.tsv");
+  ASSERT_NE(store, nullptr);
+  const std::string big(3'500'000, 'b');
+  const std::string heading = log_text(0);
+  const std::vector<std::string_view> pieces = {heading, "a\n", big, "\n", "c\n", big, "\n"};
+  std::string whole;
+  for (std::string_view piece : pieces) whole += piece;
+
+  int asked = 0;
+  const auto stop_after_the_first = [&] { return ++asked > 1; };
+  EXPECT_EQ(store->save(pieces, stop_after_the_first), "the save was given up");
+  EXPECT_EQ(read_file(tmp / "sights.tsv"), log_text(1));
+  EXPECT_EQ(left_behind(tmp.path()), std::vector<std::string>{});
+
+  asked = 0;
+  EXPECT_EQ(store->save(pieces, [&] { return ++asked < 0; }), std::nullopt);
+  EXPECT_EQ(read_file(tmp / "sights.tsv"), whole);
+  EXPECT_GE(asked, 7);  // a MiB at a time: asked before each
+  EXPECT_EQ(left_behind(tmp.path()), std::vector<std::string>{});
+}
+
 // A full disk, as the file size limit gives it (SIGXFSZ ignored, so that the write fails
 // with EFBIG instead of ending the program): the log as it was, no temporary file.
 TEST(FileSightLogStore, AFullDiskLeavesTheLogAsItWas) {
