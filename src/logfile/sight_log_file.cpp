@@ -98,28 +98,33 @@ FileSightLogStore::FileIdentity identity_of(const struct stat& st) {
 // sights is read into 45 pages instead of 23 000, and given back as fast. Only advice: where
 // the kernel has none to give, the pages are the usual ones.
 void ask_for_large_pages(char* data, std::size_t size) {
-  constexpr std::uintptr_t LARGE_PAGE = std::uintptr_t{2} << 20U;
-  const auto from = (reinterpret_cast<std::uintptr_t>(data) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
-  const auto to = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(LARGE_PAGE - 1);
-  if (to > from) {
-    ::madvise(reinterpret_cast<void*>(from), to - from,
-              MADV_HUGEPAGE);  // NOLINT(performance-no-int-to-ptr)
-  }
+  constexpr std::size_t LARGE_PAGE = std::size_t{2} << 20U;
+  const std::size_t into_page = reinterpret_cast<std::uintptr_t>(data) % LARGE_PAGE;
+  const std::size_t skip = into_page == 0 ? 0 : LARGE_PAGE - into_page;
+  if (size <= skip + LARGE_PAGE) return;
+  const std::size_t length = (size - skip) / LARGE_PAGE * LARGE_PAGE;
+  ::madvise(data + skip, length, MADV_HUGEPAGE);
 }
 
 // Writes the pieces one after another, in writes of up to 1 MiB (small pieces gathered
-// into one), asking stop between them: 0, the errno, or ECANCELED. Each MiB is sent on to
+// into one), asking stop between them with the fraction written: 0, the errno, or
+// ECANCELED. Each MiB is sent on to
 // the disk as the next is written, and waited for before the one after, so that the fsync
 // at the end has little left to do and a stop is never far behind.
 int write_in_pieces(int fd, std::span<const std::string_view> pieces,
-                    const std::function<bool()>& stop) {
+                    const std::function<bool(double done)>& stop) {
   constexpr std::size_t WRITE_SIZE = std::size_t{1} << 20U;
   constexpr std::size_t GATHERED = std::size_t{64} << 10U;  // pieces below this are gathered
+  std::size_t total = 0;
+  for (std::string_view piece : pieces) total += piece.size();
   std::string gathered;
   off_t written = 0;
   off_t synced = 0;  // the bytes before this are on their way to the disk
   const auto write_out = [&](std::string_view text) {
-    if (stop && stop()) return ECANCELED;
+    if (stop &&
+        stop(static_cast<double>(written) / static_cast<double>(std::max<std::size_t>(total, 1)))) {
+      return ECANCELED;
+    }
     if (const int error = write_whole(fd, text); error != 0) return error;
     written += static_cast<off_t>(text.size());
     if (written - synced >= static_cast<off_t>(WRITE_SIZE)) {
@@ -193,7 +198,7 @@ std::string save_failed(int error) {
 // identity in written. 0, or the errno; the file is removed again when it fails.
 int write_temporary_file(int dir_fd, const std::string& name,
                          std::span<const std::string_view> pieces, const struct stat* replaced,
-                         const std::function<bool()>& stop, struct stat& written) {
+                         const std::function<bool(double done)>& stop, struct stat& written) {
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   FileDescriptor file(openat_retrying(dir_fd, name.c_str(), flags, NEW_FILE_MODE));
   if (!file.is_open() && errno == EEXIST) {
@@ -393,7 +398,7 @@ std::optional<std::string> FileSightLogStore::prepare_new_log() {
 }
 
 std::optional<std::string> FileSightLogStore::save(std::span<const std::string_view> pieces,
-                                                   const std::function<bool()>& stop) {
+                                                   const std::function<bool(double done)>& stop) {
   if (read_only_) return read_only_;
   if (std::optional<std::string> refusal = lock_.is_open() ? keep_lock() : prepare_new_log()) {
     return refusal;

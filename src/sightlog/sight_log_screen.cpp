@@ -42,6 +42,7 @@ namespace {
 constexpr int LIST_TOP = 3;
 constexpr int LIST_ROWS = 22;  // rows 3-24
 constexpr int ENTRY_TOP = 3;   // the prompts of a sight scroll under its heading
+constexpr int NOTE_ROW = 27;   // the answer to the last command, or how far its work has come
 constexpr std::string_view KEYS_1 =
     "N NEW SIGHT   E n EDIT   D n DELETE   X n LEAVE OUT OF THE FIX OR PUT BACK";
 constexpr std::string_view KEYS_2 =
@@ -245,7 +246,8 @@ bool scroll(Session& s, std::string_view key) {
 std::optional<std::string> read_prompt(Console& console, Session& s, std::string_view prompt) {
   draw(console, s, prompt);
   return read_line_or_escape(
-      console, [&](std::string_view key) {
+      console,
+      [&](std::string_view key) {
         if (scroll(s, key)) draw_list(console, s);
       },
       [&] { return work_ahead(s); });
@@ -278,6 +280,18 @@ std::function<void(double)> reading_progress(Console& console, const std::string
   };
 }
 
+// A note on row 27 while work goes on, the rest of the screen and its cursor as they stand.
+void show_note(Console& console, const std::string& note) {
+  Screen& screen = console.screen;
+  const Screen before = screen;
+  set_scroll_region(console, NOTE_ROW, NOTE_ROW);
+  print_text(console, padded_to_column(fit_row(note), SCREEN_COLS + 1));
+  present(console);
+  set_scroll_region(console, before.top, before.bottom);
+  screen.row = before.row;
+  screen.col = before.col;
+}
+
 // The log as it is on disk now, with the changes not on disk yet applied to it again.
 void read_again(Console& console, Session& s) {
   LogReading reading =
@@ -299,7 +313,15 @@ struct Kept {
 // again and the changes applied to it before it is written.
 Kept keep(Console& console, Session& s) {
   Kept kept;
-  const auto stop = [&] { return console.terminal.interrupt_pending(); };
+  // A long save says how far it has come, and gives way at once to Ctrl+C or a signal.
+  const std::chrono::nanoseconds started = console.terminal.now();
+  const auto stop = [&](double done) {
+    if (console.terminal.interrupt_pending()) return true;
+    if (console.terminal.now() - started >= PROGRESS_AFTER) {
+      show_note(console, "SAVING THE LOG: " + std::to_string(static_cast<int>(done * 100)) + " %");
+    }
+    return false;
+  };
   // A second program could change it again between the reading and the save; a third
   // change in a row is left to the next save.
   for (int attempt = 0; attempt < 3; ++attempt) {

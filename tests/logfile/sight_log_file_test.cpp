@@ -440,15 +440,23 @@ TEST(FileSightLogStore, ASaveInPiecesWritesThemInOrderOrIsGivenUpWhole) {
   for (std::string_view piece : pieces) whole += piece;
 
   int asked = 0;
-  const auto stop_after_the_first = [&] { return ++asked > 1; };
+  double last_done = -1;
+  const auto stop_after_the_first = [&](double) { return ++asked > 1; };
   EXPECT_EQ(store->save(pieces, stop_after_the_first), "the save was given up");
   EXPECT_EQ(read_file(tmp / "sights.tsv"), log_text(1));
   EXPECT_EQ(left_behind(tmp.path()), std::vector<std::string>{});
 
   asked = 0;
-  EXPECT_EQ(store->save(pieces, [&] { return ++asked < 0; }), std::nullopt);
+  const auto going_on = [&](double done) {
+    EXPECT_GT(done, last_done);  // told how far it has come, further each time
+    EXPECT_LT(done, 1.0);
+    last_done = done;
+    return ++asked < 0;
+  };
+  EXPECT_EQ(store->save(pieces, going_on), std::nullopt);
   EXPECT_EQ(read_file(tmp / "sights.tsv"), whole);
   EXPECT_GE(asked, 7);  // a MiB at a time: asked before each
+  EXPECT_GT(last_done, 0.8);
   EXPECT_EQ(left_behind(tmp.path()), std::vector<std::string>{});
 }
 

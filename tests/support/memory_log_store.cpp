@@ -17,7 +17,7 @@ std::optional<std::string> MemoryLogStore::read_only_reason() const {
 }
 
 std::optional<std::string> MemoryLogStore::save(std::span<const std::string_view> pieces,
-                                                const std::function<bool()>& /*stop*/) {
+                                                const std::function<bool(double done)>& stop) {
   if (std::optional<std::string> reason = read_only_reason()) return reason;
   if (auto failing = disk_.failing.find(path_); failing != disk_.failing.end()) {
     return failing->second;
@@ -25,6 +25,12 @@ std::optional<std::string> MemoryLogStore::save(std::span<const std::string_view
   if (disk_text() != seen_) {
     seen_ = disk_text();
     return std::string(CHANGED_ON_DISK_REASON);
+  }
+  for (int piece = 0; piece < disk_.pieces_a_save; ++piece) {
+    if (disk_.after_piece) disk_.after_piece();
+    if (stop && stop(static_cast<double>(piece) / disk_.pieces_a_save)) {
+      return std::string("the save was given up");
+    }
   }
   std::string text;
   for (std::string_view piece : pieces) text += piece;

@@ -54,7 +54,7 @@ class FileSightLogStore final : public SightLogStore {
   std::optional<std::string> read_only_reason() const override { return read_only_; }
   using SightLogStore::save;
   std::optional<std::string> save(std::span<const std::string_view> pieces,
-                                  const std::function<bool()>& stop = {}) override;
+                                  const std::function<bool(double done)>& stop = {}) override;
   bool is_this_log(std::string_view path) const override;
   std::unique_ptr<SightLogStore> open_other(std::string_view path, std::string& reason) override;
   std::optional<std::string> write_recovery(std::string_view text, std::string& reason) override;

@@ -40,12 +40,13 @@ class SightLogStore {
   // and the reason is returned. Before it writes, it checks that it still holds the log's
   // lock and that the log on disk is the text last read or saved; when it is not, nothing is
   // written, text() is what is there now and the reason is CHANGED_ON_DISK_REASON. `stop` is
-  // asked between the pieces of a long write: true gives the save up (its temporary file
-  // removed, the log as it was).
+  // asked between the pieces of a long write, with the fraction of the text written so far:
+  // true gives the save up (its temporary file removed, the log as it was).
   virtual std::optional<std::string> save(std::span<const std::string_view> pieces,
-                                          const std::function<bool()>& stop = {}) = 0;
+                                          const std::function<bool(double done)>& stop = {}) = 0;
   // The same for a text in one piece.
-  std::optional<std::string> save(std::string_view text, const std::function<bool()>& stop = {}) {
+  std::optional<std::string> save(std::string_view text,
+                                  const std::function<bool(double done)>& stop = {}) {
     return save(std::span<const std::string_view>(&text, 1), stop);
   }
   // True when path names this same log (S FILE naming the log that is open).
