@@ -3,15 +3,17 @@
 // the processor time of opening `--sights` to its first screen; for each scroll key (Up, PgUp,
 // PgDn, Home and End) the time from the key to its rows on the screen and its processor
 // time with the work ahead that follows it; the processor time of one change (X and D on
-// the newest sight, the save's write included, beside the write of a file of that size
-// alone) and of `--fix`; the peak resident memory against the file's size; and how long
+// the newest sight, the save's write included, beside the atomic replace of a file of that
+// size alone) and of `--fix`; the peak resident memory against the file's size; and how long
 // Ctrl+C, SIGTERM and SIGHUP take to end the program at the prompt, halfway through the
 // opening and during a save, and that the change is then in the log or its recovery file. The logs
 // are star rounds worked backwards: a ship sailing 090 at 6 kn along 41° N, round the world and
 // round again, takes seven stars at each twilight from 1901 on (14 sights a day), each Hs from the
 // almanac's GHA and declination at the DR, by the direct formulas with refraction and dip
 // added back, so that every sight is worked as a navigator's would be.
-// Usage: sight_log_bench [--quick] [--program=PATH]   (--quick: up to 100 000 sights)
+// Usage: sight_log_bench [--quick] [--sights=N] [--program=PATH]
+//   (--quick: up to 100 000 sights; --sights: that many alone)
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -181,22 +183,33 @@ KeyFigures keys(PtyProgram& program, const std::vector<VTermKey>& presses) {
   return {median(to_screen), median(cpu)};
 }
 
-// The processor time of writing a file of this size as a save writes it: in pieces of a
-// MiB, then fsync. What a change costs beyond this is the program's own work.
+// The processor time of replacing a file of this size as a save replaces it: the new text
+// written in pieces of a MiB to a temporary file, fsync, the rename over the old file (whose
+// pages and blocks are then given back) and the fsync of the folder. What a change costs
+// beyond this is the program's own work.
 double write_alone_ms(const std::string& folder, std::size_t bytes) {
-  const std::string path = folder + "/write-alone.tmp";
+  const std::string path = folder + "/write-alone.tsv";
+  const std::string temporary = folder + "/.write-alone.tmp";
   const std::string piece(std::size_t{1} << 20U, 'x');
+  const auto write_file_of = [&](const std::string& name) {
+    const int out = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    for (std::size_t left = bytes; left > 0;) {
+      const std::size_t n = std::min(left, piece.size());
+      if (write(out, piece.data(), n) < 0) break;
+      left -= n;
+    }
+    fsync(out);
+    close(out);
+  };
+  write_file_of(path);  // the file to replace
   struct rusage before {};
   struct rusage after {};
   getrusage(RUSAGE_SELF, &before);
-  std::FILE* out = std::fopen(path.c_str(), "w");
-  for (std::size_t left = bytes; left > 0;) {
-    const std::size_t n = std::min(left, piece.size());
-    if (write(fileno(out), piece.data(), n) < 0) break;
-    left -= n;
-  }
-  fsync(fileno(out));
-  std::fclose(out);
+  write_file_of(temporary);
+  std::rename(temporary.c_str(), path.c_str());
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  fsync(dir);
+  close(dir);
   getrusage(RUSAGE_SELF, &after);
   std::filesystem::remove(path);
   const auto seconds = [](const struct rusage& u) {
@@ -351,15 +364,18 @@ std::string key_text(const KeyFigures& k) {
 
 int main(int argc, char** argv) {
   bool quick = false;
+  int only = 0;
   std::string binary = QUILLOR_BINARY;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--quick") {
       quick = true;
+    } else if (arg.rfind("--sights=", 0) == 0) {
+      only = std::stoi(std::string(arg.substr(9)));
     } else if (arg.rfind("--program=", 0) == 0) {
       binary = std::string(arg.substr(10));
     } else {
-      std::fprintf(stderr, "usage: sight_log_bench [--quick] [--program=PATH]\n");
+      std::fprintf(stderr, "usage: sight_log_bench [--quick] [--sights=N] [--program=PATH]\n");
       return 2;
     }
   }
@@ -368,10 +384,11 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
   std::vector<int> sizes = {1000, 10000, 100000};
   if (!quick) sizes.push_back(1000000);
+  if (only > 0) sizes = {only};
   std::printf(
       "| sights | file (MB) | open `--sights`, CPU (s) | Up: to the screen, CPU with the work "
       "ahead (ms) | PgUp (ms) | PgDn (ms) | Home, End (ms) | X n, CPU with the write (ms) | D n, "
-      "CPU with the write (ms) | the write alone, CPU (ms) | `--fix`, CPU (s) | peak memory (MB) "
+      "CPU with the write (ms) | the atomic replace of the file alone, CPU (ms) | `--fix`, CPU (s) | peak memory (MB) "
       "| beyond the file, a sight (bytes) |\n|---|---|---|---|---|---|---|---|---|---|---|---|"
       "---|\n");
   std::vector<std::string> endings;
