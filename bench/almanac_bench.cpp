@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Micro benchmarks of the almanac: every body (Aries, the Sun, the Moon, four planets, 58
-// stars) at one instant, its parts (the shared frame, each kind of body), and the day's
-// page of the Sun and the Moon. Instants step through the years so no cache sees one twice
+// stars) at one instant, its parts (the shared frame, each kind of body), the day's page of
+// the Sun and the Moon, the whole daily page, the day's tracks, and the day's plan at a
+// moving DR. Instants step through the years so no cache sees one twice
 // (libnova keeps its last result).
 #include <benchmark/benchmark.h>
 
 #include "almanac/almanac_entry.h"
 #include "almanac/almanac_pages.h"
+#include "almanac/sky_tracks.h"
+#include "planning/day_plan.h"
+#include "planning/plan_text.h"
 
 #include <vector>
 
@@ -65,6 +69,36 @@ void BM_DayPage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(day_page({2011, 1, 13, 0, 0, 0}, std::nullopt));
 }
 BENCHMARK(BM_DayPage)->Unit(benchmark::kMillisecond);
+
+void BM_DailyPage(benchmark::State& state) {
+  int day = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(daily_page({2011, 1, 1 + day++ % 28, 0, 0, 0}, std::nullopt));
+  }
+}
+BENCHMARK(BM_DailyPage)->Unit(benchmark::kMillisecond);
+
+void BM_SkyTracksOfADay(benchmark::State& state) {
+  int day = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sky_tracks({2026, 6, 1 + day++ % 28, 0, 0, 0}, 0.0, 2.0, 26.0));
+  }
+}
+BENCHMARK(BM_SkyTracksOfADay)->Unit(benchmark::kMillisecond);
+
+// The plan of the south Atlantic fixture: 045 at 12 knots.
+void BM_DayPlanUnderWay(benchmark::State& state) {
+  PlanRequest request;
+  request.dr = {-(24 + 31.4 / 60), -(27 + 43.8 / 60)};
+  request.course_deg = 45;
+  request.speed_kn = 12;
+  int day = 0;
+  for (auto _ : state) {
+    request.date = {2026, 6, 1 + day++ % 28, 0, 0, 0};
+    benchmark::DoNotOptimize(plan_text(day_plan(request)));
+  }
+}
+BENCHMARK(BM_DayPlanUnderWay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -87,8 +87,9 @@ void BM_direct_check(benchmark::State& state) {
 BENCHMARK(BM_direct_check);
 
 // The two worked sights: the start-up example and 53° N, 5° E.
+constexpr LatitudeName N = LatitudeName::north;
 const std::array<SightRecord, 2> SIGHTS = {
-    example_sight(), SightRecord{53, 0, "N", 56, 34, "N", 27, 0, "+", 222, 20, 5, 0, "E"}};
+    example_sight(), SightRecord{53, 0, N, 56, 34, N, 27, 0, {"+"}, 222, 20, 5, 0, {"E"}}};
 
 void BM_worked_sight(benchmark::State& state) {
   const SightRecord& sight = SIGHTS[static_cast<std::size_t>(state.range(0))];

@@ -15,11 +15,11 @@ AlmanacEntry from_place(const SkyFrame& frame, const Body& body, const ApparentP
   return entry;
 }
 
-AlmanacEntry planet_entry(const SkyFrame& frame, const Body& body, Planet planet,
-                          bool with_parallax) {
-  const ApparentPlace place = planet_place(frame, planet);
+// A planet by its series; its horizontal parallax when its row gives one.
+AlmanacEntry planet_entry(const SkyFrame& frame, const Body& body) {
+  const ApparentPlace place = planet_place(frame, *body.planet);
   AlmanacEntry entry = from_place(frame, body, place);
-  if (with_parallax) entry.hp_min = horizontal_parallax_min(place.distance_au);
+  if (body.parallax) entry.hp_min = horizontal_parallax_min(place.distance_au);
   return entry;
 }
 
@@ -49,13 +49,10 @@ AlmanacEntry almanac_entry(const SkyFrame& frame, const Body& body) {
       return entry;
     }
     case BodyKind::venus:
-      return planet_entry(frame, body, Planet::venus, true);
     case BodyKind::mars:
-      return planet_entry(frame, body, Planet::mars, true);
     case BodyKind::jupiter:
-      return planet_entry(frame, body, Planet::jupiter, false);
     case BodyKind::saturn:
-      return planet_entry(frame, body, Planet::saturn, false);
+      return planet_entry(frame, body);
     case BodyKind::star:
       break;
   }

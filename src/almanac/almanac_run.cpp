@@ -9,7 +9,7 @@
 
 #include "almanac/almanac_input.h"
 #include "almanac/almanac_pages.h"
-#include "almanac/bodies.h"
+#include "almanac/body_names.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ AlmanacRun refusal(const std::string& message) {
 }  // namespace
 
 AlmanacRun run_almanac(std::string_view when, std::span<const std::string_view> bodies,
-                       std::optional<std::string_view> dut1_text) {
+                       std::optional<std::string_view> dut1_text,
+                       std::optional<std::string_view> page) {
   const WhenParse parsed = parse_almanac_when(when);
   if (!parsed.when) return refusal(parsed.error);
   const AlmanacWhen& at = *parsed.when;
@@ -33,17 +34,23 @@ AlmanacRun run_almanac(std::string_view when, std::span<const std::string_view> 
     }
     dut1_s = dut1.dut1_s;
   }
+  if (page && *page != PAGE_SUN_MOON) {
+    return refusal("--page takes " + std::string(PAGE_SUN_MOON) + ", not '" + std::string(*page) +
+                   "'");
+  }
   if (at.date_only) {
     if (!bodies.empty()) {
       return refusal("a date alone is the day's page: to name a body, give a time, as " +
                      echoed_text(when) + "T12:00");
     }
-    return {day_page(at.instant, dut1_s), "", 0};
+    if (page) return {day_page(at.instant, dut1_s), "", 0};
+    return {daily_page(at.instant, dut1_s), "", 0};
   }
+  if (page) return refusal("--page is a part of the daily page: give a date alone");
   std::vector<Body> chosen;
   for (std::string_view name : bodies) {
     const std::optional<Body> body = find_body(name);
-    if (!body) return refusal("unknown body '" + echoed_text(name) + "'");
+    if (!body) return refusal("body '" + echoed_text(name) + "' " + unknown_body_reason(name));
     chosen.push_back(*body);
   }
   if (bodies.empty()) {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "almanac/degree_trig.h"
 #include "almanac/geocentric_altitude.h"
 
 namespace {
@@ -15,13 +16,6 @@ namespace {
 constexpr double DIP_MIN_PER_ROOT_M = 1.76;
 constexpr double REFRACTION_SCALE_DEG = 0.0167;
 constexpr double ZERO_CELSIUS_K = 273.0;
-
-double sin_deg(double deg) {
-  return std::sin(deg * ERFA_DD2R);
-}
-double cos_deg(double deg) {
-  return std::cos(deg * ERFA_DD2R);
-}
 
 bool within(double value, double low, double high) {
   return value >= low && value <= high;  // false for NaN

@@ -12,21 +12,6 @@ namespace {
 
 constexpr double LIGHT_DAYS_PER_AU = ERFA_AULT / ERFA_DAYSEC;
 
-// eraPlan94's numbers for the planets.
-int plan94_number(Planet planet) {
-  switch (planet) {
-    case Planet::venus:
-      return 2;
-    case Planet::mars:
-      return 4;
-    case Planet::jupiter:
-      return 5;
-    case Planet::saturn:
-      return 6;
-  }
-  return 2;
-}
-
 Vec3 minus(const Vec3& a, const Vec3& b) {
   return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
 }

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "almanac/degree_trig.h"
+
 namespace {
 
 constexpr double SUN_SEMIDIAMETER_AT_1AU_AS = 959.63;
@@ -31,6 +33,6 @@ double moon_horizontal_parallax_min(double distance_au) {
 }
 
 double moon_semidiameter_min(double horizontal_parallax_min) {
-  const double hp_rad = horizontal_parallax_min / 60.0 * ERFA_DD2R;
-  return std::asin(MOON_RADIUS_IN_EARTH_RADII * std::sin(hp_rad)) * ERFA_DR2D * 60.0;
+  const double sin_hp = sin_deg(horizontal_parallax_min / 60.0);
+  return std::asin(MOON_RADIUS_IN_EARTH_RADII * sin_hp) * ERFA_DR2D * 60.0;
 }

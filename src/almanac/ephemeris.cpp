@@ -22,25 +22,37 @@ namespace {
 constexpr double LUNAR_PRECISION = 1e-7;
 constexpr double KM_PER_AU = ERFA_DAU / 1000.0;
 
+// The planets' series: libnova's VSOP87 routine and eraPlan94's number of the planet.
+struct PlanetSeries {
+  Planet planet;
+  void (*heliocentric)(double tt_jd, struct ln_rect_posn* position);
+  int plan94_number;
+};
+
+constexpr PlanetSeries SERIES[] = {
+    {Planet::venus, ln_get_venus_rect_helio, 2},
+    {Planet::mars, ln_get_mars_rect_helio, 4},
+    {Planet::jupiter, ln_get_jupiter_rect_helio, 5},
+    {Planet::saturn, ln_get_saturn_rect_helio, 6},
+};
+
+const PlanetSeries& planet_series(Planet planet) {
+  for (const PlanetSeries& series : SERIES) {
+    if (series.planet == planet) return series;
+  }
+  return SERIES[0];  // every Planet has its row
+}
+
 }  // namespace
 
 Vec3 planet_heliocentric_au(Planet planet, double tt_jd) {
   struct ln_rect_posn p {};
-  switch (planet) {
-    case Planet::venus:
-      ln_get_venus_rect_helio(tt_jd, &p);
-      break;
-    case Planet::mars:
-      ln_get_mars_rect_helio(tt_jd, &p);
-      break;
-    case Planet::jupiter:
-      ln_get_jupiter_rect_helio(tt_jd, &p);
-      break;
-    case Planet::saturn:
-      ln_get_saturn_rect_helio(tt_jd, &p);
-      break;
-  }
+  planet_series(planet).heliocentric(tt_jd, &p);
   return {p.X, p.Y, p.Z};
+}
+
+int plan94_number(Planet planet) {
+  return planet_series(planet).plan94_number;
 }
 
 Vec3 moon_geocentric_au(double tt_jd) {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "almanac/body_disc.h"
+#include "almanac/degree_trig.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ double geocentric_altitude_deg(const TopocentricSight& sight) {
   const Vector r = observer_from_centre(sight.latitude_deg * ERFA_DD2R, sight.height_m);
   // The body's distance from the centre; then from the observer along `seen`, the root of
   // |r + rho seen| = distance.
-  const double distance = 1.0 / std::sin(sight.hp_min / 60.0 * ERFA_DD2R);
+  const double distance = 1.0 / sin_deg(sight.hp_min / 60.0);
   const double r_along = dot(r, seen);
   const double rho = -r_along + std::sqrt(r_along * r_along - dot(r, r) + distance * distance);
   const Vector body{r.east + rho * seen.east, r.north + rho * seen.north, r.up + rho * seen.up};

@@ -3,7 +3,8 @@
 // parallaxes: Hipparcos, the New Reduction of the Raw Data (van Leeuwen 2007, CDS I/311).
 // Radial velocities: the Pulkovo compilation of radial velocities for 35 493 Hipparcos
 // stars (Gontcharov 2006, CDS III/252), or where it has none the general catalogue of mean
-// radial velocities (Barbier-Brossat & Figon 2000, CDS III/213). GIENAH is gamma Corvi,
+// radial velocities (Barbier-Brossat & Figon 2000, CDS III/213). The stars' visual
+// magnitudes are a column of the table of bodies (bodies.cpp). GIENAH is gamma Corvi,
 // RIGIL KENTAURUS is alpha-1 Centauri (HIP 71683), ZUBENELGENUBI is alpha-2 Librae.
 #include "almanac/star_catalogue.h"
 

@@ -6,6 +6,8 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <cmath>
+
 #include "almanac/delta_t.h"
 
 namespace {
@@ -68,4 +70,29 @@ CivilInstant add_days(const CivilInstant& instant, int days) {
   double fraction = 0;
   eraJd2cal(jd1, jd2 + days, &later.year, &later.month, &later.day, &fraction);
   return later;
+}
+
+CivilInstant add_hours(const CivilInstant& instant, double hours) {
+  constexpr long long SECONDS_PER_DAY = 86400;
+  const long long seconds = static_cast<long long>(seconds_of_day(instant)) +
+                            static_cast<long long>(std::llround(hours * 3600.0));
+  const long long days = seconds >= 0 ? seconds / SECONDS_PER_DAY
+                                      : -((-seconds + SECONDS_PER_DAY - 1) / SECONDS_PER_DAY);
+  const long long of_day = seconds - days * SECONDS_PER_DAY;
+  CivilInstant later = add_days(instant, static_cast<int>(days));
+  later.hour = static_cast<int>(of_day / 3600);
+  later.minute = static_cast<int>(of_day / 60 % 60);
+  later.second = static_cast<int>(of_day % 60);
+  return later;
+}
+
+double hours_between(const CivilInstant& from, const CivilInstant& to) {
+  double from1 = 0;
+  double from2 = 0;
+  double to1 = 0;
+  double to2 = 0;
+  eraCal2jd(from.year, from.month, from.day, &from1, &from2);
+  eraCal2jd(to.year, to.month, to.day, &to1, &to2);
+  const double days = (to1 - from1) + (to2 - from2);
+  return days * 24.0 + (seconds_of_day(to) - seconds_of_day(from)) / 3600.0;
 }

@@ -61,17 +61,33 @@ void pass_key(Console& console, const KeyHandler& on_key, std::string_view key) 
   screen.col = col;
 }
 
+// The letter of a key in upper case, or 0 for a key that is no ASCII letter.
+char upper_letter(const std::string& key) {
+  if (key.size() != 1) return 0;
+  const char c = key[0];
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  return c >= 'A' && c <= 'Z' ? c : '\0';
+}
+
 // The line editor shared by every line reading: echo of printable ASCII, Backspace, the
 // length limit with the bell. Returns the line when Enter arrives, or nullopt when Esc
 // arrives and stop_at_escape is set, the echo then taken back; the line is not ended. A key
-// the line leaves alone goes to on_other_key when there is one.
+// the line leaves alone goes to on_other_key when there is one. With a first_letter, that
+// letter in either case as the line's first key ends the line at once, echoed: the line is
+// the letter alone and *took_letter is set.
 std::optional<std::string> edit_line(Console& console, bool stop_at_escape,
                                      const KeyHandler* on_other_key = nullptr,
-                                     const IdleWork* on_idle = nullptr) {
+                                     const IdleWork* on_idle = nullptr, char first_letter = '\0',
+                                     bool* took_letter = nullptr) {
   std::string line;
   while (true) {
     std::string key = next_key(console, on_idle);
     if (key == KEY_ENTER_TEXT) return line;
+    if (first_letter != '\0' && line.empty() && upper_letter(key) == first_letter) {
+      print_char(console.screen, static_cast<char32_t>(key[0]));
+      *took_letter = true;
+      return key;
+    }
     if (key == KEY_ESCAPE_TEXT && stop_at_escape) {
       erase_echo(console, line);
       return std::nullopt;
@@ -98,12 +114,17 @@ std::optional<std::string> edit_line(Console& console, bool stop_at_escape,
 
 // Lines are asked for again until the item is acceptable; returns the item, or nullopt
 // when Esc arrives and stop_at_escape is set (the echo taken back, the line not ended).
+// With a first_letter, that letter as a line's first key ends it (the line ended) and sets
+// *took_letter.
 std::optional<std::string> read_item(Console& console, std::string_view retry_prompt,
-                                     bool stop_at_escape) {
+                                     bool stop_at_escape, char first_letter = '\0',
+                                     bool* took_letter = nullptr) {
   while (true) {
-    std::optional<std::string> line = edit_line(console, stop_at_escape);
+    std::optional<std::string> line =
+        edit_line(console, stop_at_escape, nullptr, nullptr, first_letter, took_letter);
     if (!line) return std::nullopt;
     end_line(console);
+    if (took_letter != nullptr && *took_letter) return line;
     std::optional<std::string> item = text_item(*line);
     if (item) return *item;
     refuse_line(console, false);
@@ -120,6 +141,7 @@ std::string read_item(Console& console, std::string_view retry_prompt) {
 struct EntryEnds {
   bool escape = false;    // Esc
   bool question = false;  // an item "?" alone
+  char letter = '\0';     // this upper-case letter (or its lower case) as a line's first key
 };
 
 // The entry of a number with its default. A number too large for a double is refused like
@@ -132,7 +154,10 @@ EntryEnd enter_number_until(Console& console, double& value, EntryEnds ends) {
   print_text(console, "] ");
   print_text(console, "? ");
   while (true) {
-    std::optional<std::string> item = read_item(console, "? ", ends.escape);
+    bool took_letter = false;
+    std::optional<std::string> item =
+        read_item(console, "? ", ends.escape, ends.letter, &took_letter);
+    if (took_letter) return EntryEnd::key;
     if (!item) return EntryEnd::escape;
     if (ends.question && *item == "?") return EntryEnd::question;
     if (item->empty()) return EntryEnd::value;
@@ -226,6 +251,12 @@ void enter_value(Console& console, std::string_view prompt, double& value, HelpP
   prompted(console, prompt, help, [&](bool question) {
     return enter_number_until(console, value, {.question = question});
   });
+}
+
+bool enter_value_or_key(Console& console, std::string_view prompt, double& value, char letter) {
+  print_text(console, prompt);
+  return enter_number_until(console, value, {.letter = upper_letter(std::string(1, letter))}) ==
+         EntryEnd::key;
 }
 
 void enter_text(Console& console, std::string& text) {

@@ -8,14 +8,16 @@
 #include <string_view>
 
 #include "console/entry.h"
+#include "console/release.h"
 #include "console/run_status.h"
 
 namespace {
 
+// The version and the release date come from the build (console/release.h).
 constexpr std::string_view BANNER[] = {
     "",
-    "QUILLOR v2.4",
-    "Release of 22 December 2026",
+    BANNER_TITLE,
+    BANNER_RELEASE,
     "Free software for navigators and their teachers",
 };
 

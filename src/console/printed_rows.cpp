@@ -14,6 +14,7 @@ class NoTerminal final : public Terminal {
   // The rows are printed as UTF-8 text.
   bool shows_unicode() const override { return true; }
   std::chrono::nanoseconds now() override { return std::chrono::nanoseconds{0}; }
+  std::chrono::system_clock::time_point clock_of_day() override { return {}; }
   void sleep_for(std::chrono::nanoseconds) override {}
 };
 

@@ -5,18 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "almanac/degree_trig.h"
 #include "reduction/constants.h"
-
-namespace {
-
-double sin_deg(double deg) {
-  return std::sin(deg / DEG_PER_RAD);
-}
-double cos_deg(double deg) {
-  return std::cos(deg / DEG_PER_RAD);
-}
-
-}  // namespace
 
 AltitudeAzimuth altitude_azimuth(Position at, double gha_deg, double dec_deg) {
   const double lha = gha_deg + at.lon_deg;

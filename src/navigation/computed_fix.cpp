@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "almanac/degree_trig.h"
 #include "altitude_azimuth.h"
 #include "fix_sights.h"
-#include "longitude_range.h"
 #include "lop_sums.h"
-#include "reduction/constants.h"
+#include "records/longitude_range.h"
 
 namespace {
 
@@ -22,13 +22,6 @@ constexpr int MAX_PASSES = 100;
 constexpr double MIN_COS_LAT = 1e-9;
 // Below this G the LOPs give no crossing (they are parallel to the last bit).
 constexpr double MIN_G = 1e-12;
-
-double sin_deg(double deg) {
-  return std::sin(deg / DEG_PER_RAD);
-}
-double cos_deg(double deg) {
-  return std::cos(deg / DEG_PER_RAD);
-}
 
 struct Intercept {
   double p_nm = 0;

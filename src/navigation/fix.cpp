@@ -8,8 +8,9 @@
 #include <limits>
 
 #include "fix_sights.h"
-#include "longitude_range.h"
 #include "navigation/lop_spread.h"
+#include "records/longitude_range.h"
+#include "reduction/angle_names.h"
 #include "ship_track.h"
 
 namespace {
@@ -18,8 +19,7 @@ namespace {
 // choice 3 finds it (the LOP end point).
 void plot_lop(FixSight& fs) {
   const SightReduction& r = fs.worked->reduction;
-  const double ap_lat = r.position.ap_lat;
-  fs.ap.lat_deg = fs.worked->record.dr_lat_name == "S" ? -ap_lat : ap_lat;
+  fs.ap.lat_deg = with_sign(r.position.ap_lat, fs.worked->record.dr_lat_name);
   fs.ap.lon_deg = longitude_in_range(r.position.ap_lon);
   fs.intercept_foot = {r.end_point.lat, r.end_point.lon};
   fs.advanced_foot = fs.intercept_foot;

@@ -45,6 +45,7 @@ std::size_t line_of_sight(const SightLog& log, const LoggedSight& sight, std::si
 
 ChangeApplied apply_log_change(SightLog& log, const LogChange& change) {
   if (change.kind == LogChangeKind::add) {
+    if (!change.comment_above.empty()) log.add_comment(change.comment_above);
     log.add_sight(change.sight);
     return ChangeApplied::as_made;
   }
@@ -57,7 +58,7 @@ ChangeApplied apply_log_change(SightLog& log, const LogChange& change) {
   if (change.kind == LogChangeKind::remove) {
     log.remove_sight(at);
   } else {
-    log.replace_sight(at, change.sight);  // the columns this program does not know kept
+    log.replace_sight(at, change.sight);  // the columns it does not change as they were
   }
   return ChangeApplied::as_made;
 }
@@ -73,6 +74,7 @@ std::string recovery_text(std::span<const LogChange> changes, std::string_view f
   for (const LogChange& change : changes) {
     switch (change.kind) {
       case LogChangeKind::add:
+        if (!change.comment_above.empty()) text += change.comment_above + "\n";
         text += sight_line(change.sight) + "\n";
         break;
       case LogChangeKind::replace:
@@ -96,23 +98,28 @@ std::vector<LogChange> read_recovery(std::string_view text) {
     return changes;
   }
   std::optional<LoggedSight> replaced;
-  for (std::size_t index = 0; index < log.line_count(); ++index) {
+  std::string comment;                                              // above the next added sight
+  for (std::size_t index = 1; index < log.line_count(); ++index) {  // after the heading
     const LogLineKind kind = log.line(index).kind;
     if (kind == LogLineKind::sight) {
       LogChange change;
       change.kind = replaced ? LogChangeKind::replace : LogChangeKind::add;
       if (replaced) change.was = *replaced;
+      if (!replaced) change.comment_above = std::move(comment);
       change.sight = log.sight(index);
       changes.push_back(std::move(change));
       replaced.reset();
+      comment.clear();
     } else if (kind == LogLineKind::comment) {
       replaced = sight_after(log.columns(), log.text(index), REPLACES);
-      if (std::optional<LoggedSight> deleted = sight_after(log.columns(), log.text(index), DELETES)) {
+      std::optional<LoggedSight> deleted = sight_after(log.columns(), log.text(index), DELETES);
+      if (deleted) {
         LogChange change;
         change.kind = LogChangeKind::remove;
         change.was = *deleted;
         changes.push_back(std::move(change));
       }
+      comment = replaced || deleted ? std::string() : std::string(log.text(index));
     }
   }
   return changes;

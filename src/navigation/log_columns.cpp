@@ -76,16 +76,12 @@ constexpr std::array<LogColumn, 13> TABLE = {{
        return read_ranged(t, MIN_PRESSURE_HPA, MAX_PRESSURE_HPA, " hPa", s.pressure_hpa);
      },
      [](const Sight& s) { return log_number_text(s.pressure_hpa, 1, 1); }},
-    {"dr_lat", true,
-     [](Text t, Sight& s) {
-       return read_position_angle(t, MAX_LAT_DEG, "NS", "a latitude", s.dr_lat, s.dr_lat_name);
-     },
-     [](const Sight& s) { return degrees_minutes_text(s.dr_lat, 2) + " " + s.dr_lat_name; }},
-    {"dr_lon", true,
-     [](Text t, Sight& s) {
-       return read_position_angle(t, MAX_LON_DEG, "WE", "a longitude", s.dr_lon, s.dr_lon_name);
-     },
-     [](const Sight& s) { return degrees_minutes_text(s.dr_lon, 3) + " " + s.dr_lon_name; }},
+    {"dr_lat", true, [](Text t, Sight& s) { return read_latitude(t, s.dr_lat); },
+     [](const Sight& s) {
+       return degrees_minutes_text(s.dr_lat, 2) + " " + latitude_name_text(s.dr_lat.name);
+     }},
+    {"dr_lon", true, [](Text t, Sight& s) { return read_longitude(t, s.dr_lon); },
+     [](const Sight& s) { return degrees_minutes_text(s.dr_lon, 3) + " " + s.dr_lon.name.text; }},
     {"course", true, [](Text t, Sight& s) { return read_course(t, s.course_deg); },
      [](const Sight& s) { return log_number_text(s.course_deg, 3, 0); }},
     {"speed_kn", true,

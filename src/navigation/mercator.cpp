@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "longitude_range.h"
+#include "almanac/degree_trig.h"
+#include "records/longitude_range.h"
 #include "reduction/constants.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr double NEAR_POLE_DEG = 89.999999;
 
 double scale_nm_per_deg(Position origin) {
-  return 60 * std::cos(std::clamp(origin.lat_deg, -NEAR_POLE_DEG, NEAR_POLE_DEG) / DEG_PER_RAD);
+  return 60 * cos_deg(std::clamp(origin.lat_deg, -NEAR_POLE_DEG, NEAR_POLE_DEG));
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 // distances from the lines are least (for two lines, their crossing).
 #include <cmath>
 
+#include "almanac/degree_trig.h"
 #include "fix_sights.h"
 #include "lop_sums.h"
 #include "mercator.h"
-#include "reduction/constants.h"
 
 Position plotted_fix(const std::vector<SightInFix>& sights, Position origin) {
   // Each line is n . X = n . F with n = (sin Zn, cos Zn): its distance along n from the
@@ -15,8 +15,8 @@ Position plotted_fix(const std::vector<SightInFix>& sights, Position origin) {
   LopSums sums;
   for (const SightInFix& s : sights) {
     const ChartPoint foot = to_chart(origin, s.sight->advanced_foot);
-    const double nx = std::sin(s.sight->zn_deg / DEG_PER_RAD);
-    const double ny = std::cos(s.sight->zn_deg / DEG_PER_RAD);
+    const double nx = sin_deg(s.sight->zn_deg);
+    const double ny = cos_deg(s.sight->zn_deg);
     sums.add(nx, ny, nx * foot.x_nm + ny * foot.y_nm);
   }
   return from_chart(origin, ChartPoint{sums.east(), sums.north()});

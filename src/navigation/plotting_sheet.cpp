@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "almanac/bodies.h"
+#include "almanac/degree_trig.h"
 #include "dot_canvas.h"
 #include "mercator.h"
 #include "reduction/constants.h"
@@ -128,8 +129,7 @@ char32_t plain_line_char(double course_deg) {
 
 // A line's direction in dots for a course on the chart.
 DotPoint direction(const Sheet& sheet, double course_deg) {
-  return {std::sin(course_deg / DEG_PER_RAD) / sheet.dot_x_nm,
-          -std::cos(course_deg / DEG_PER_RAD) / sheet.dot_y_nm};
+  return {sin_deg(course_deg) / sheet.dot_x_nm, -cos_deg(course_deg) / sheet.dot_y_nm};
 }
 
 double nice_scale_at_least(double raw_nm) {
@@ -248,7 +248,7 @@ void draw_frame(std::vector<std::u32string>& cells, const Sheet& sheet) {
   }
 
   // Longitude: a minute is cos Lat miles.
-  const double cos_lat = std::max(1e-6, std::cos(sheet.centre.lat_deg / DEG_PER_RAD));
+  const double cos_lat = std::max(1e-6, cos_deg(sheet.centre.lat_deg));
   const double lon_step = tick_step_min(LON_TICK_COLS * sheet.scale_nm / cos_lat);
   const double half_width_min = std::min(sheet.cols * sheet.scale_nm / 2 / cos_lat, 180.0 * 60);
   const double centre_min = sheet.centre.lon_deg * 60;
@@ -286,7 +286,7 @@ void draw_frame(std::vector<std::u32string>& cells, const Sheet& sheet) {
 
 // The LOP's label: the body's short label and the sight number ("ALT1", "MARK12").
 std::u32string lop_label(const FixSight& s) {
-  return ascii(short_label(s.worked->almanac.body) + std::to_string(s.number));
+  return ascii(std::string(s.worked->almanac.body.label) + std::to_string(s.number));
 }
 
 // Whether the label fits at (col, row) of the drawing with a blank on either side and

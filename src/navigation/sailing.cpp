@@ -5,9 +5,10 @@
 // parallel (plane sailing: the departure over the cosine of the latitude).
 #include <cmath>
 
-#include "longitude_range.h"
+#include "almanac/degree_trig.h"
 #include "mercator.h"
 #include "navigation/fix.h"
+#include "records/longitude_range.h"
 #include "reduction/constants.h"
 
 namespace {
@@ -19,19 +20,10 @@ constexpr double ALONG_A_PARALLEL_DEG = 1e-9;
 // turns a difference of longitude into departure along the rhumb line.
 double departure_factor(double from_lat_deg, double d_lat_deg, double d_mer_deg) {
   if (std::abs(d_mer_deg) > ALONG_A_PARALLEL_DEG) return d_lat_deg / d_mer_deg;
-  return std::cos(from_lat_deg / DEG_PER_RAD);
+  return cos_deg(from_lat_deg);
 }
 
 }  // namespace
-
-double longitude_in_range(double lon_deg) {
-  if (lon_deg > 180 || lon_deg < -180) {
-    lon_deg = std::fmod(lon_deg, 360.0);
-    if (lon_deg > 180) lon_deg -= 360;
-    if (lon_deg < -180) lon_deg += 360;
-  }
-  return lon_deg;
-}
 
 DistanceBearing distance_bearing(Position from, Position to) {
   const double d_lat = to.lat_deg - from.lat_deg;

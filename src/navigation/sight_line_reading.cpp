@@ -13,6 +13,7 @@
 
 #include "almanac/almanac_input.h"
 #include "almanac/bodies.h"
+#include "almanac/body_names.h"
 #include "almanac/echoed_text.h"
 #include "almanac/plain_number.h"
 #include "log_number.h"
@@ -115,7 +116,7 @@ std::optional<Body> body_named(std::string_view name) {
 
 bool has_limbs(std::string_view body) {
   const std::optional<Body> found = body_named(body);
-  return found && (found->kind == BodyKind::sun || found->kind == BodyKind::moon);
+  return found && found->limbs;
 }
 
 // Whole degrees and minutes under 60, both from 0; the degrees at most max_deg and the
@@ -137,50 +138,82 @@ ColumnRefusal read_degrees_minutes(std::string_view degrees_text, std::string_vi
 
 }  // namespace
 
-// utc: YYYY-MM-DDTHH:MM:SSZ, T and Z in either case, fields of one or more digits.
-ColumnRefusal read_utc(std::string_view text, CivilInstant& utc) {
-  std::string not_a_date = "is not a date";
-  const std::size_t t = static_cast<std::size_t>(
-      std::find_if(text.begin(), text.end(), [](char c) { return upper(c) == 'T'; }) -
-      text.begin());
-  if (t == text.size() || upper(text.back()) != 'Z') return not_a_date;
-  const Parts<3> date = split<3>(text.substr(0, t), '-');
-  const Parts<3> time = split<3>(text.substr(t + 1, text.size() - t - 2), ':');
-  if (date.count != 3 || time.count != 3) return not_a_date;
-  const std::optional<int> year = whole_digits(date.part[0]);
-  const std::optional<int> month = whole_digits(date.part[1]);
-  const std::optional<int> day = whole_digits(date.part[2]);
-  const std::optional<int> hour = whole_digits(time.part[0]);
-  const std::optional<int> minute = whole_digits(time.part[1]);
-  const std::string_view second_text = time.part[2];
+// YYYY-MM-DD, fields of one to four digits.
+ColumnRefusal read_date(std::string_view text, CivilInstant& utc) {
+  const Parts<3> parts = split<3>(text, '-');
+  if (parts.count != 3) return "is not a date";
+  const std::optional<int> year = whole_digits(parts.part[0]);
+  const std::optional<int> month = whole_digits(parts.part[1]);
+  const std::optional<int> day = whole_digits(parts.part[2]);
+  if (!year || !month || !day || !is_calendar_date(*year, *month, *day)) return "is not a date";
+  if (*year < FIRST_YEAR || *year > LAST_YEAR) {
+    return "is outside the almanac's years " + std::to_string(FIRST_YEAR) + " to " +
+           std::to_string(LAST_YEAR);
+  }
+  utc.year = *year;
+  utc.month = *month;
+  utc.day = *day;
+  return {};
+}
+
+namespace {
+constexpr std::string_view NOT_A_TIME = "is not a time";
+}  // namespace
+
+// HH:MM:SS, fields of one to four digits.
+ColumnRefusal read_time(std::string_view text, CivilInstant& utc) {
+  const Parts<3> parts = split<3>(text, ':');
+  if (parts.count != 3) return std::string(NOT_A_TIME);
+  const std::optional<int> hour = whole_digits(parts.part[0]);
+  const std::optional<int> minute = whole_digits(parts.part[1]);
+  const std::string_view second_text = parts.part[2];
   std::optional<int> second = whole_digits(second_text);
   // Seconds with a point are taken when they are whole ("30.0"); a fraction is refused.
   const std::size_t point = second_text.find('.');
   if (!second && point != std::string_view::npos && second_text.front() != '+' &&
       second_text.front() != '-') {
     const std::optional<double> seconds = read_plain_number(second_text);
-    const std::optional<int> whole = whole_digits(second_text.substr(0, point));
     if (seconds && std::floor(*seconds) != *seconds) {
       return "has a fraction of a second; seconds are whole";
     }
-    if (seconds && whole) second = whole;
+    if (seconds) second = whole_digits(second_text.substr(0, point));
   }
-  if (!year || !month || !day || !hour || !minute || !second) return not_a_date;
-  if (!is_calendar_date(*year, *month, *day)) return not_a_date;
-  if (*year < FIRST_YEAR || *year > LAST_YEAR) {
-    return "is outside the almanac's years " + std::to_string(FIRST_YEAR) + " to " +
-           std::to_string(LAST_YEAR);
-  }
+  if (!hour || !minute || !second) return std::string(NOT_A_TIME);
   if (*hour > 23 || *minute > 59 || *second > 59) return "is not a time of day";
-  utc = CivilInstant{*year, *month, *day, *hour, *minute, *second};
+  utc.hour = *hour;
+  utc.minute = *minute;
+  utc.second = *second;
+  return {};
+}
+
+// utc: YYYY-MM-DDTHH:MM:SSZ, T and Z in either case.
+ColumnRefusal read_utc(std::string_view text, CivilInstant& utc) {
+  constexpr std::string_view NOT_A_DATE = "is not a date";
+  const std::size_t t = static_cast<std::size_t>(
+      std::find_if(text.begin(), text.end(), [](char c) { return upper(c) == 'T'; }) -
+      text.begin());
+  if (t == text.size() || upper(text.back()) != 'Z') return std::string(NOT_A_DATE);
+  CivilInstant read;
+  if (ColumnRefusal refusal = read_date(text.substr(0, t), read); !refusal.empty()) {
+    return refusal;
+  }
+  ColumnRefusal refusal = read_time(text.substr(t + 1, text.size() - t - 2), read);
+  if (refusal == NOT_A_TIME) return std::string(NOT_A_DATE);  // the column is one date and time
+  if (!refusal.empty()) return refusal;
+  utc = read;
   return {};
 }
 
 ColumnRefusal read_body(std::string_view text, std::string& body) {
-  const std::optional<Body> found = body_named(text);
-  if (!found) return "is not a body the almanac knows";
-  if (found->kind == BodyKind::aries) return "is a point of the sky, not a body to observe";
-  body = std::string(found->name);
+  // The almanac's own names by the quick table; any other name, and the reason of a name
+  // that is not a body to observe, by the table of the bodies' names.
+  if (const std::optional<Body> named = body_named(text); named && named->kind != BodyKind::aries) {
+    body = std::string(named->name);
+    return {};
+  }
+  const SightBody found = find_sight_body(text);
+  if (!found.body) return found.reason;
+  body = std::string(found.body->name);
   return {};
 }
 
@@ -205,17 +238,29 @@ ColumnRefusal read_hs(std::string_view text, DegreesMinutes& hs) {
   return read_degrees_minutes(parts.part[0], parts.part[1], MAX_HS_DEG, "an angle", hs);
 }
 
-// dr_lat: DD MM.M N, dr_lon: DDD MM.M W.
-ColumnRefusal read_position_angle(std::string_view text, double max_deg, std::string_view names,
-                                  std::string_view what, DegreesMinutes& angle, char& name) {
+namespace {
+
+// dr_lat: DD MM.M N, dr_lon: DDD MM.M W; name_of reads the name (N or S, W or E).
+template <typename Name>
+ColumnRefusal read_position_angle(std::string_view text, double max_deg,
+                                  std::optional<Name> (*name_of)(std::string_view),
+                                  std::string_view what, NamedAngle<Name>& angle) {
   const Parts<4> parts = words(text);
-  if (parts.count != 3 || parts.part[2].size() != 1 ||
-      names.find(upper(parts.part[2][0])) == std::string_view::npos) {
-    return "is not " + std::string(what);
-  }
+  const std::optional<Name> name = parts.count == 3 ? name_of(parts.part[2]) : std::nullopt;
+  if (!name) return "is not " + std::string(what);
   ColumnRefusal refusal = read_degrees_minutes(parts.part[0], parts.part[1], max_deg, what, angle);
-  if (refusal.empty()) name = upper(parts.part[2][0]);
+  if (refusal.empty()) angle.name = *name;
   return refusal;
+}
+
+}  // namespace
+
+ColumnRefusal read_latitude(std::string_view text, Latitude& latitude) {
+  return read_position_angle(text, MAX_LAT_DEG, latitude_name_from_text, "a latitude", latitude);
+}
+
+ColumnRefusal read_longitude(std::string_view text, Longitude& longitude) {
+  return read_position_angle(text, MAX_LON_DEG, west_or_east, "a longitude", longitude);
 }
 
 ColumnRefusal read_ranged(std::string_view text, double low, double high, std::string_view unit,

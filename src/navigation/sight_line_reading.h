@@ -2,7 +2,8 @@
 // Reading one sight line of the log: its tab-separated columns, in the order its heading
 // names them, each in any plain number form and within the ranges of sight_limits.h, or
 // the reason it cannot be read, naming the first column of the table that fails and its
-// text ("hs '31 7x.4' is not an angle"). Also each column's own reader, for the table.
+// text ("hs '31 7x.4' is not an angle"). Also each column's own reader, for the table and
+// for the fields that a sight typed in one line shares with the log.
 #pragma once
 
 #include <optional>
@@ -31,15 +32,22 @@ std::optional<SightFigures> sight_figures(const LogColumns& columns, std::string
 
 // The readers of the table's rows: each reads a column's text (blanks around it taken off)
 // and says what is wrong with it, or nothing.
+// YYYY-MM-DD: the date of utc.
+ColumnRefusal read_date(std::string_view text, CivilInstant& utc);
+// HH:MM:SS, whole seconds ("30.0" too): the time of day of utc.
+ColumnRefusal read_time(std::string_view text, CivilInstant& utc);
+// YYYY-MM-DDTHH:MM:SSZ, T and Z in either case.
 ColumnRefusal read_utc(std::string_view text, CivilInstant& utc);
+// A body by any of its names, kept as the almanac spells it; a name it does not know gets
+// the names near it.
 ColumnRefusal read_body(std::string_view text, std::string& body);
-// L or U for the Sun and the Moon, '-' for every other body.
+// L or U for the Sun and the Moon (of `body`), "-" for every other body.
 ColumnRefusal read_limb(std::string_view text, std::string_view body, Limb& limb);
+// Hs as "DD MM.M": two words, whole degrees and minutes under 60, at most 90 degrees.
 ColumnRefusal read_hs(std::string_view text, DegreesMinutes& hs);
-// A latitude or longitude, "DD MM.M N": whole degrees, minutes, one of `names`; `what`
-// names it in the refusal ("a latitude").
-ColumnRefusal read_position_angle(std::string_view text, double max_deg, std::string_view names,
-                                  std::string_view what, DegreesMinutes& angle, char& name);
+// "DD MM.M N" (N or S) and "DDD MM.M W" (W or E): whole degrees, minutes under 60.
+ColumnRefusal read_latitude(std::string_view text, Latitude& latitude);
+ColumnRefusal read_longitude(std::string_view text, Longitude& longitude);
 // A plain number from low to high; `unit` follows the limits in the refusal.
 ColumnRefusal read_ranged(std::string_view text, double low, double high, std::string_view unit,
                           double& value);

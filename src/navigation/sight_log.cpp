@@ -2,7 +2,8 @@
 // The sight log's text, line by line: the two heading lines (the version, then the columns
 // by name), then comments and blank lines kept as they are, sight lines read into sights,
 // and any other line kept word for word with the reason it cannot be read. A sight is
-// written back in the log's forms and its columns.
+// written back in the log's forms and its columns; the byte-order mark and the line ends
+// of the file as it had them.
 #include "navigation/sight_log.h"
 
 #include <algorithm>
@@ -114,7 +115,14 @@ std::vector<std::string_view> fields_of(std::string_view line) {
   }
 }
 
-constexpr std::string_view NEWLINE = "\n";
+std::string_view without_mark(std::string_view text) {
+  if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+  return text;
+}
+
+std::string_view line_end(LineEnds ends) {
+  return ends == LineEnds::crlf ? "\r\n" : "\n";
+}
 
 }  // namespace
 
@@ -129,16 +137,17 @@ LogColumns new_log_columns() {
   return columns;
 }
 
-std::string log_heading(const LogColumns& columns) {
-  std::string heading = std::string(LOG_FIRST_LINE) + "\n";
+std::string log_heading(const LogColumns& columns, LineEnds ends) {
+  std::string heading = std::string(LOG_FIRST_LINE);
+  heading += line_end(ends);
   for (std::size_t i = 0; i < columns.names.size(); ++i) {
     heading += (i == 0 ? "" : "\t") + columns.names[i];
   }
-  return heading + "\n";
+  return heading += line_end(ends);
 }
 
 std::optional<std::string> log_heading_refusal(std::string_view text) {
-  return read_heading(text).refusal;
+  return read_heading(without_mark(text)).refusal;
 }
 
 // The reading of a text into a log: the one place that fills a log's lines from a text.
@@ -148,17 +157,25 @@ struct LogReader {
 
 LogReading LogReader::read(std::string text, const std::function<void(double)>& progress) {
   LogReading reading;
-  LogHeading heading = read_heading(text);
+  const std::size_t first = text.size() - without_mark(text).size();
+  LogHeading heading = read_heading(std::string_view(text).substr(first));
   if (heading.refusal) {
     reading.refusal = std::move(heading.refusal);
     return reading;
   }
   SightLog& log = reading.log;
   log.columns_ = std::move(heading.columns);
-  log.heading_ = log_heading(log.columns_);
   log.source_ = std::move(text);
-  log.body_at_ = heading.body_at;
+  log.body_at_ = first + heading.body_at;
   const std::string_view all = log.source_;
+  log.byte_order_mark_ = first > 0;
+  // The line ends of the file are those of its first line.
+  const std::size_t first_end = all.find('\n', first);
+  if (first_end != std::string_view::npos && first_end > first && all[first_end - 1] == '\r') {
+    log.line_ends_ = LineEnds::crlf;
+  }
+  const bool crlf = log.line_ends_ == LineEnds::crlf;
+  log.heading_ = log_heading(log.columns_, log.line_ends_);
   // Room for every line, and for a few more sights typed, so that neither the reading nor
   // the first sights typed move the whole log.
   const auto count =
@@ -174,10 +191,17 @@ LogReading LogReader::read(std::string text, const std::function<void(double)>& 
   for (std::size_t start = log.body_at_; start < all.size();) {
     std::size_t end = all.find('\n', start);
     if (end == std::string_view::npos) end = all.size();
-    const std::string_view text_of_line = all.substr(start, end - start);
+    // In a log of CRLF line ends the carriage return is the line's end, not its text.
+    const bool has_return = end > start && all[end - 1] == '\r';
+    const std::size_t text_end = crlf && has_return ? end - 1 : end;
+    const std::string_view text_of_line = all.substr(start, text_end - start);
     LogLine line;
     line.at = start;
-    line.length = end - start;
+    line.length = text_end - start;
+    // A line of a CRLF log ended by a bare "\n" is written apart, with the file's line end.
+    if (crlf && !has_return && end < all.size()) {
+      log.changed_.emplace(log.lines_.size(), SightLog::Span{start, end + 1 - start});
+    }
     if (blank(text_of_line) || text_of_line.front() == '#') {
       line.kind = LogLineKind::comment;
     } else if (const std::optional<SightFigures> sight =
@@ -284,6 +308,16 @@ std::optional<std::size_t> SightLog::newest_sight() const {
   return newest->second;
 }
 
+SightLog::Span SightLog::read_span(std::size_t index) const {
+  const LogLine& line = lines_[index];
+  const std::size_t end = source_.find('\n', line.at + line.length);
+  return {line.at, (end == std::string::npos ? source_.size() : end + 1) - line.at};
+}
+
+void SightLog::note_changed(std::size_t index) {
+  if (index < read_count_ && !lines_[index].added) changed_.emplace(index, read_span(index));
+}
+
 SightLog::Span SightLog::add_text(std::string_view line) {
   const Span span{added_.size(), line.size()};
   added_ += line;
@@ -322,10 +356,43 @@ std::size_t SightLog::add_sight(const LoggedSight& sight) {
   return lines_.size() - 1;
 }
 
+void SightLog::add_comment(std::string_view text) {
+  const Span span = add_text(text);
+  LogLine line;
+  line.at = span.at;
+  line.length = span.length;
+  line.kind = LogLineKind::comment;
+  line.added = true;
+  lines_.push_back(line);
+  sights_.push_back(false);
+  rows_.push_back(false);
+  present_.push_back(true);
+}
+
 void SightLog::replace_sight(std::size_t index, const LoggedSight& sight) {
-  const std::string text_now = sight_line(columns_, sight, without_return(text(index)));
+  // Each column as it stood, unless its value changes: a column this program does not know,
+  // and one whose value stays, keep their text (blanks and forms of their own included).
+  const std::span<const LogColumn> table = log_column_table();
+  const std::vector<std::string_view> had = fields_of(without_return(text(index)));
+  const bool same_columns = had.size() == columns_.rows.size();
+  const LoggedSight was = this->sight(index);
+  std::string text_now;
+  for (std::size_t i = 0; i < columns_.rows.size(); ++i) {
+    if (i > 0) text_now += '\t';
+    const std::size_t row = columns_.rows[i];
+    if (row == NO_COLUMN) {
+      if (same_columns) text_now += had[i];
+      continue;
+    }
+    std::string now = table[row].write(sight);
+    if (same_columns && now == table[row].write(was)) {
+      text_now += had[i];
+    } else {
+      text_now += now;
+    }
+  }
+  note_changed(index);
   LogLine& line = lines_[index];
-  if (index < read_count_ && !line.added) changed_.emplace(index, Span{line.at, line.length});
   index_time(index, false);
   const Span span = add_text(text_now);
   line.at = span.at;
@@ -337,8 +404,8 @@ void SightLog::replace_sight(std::size_t index, const LoggedSight& sight) {
 }
 
 void SightLog::remove_sight(std::size_t index) {
+  note_changed(index);
   LogLine& line = lines_[index];
-  if (index < read_count_ && !line.added) changed_.emplace(index, Span{line.at, line.length});
   index_time(index, false);
   line.kind = LogLineKind::removed;
   sights_.change(index, -1);
@@ -348,26 +415,33 @@ void SightLog::remove_sight(std::size_t index) {
 
 std::vector<std::string_view> SightLog::pieces() const {
   const std::string_view source = source_;
-  std::vector<std::string_view> pieces = {heading_};
+  const std::string_view end = line_end(line_ends_);
+  std::vector<std::string_view> pieces;
+  if (byte_order_mark_) pieces.push_back(BYTE_ORDER_MARK);
+  pieces.push_back(heading_);
   std::size_t from = body_at_;  // the first byte of the text read not written yet
   const auto lines_as_read = [&](std::size_t to) {
     if (to > from) pieces.push_back(source.substr(from, to - from));
   };
   for (const auto& [index, was] : changed_) {
     lines_as_read(was.at);
-    from = std::min<std::size_t>(was.at + was.length + 1, source.size());
+    from = was.at + was.length;
     if (lines_[index].kind != LogLineKind::removed) {
       pieces.push_back(text(index));
-      pieces.push_back(NEWLINE);
+      pieces.push_back(end);
     }
   }
   lines_as_read(source.size());
-  // The last line read may have had no newline of its own.
-  if (from < source.size() && source.back() != '\n') pieces.push_back(NEWLINE);
+  // The last line read may have had no line end of its own (or, in a CRLF log, only its
+  // carriage return).
+  if (from < source.size() && source.back() != '\n') {
+    const bool has_return = line_ends_ == LineEnds::crlf && source.back() == '\r';
+    pieces.push_back(has_return ? end.substr(1) : end);
+  }
   for (std::size_t index = read_count_; index < lines_.size(); ++index) {
     if (lines_[index].kind == LogLineKind::removed) continue;
     pieces.push_back(text(index));
-    pieces.push_back(NEWLINE);
+    pieces.push_back(end);
   }
   return pieces;
 }

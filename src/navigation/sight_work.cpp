@@ -7,9 +7,10 @@
 
 #include <cmath>
 
-#include "almanac/bodies.h"
+#include "almanac/body_names.h"
 #include "almanac/time_scales.h"
 #include "altitude_azimuth.h"
+#include "reduction/angle_names.h"
 
 namespace {
 
@@ -43,33 +44,28 @@ SightGeometry geometry_at_dr(const LoggedSight& sight, const AlmanacEntry& entry
 
 SightRecord record_of(const LoggedSight& sight, const AlmanacEntry& entry, double ho_deg) {
   SightRecord record;
-  record.dr_lat_deg = sight.dr_lat.degrees;
-  record.dr_lat_min = sight.dr_lat.minutes;
-  record.dr_lat_name = std::string(1, sight.dr_lat_name);
+  set_dr_latitude(record, sight.dr_lat);
   const double dec = entry.dec_deg.value_or(0);
   split_degrees(dec, record.dec_deg, record.dec_min);
-  record.dec_name = dec < 0 ? "S" : "N";
+  record.dec_name = latitude_name_of(dec);
   split_degrees(ho_deg, record.ho_deg, record.ho_min);
-  record.ho_sign = ho_deg < 0 ? "-" : "+";
+  record.ho_sign = sign_of(ho_deg);
   split_degrees(entry.gha_deg, record.gha_deg, record.gha_min);
-  record.dr_lon_deg = sight.dr_lon.degrees;
-  record.dr_lon_min = sight.dr_lon.minutes;
-  record.dr_lon_name = std::string(1, sight.dr_lon_name);
+  set_dr_longitude(record, sight.dr_lon);
   return record;
 }
 
 }  // namespace
 
 SightWorking work_logged_sight(const LoggedSight& sight) {
-  const std::optional<Body> body = find_body(sight.body);
-  if (!body) return {std::nullopt, "'" + sight.body + "' is not a body the almanac knows"};
-  if (body->kind == BodyKind::aries) return {std::nullopt, "ARIES is not a body to observe"};
+  const SightBody found = find_sight_body(sight.body);
+  if (!found.body) return {std::nullopt, "body '" + sight.body + "' " + found.reason};
   if (sight.utc.year < FIRST_YEAR || sight.utc.year > LAST_YEAR) {
     return {std::nullopt, "the almanac covers the years " + std::to_string(FIRST_YEAR) + " to " +
                               std::to_string(LAST_YEAR)};
   }
   const TimeScales time = time_scales(sight.utc, 0.0);
-  const Body bodies[] = {*body};
+  const Body bodies[] = {*found.body};
   const AlmanacEntry entry = almanac_entries(time, bodies).front();
 
   AltitudeCorrection corrected =

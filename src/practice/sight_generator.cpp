@@ -96,18 +96,18 @@ SightRecord generate_sight(std::uint64_t seed) {
 
     return SightRecord{.dr_lat_deg = whole(lat / 60),
                        .dr_lat_min = whole(lat % 60),
-                       .dr_lat_name = lat_south ? "S" : "N",
+                       .dr_lat_name = lat_south ? LatitudeName::south : LatitudeName::north,
                        .dec_deg = whole(dec / 60),
                        .dec_min = whole(dec % 60),
-                       .dec_name = dec_south ? "S" : "N",
+                       .dec_name = dec_south ? LatitudeName::south : LatitudeName::north,
                        .ho_deg = whole(ho / 60),
                        .ho_min = whole(ho % 60),
-                       .ho_sign = "+",
+                       .ho_sign = {"+"},
                        .gha_deg = whole(gha / 60),
                        .gha_min = whole(gha % 60),
                        .dr_lon_deg = whole(lon / 60),
                        .dr_lon_min = whole(lon % 60),
-                       .dr_lon_name = lon_west ? "W" : "E"};
+                       .dr_lon_name = {lon_west ? "W" : "E"}};
   }
 }
 

@@ -72,8 +72,8 @@ HintFigures hint_figures(const SightKey& key) {
   const ReductionNotes& notes = key.reduction.notes;
   const std::string f = angle_text(w.f);
   return HintFigures{.lha = degrees_text(key.reduction.position.ap_lha),
-                     .lat_name = key.sight.dr_lat_name,
-                     .dec_name = key.sight.dec_name,
+                     .lat_name = latitude_name_text(key.sight.dr_lat_name),
+                     .dec_name = latitude_name_text(key.sight.dec_name),
                      .f = f,
                      .signed_f = (notes.f_negative ? "-" : "") + f,
                      .f_min = minutes_text(w.f_min),

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "almanac/plain_number.h"
+
 namespace {
 
 // The widest line --help prints: one column short of the terminal, so that no terminal
@@ -35,8 +37,10 @@ const OptionRow* row_named(std::span<const OptionRow> rows, std::string_view nam
   return nullptr;
 }
 
+// A word that begins with "-" is an option, unless it is a signed number ("-24.5", "-0.3"):
+// that is a value, a latitude or a longitude west.
 bool is_option_word(std::string_view arg) {
-  return arg.size() > 1 && arg.front() == '-';
+  return arg.size() > 1 && arg.front() == '-' && !read_plain_number(arg);
 }
 
 bool was_given(const std::vector<GivenOption>& given, const OptionRow* row) {
@@ -56,6 +60,13 @@ std::string positionals_fault(const CommandGrammar& grammar, const ParsedArgumen
     what += mode->positional_name;
     what += " at most, not also ";
     return what + quoted(args[1]);
+  }
+  if (taken == Positionals::two && args.size() != 2) {
+    std::string what(mode->name);
+    what += args.size() < 2 ? " needs " : " takes ";
+    what += mode->positional_name;
+    if (args.size() > 2) what += ", not also " + quoted(args[2]);
+    return what;
   }
   return {};
 }
@@ -145,6 +156,8 @@ std::string positionals_spelling(const OptionRow& row) {
       return " [" + std::string(row.positional_name) + "]";
     case Positionals::any_number:
       return " [" + std::string(row.positional_name) + " ...]";
+    case Positionals::two:
+      return " " + std::string(row.positional_name);
   }
   return {};
 }
@@ -176,6 +189,27 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     if (end == std::string_view::npos) return lines;
     text.remove_prefix(end + 1);
   }
+}
+
+// A usage line too long for the terminal, broken before the last of its bracketed options
+// that keeps each piece within it, each further piece indented under the alternative's.
+std::string within_line(std::string line, const std::string& indent) {
+  const std::string more = indent + "    ";
+  std::string text;
+  while (line.size() > MAX_LINE) {
+    std::size_t cut = std::string::npos;
+    int depth = 0;
+    for (std::size_t i = 0; i <= MAX_LINE && i + 1 < line.size(); ++i) {
+      if (line[i] == '[') ++depth;
+      if (line[i] == ']') --depth;
+      if (line[i] == ' ' && depth == 0 && line[i + 1] == '[' && i > more.size()) cut = i;
+    }
+    if (cut == std::string::npos) break;
+    text += line.substr(0, cut);
+    text += '\n';
+    line.replace(0, cut + 1, more);
+  }
+  return text + line;
 }
 
 std::string help_label(const OptionRow& row) {
@@ -256,13 +290,13 @@ std::string usage_text(const CommandGrammar& grammar) {
     } else if (line.size() + 3 + alternative.size() + closing <= MAX_LINE) {
       line += " | " + alternative;
     } else {
-      text += line + "\n";
+      text += within_line(line, indent) + "\n";
       line = indent;
       line += "| ";
       line += alternative;
     }
   }
-  return text + line + "]\n";
+  return text + within_line(line + "]", indent) + "\n";
 }
 
 std::string options_text(const CommandGrammar& grammar) {

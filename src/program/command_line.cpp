@@ -4,9 +4,11 @@
 #include "program/command_line.h"
 
 #include "almanac/almanac_run.h"
+#include "almanac/echoed_text.h"
 #include "logfile/fix_command.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -31,12 +33,25 @@ constexpr std::string_view SHEET = "--sheet";
 constexpr std::string_view ANSWERS = "--answers";
 constexpr std::string_view ALMANAC = "--almanac";
 constexpr std::string_view DUT1 = "--dut1";
+constexpr std::string_view PAGE = "--page";
+constexpr std::string_view PLAN = "--plan";
+constexpr std::string_view COURSE = "--course";
+constexpr std::string_view SPEED = "--speed";
+constexpr std::string_view FROM = "--from";
+constexpr std::string_view HEIGHT = "--height";
 constexpr std::string_view SIGHTS = "--sights";
+constexpr std::string_view GPSD = "--gpsd";
+constexpr std::string_view WATCH_ERROR = "--watch-error";
 constexpr std::string_view FIX = "--fix";
 constexpr std::string_view ALL = "--all";
 
 // The most pages one run prints: a class, with room to spare.
 constexpr std::uint64_t MAX_PAGES = 1000;
+// The largest watch error taken, in seconds either way: a clock further out than an hour is
+// set wrong, not drifting, and is to be set right.
+constexpr double MAX_WATCH_ERROR_S = 3600;
+// Its decimals: to the millisecond.
+constexpr std::size_t WATCH_ERROR_DECIMALS = 3;
 
 // A whole number of decimal digits that fits 64 bits: no sign, no blanks.
 std::optional<std::uint64_t> whole_of(std::string_view text) {
@@ -85,10 +100,60 @@ std::string practice_check(const ParsedArguments& parsed) {
   return {};
 }
 
+// A watch error as typed: a sign or none, digits, and at most three decimals after a point;
+// no exponent, no blanks.
+std::optional<double> watch_error_of(std::string_view text) {
+  std::string_view digits = text;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+  const std::size_t point = digits.find('.');
+  const std::string_view whole = digits.substr(0, point);
+  const std::string_view decimals =
+      point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
+  const auto all_digits = [](std::string_view part) {
+    return part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (whole.empty() || !all_digits(whole) || !all_digits(decimals) ||
+      (point != std::string_view::npos && decimals.empty()) ||
+      decimals.size() > WATCH_ERROR_DECIMALS) {
+    return std::nullopt;
+  }
+  double seconds = 0;
+  const char* last = text.data() + text.size();
+  const char* first = text.front() == '+' ? text.data() + 1 : text.data();
+  auto [end, ec] = std::from_chars(first, last, seconds);
+  if (ec != std::errc{} || end != last || !(std::abs(seconds) <= MAX_WATCH_ERROR_S)) {
+    return std::nullopt;
+  }
+  return seconds;
+}
+
+std::optional<OptionValue> watch_error_text(std::string_view text) {
+  if (!watch_error_of(text)) return std::nullopt;
+  return std::string(text);
+}
+
+// The sight log's options together: gpsd's address as its socket takes it (the reason in
+// a few words when it cannot).
+std::string sights_check(const ParsedArguments& parsed) {
+  const std::optional<std::string> gpsd = option_value<std::string>(parsed, GPSD);
+  if (!gpsd) return {};
+  const GpsdAddressParse address = parse_gpsd_address(*gpsd);
+  if (address.address) return {};
+  return std::string(GPSD) + " '" + echoed_text(*gpsd) + "': " + address.error;
+}
+
 // The almanac reads its own values (the instant, DUT1, the bodies) and words its own
 // refusals, so the grammar takes their texts as they are.
 std::optional<OptionValue> text_of(std::string_view text) {
   return std::string(text);
+}
+
+// A course is run at a speed: the two come together.
+std::string plan_check(const ParsedArguments& parsed) {
+  if (is_given(parsed, COURSE) != is_given(parsed, SPEED)) {
+    return "--course and --speed are given together";
+  }
+  return {};
 }
 
 constexpr OptionRow OPTIONS[] = {
@@ -124,20 +189,77 @@ constexpr OptionRow OPTIONS[] = {
      .positional_name = "BODY",
      .help = "print the almanac on standard output: GHA, Dec, SHA, SD and HP\n"
              "of the bodies named (all without one) at the instant WHEN in\n"
-             "UTC, or the day's page of the Sun and the Moon for a date"},
+             "UTC, or for a date the whole daily page: the Sun, the Moon,\n"
+             "Aries and the planets hour by hour, the stars, the meridian\n"
+             "passages, and twilight, sunrise, sunset, moonrise and moonset\n"
+             "at the printed latitudes"},
     {.name = DUT1,
      .mode = ALMANAC,
      .value = ValueRule{"SECONDS", "seconds, UT1 - UTC", text_of},
      .help = "with --almanac: UT1 - UTC, from -0.9 to +0.9 (from 1972; 0\n"
              "when not given)"},
+    {.name = PAGE,
+     .mode = ALMANAC,
+     .value = ValueRule{"PART", "a part of the daily page, sun-moon", text_of},
+     .help = "with --almanac and a date: print that part of the daily page\n"
+             "only; sun-moon, the Sun and the Moon hour by hour"},
+    {.name = PLAN,
+     .role = OptionRole::mode,
+     .value = ValueRule{"DATE", "a date, 2026-06-21", text_of},
+     .positionals = Positionals::two,
+     .positional_name = "LAT LON",
+     .check = plan_check,
+     .help = "print the day's plan at the DR LAT LON on standard output:\n"
+             "twilight, sunrise and sunset, the meridian passages, the Moon,\n"
+             "the star times with the bodies up, their sextant presets and a\n"
+             "round to shoot; DATE is the ship's day in zone time; LAT and\n"
+             "LON as '24 31.4 S' '027 43.8 W' or -24.5233 -27.73"},
+    {.name = COURSE,
+     .mode = PLAN,
+     .value = ValueRule{"DEG", "degrees, 0 to 360", text_of},
+     .help = "with --plan and --speed: the ship's true course; each event is\n"
+             "found where the ship is at its time"},
+    {.name = SPEED,
+     .mode = PLAN,
+     .value = ValueRule{"KN", "knots, 0 to 100", text_of},
+     .help = "with --plan and --course: the ship's speed in knots"},
+    {.name = FROM,
+     .mode = PLAN,
+     .value = ValueRule{"WHEN", "an instant in UT, 2026-06-21T06:00", text_of},
+     .help = "with --plan: the instant in UT the DR is for (00:00 zone time\n"
+             "of DATE when not given)"},
+    {.name = HEIGHT,
+     .mode = PLAN,
+     .value = ValueRule{"M", "metres, 0 to 1000", text_of},
+     .help = "with --plan: the height of eye for the sextant presets, in\n"
+             "metres (2 when not given)"},
     {.name = SIGHTS,
      .role = OptionRole::mode,
      .positionals = Positionals::one_at_most,
      .positional_name = "FILE",
+     .check = sights_check,
      .help = "keep a sight log in FILE on the terminal: each sight worked by\n"
-             "the concise method, the fix and the plotting sheet; without\n"
-             "FILE, $XDG_DATA_HOME/quillor/sights.tsv (~/.local/share when\n"
-             "XDG_DATA_HOME is unset)"},
+             "the concise method, the fix, the plotting sheet and the day's\n"
+             "plan (T); a sight typed at N's prompts or in one line ([DATE]\n"
+             "TIME BODY [L|U] HS, as 19:47:30 CAPELLA 38 10.0); without\n"
+             "FILE, $XDG_DATA_HOME/quillor/sights.tsv\n"
+             "(~/.local/share when XDG_DATA_HOME is unset)"},
+    {.name = GPSD,
+     .mode = SIGHTS,
+     .value = ValueRule{"HOST:PORT", "HOST:PORT, HOST localhost or an IP address ([ ] around IPv6)",
+                        text_of},
+     .help = "with --sights: the GPS from the gpsd at HOST:PORT (without it,\n"
+             "localhost:2947): a new sight offers the GPS's UT and position,\n"
+             "and M takes the UT from it; when no gpsd answers, nothing\n"
+             "changes"},
+    {.name = WATCH_ERROR,
+     .mode = SIGHTS,
+     .value = ValueRule{"SECONDS",
+                        "seconds from -3600 to 3600, as 12, -2.5 or +0.25 (three decimals at most)",
+                        watch_error_text},
+     .help = "with --sights: added to the computer's clock when M marks a\n"
+             "sight's UT without the GPS (0 when not given); kept in a\n"
+             "comment of the log above the sights it applies to"},
     {.name = FIX,
      .role = OptionRole::mode,
      .positionals = Positionals::one_at_most,
@@ -160,6 +282,7 @@ CommandAction action_of(const ParsedArguments& arguments) {
     return pages ? CommandAction::practice_pages : CommandAction::practice;
   }
   if (arguments.mode == ALMANAC) return CommandAction::almanac;
+  if (arguments.mode == PLAN) return CommandAction::plan;
   if (arguments.mode == SIGHTS) return CommandAction::sights;
   if (arguments.mode == FIX) return CommandAction::fix;
   return CommandAction::run;
@@ -203,8 +326,33 @@ AlmanacRun almanac_of(const CommandLine& command) {
   const std::vector<std::string_view> bodies(arguments.positionals.begin(),
                                              arguments.positionals.end());
   const std::optional<std::string> dut1 = option_value<std::string>(arguments, DUT1);
+  const std::optional<std::string> page = option_value<std::string>(arguments, PAGE);
   AlmanacRun run = run_almanac(*option_value<std::string>(arguments, ALMANAC), bodies,
-                               dut1 ? std::optional<std::string_view>(*dut1) : std::nullopt);
+                               dut1 ? std::optional<std::string_view>(*dut1) : std::nullopt,
+                               page ? std::optional<std::string_view>(*page) : std::nullopt);
+  if (run.status != 0) run.err = refusal_line(GRAMMAR, run.err);
+  return run;
+}
+
+PlanRun plan_of(const CommandLine& command) {
+  const ParsedArguments& arguments = command.arguments;
+  const std::optional<std::string> date = option_value<std::string>(arguments, PLAN);
+  const std::optional<std::string> course = option_value<std::string>(arguments, COURSE);
+  const std::optional<std::string> speed = option_value<std::string>(arguments, SPEED);
+  const std::optional<std::string> from = option_value<std::string>(arguments, FROM);
+  const std::optional<std::string> height = option_value<std::string>(arguments, HEIGHT);
+  const auto view = [](const std::optional<std::string>& text) {
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
+  };
+  PlanTexts texts;
+  texts.date = *date;
+  texts.lat = arguments.positionals[0];
+  texts.lon = arguments.positionals[1];
+  texts.course = view(course);
+  texts.speed = view(speed);
+  texts.from = view(from);
+  texts.height = view(height);
+  PlanRun run = run_plan(texts);
   if (run.status != 0) run.err = refusal_line(GRAMMAR, run.err);
   return run;
 }
@@ -213,6 +361,18 @@ std::optional<std::string> log_file_of(const CommandLine& command) {
   const std::vector<std::string>& positionals = command.arguments.positionals;
   if (positionals.empty()) return std::nullopt;
   return positionals.front();
+}
+
+SightsOptions sights_options_of(const CommandLine& command) {
+  SightsOptions options;
+  if (const std::optional<std::string> gpsd = option_value<std::string>(command.arguments, GPSD)) {
+    options.gpsd = *parse_gpsd_address(*gpsd).address;  // checked by sights_check
+  }
+  if (const std::optional<std::string> error =
+          option_value<std::string>(command.arguments, WATCH_ERROR)) {
+    options.watch_error_s = *watch_error_of(*error);
+  }
+  return options;
 }
 
 std::string help_text() {
@@ -232,6 +392,8 @@ std::string help_text() {
          "  Esc      stops a table page; ends a practice early; leaves the sight log\n"
          "  ?        in a practice, shows the help page and comes back\n"
          "  Y        leaves the worked sight reduction\n"
+         "  M        at the YEAR of a new sight in the sight log: the UT of the\n"
+         "           moment, from the GPS or the computer's clock\n"
          "  PgUp     scrolls the sight log's rows (PgDn, Up, Down, Home, End too)\n"
          "  + -      zoom the sight log's plotting sheet in and out\n"
          "  Ctrl+C   quits at any moment\n"
@@ -239,6 +401,8 @@ std::string help_text() {
          "Options:\n" +
          options_text(GRAMMAR) +
          "\n"
+         "bash and zsh complete the options, the body names and the log files (the\n"
+         "scripts are installed with the program).\n"
          "The manual: man quillor\n";
 }
 
@@ -277,6 +441,15 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
       break;
     case CommandAction::almanac: {
       AlmanacRun run = almanac_of(command);
+      if (run.status != 0) {
+        say(err, run.err);
+        return run.status;
+      }
+      text = std::move(run.out);
+      break;
+    }
+    case CommandAction::plan: {
+      PlanRun run = plan_of(command);
       if (run.status != 0) {
         say(err, run.err);
         return run.status;

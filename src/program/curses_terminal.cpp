@@ -306,6 +306,10 @@ void CursesTerminal::bell() {
   beep();
 }
 
+std::chrono::system_clock::time_point CursesTerminal::clock_of_day() {
+  return std::chrono::system_clock::now();
+}
+
 std::chrono::nanoseconds CursesTerminal::now() {
   struct timespec ts {};
   clock_gettime(CLOCK_MONOTONIC, &ts);

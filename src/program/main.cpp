@@ -12,6 +12,8 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/release.h"
+#include "gps/gpsd_source.h"
 #include "logfile/sight_log_file.h"
 #include "logfile/sight_log_path.h"
 #include "practice/practice_screen.h"
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
   // --help and --version are answered before the terminal checks, so they work piped.
   CommandLine command;
   if (std::optional<int> answered =
-          answer_command_line(argc, argv, QUILLOR_VERSION, stdout, stderr, &command)) {
+          answer_command_line(argc, argv, RELEASE_VERSION, stdout, stderr, &command)) {
     return *answered;
   }
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
@@ -77,7 +79,10 @@ int main(int argc, char** argv) {
     if (command.action == CommandAction::practice) {
       status = run_practice(console, practice_options(command));
     } else if (command.action == CommandAction::sights) {
-      status = run_sight_log(console, *sight_log, &note);
+      // Only the sight log reads the GPS: the menu never touches the network.
+      const SightsOptions options = sights_options_of(command);
+      GpsdSource gps(options.gpsd);
+      status = run_sight_log(console, *sight_log, &note, {&gps, options.watch_error_s});
     } else {
       ProgramState state;
       status = run_program(console, state);

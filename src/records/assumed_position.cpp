@@ -6,7 +6,9 @@
 
 #include <cmath>
 
+#include "reduction/angle_names.h"
 #include "reduction/concise.h"
+#include "reduction/named_angle.h"
 
 double hour_angle_in_circle(double lha) {
   if (lha > 360) lha -= 360;
@@ -22,18 +24,15 @@ double hour_angle_in_circle(double lha) {
 
 AssumedPosition assumed_position(const SightRecord& sight) {
   AssumedPosition ap;
-  // The sign of an angle comes from its name or sign text, never from its degrees.
-  ap.dr_lat = std::abs(sight.dr_lat_min / 60 + sight.dr_lat_deg);
-  ap.dec_entered = std::abs(sight.dec_min / 60 + sight.dec_deg);
-  ap.ho = std::abs(sight.ho_min / 60 + sight.ho_deg);
-  if (sight.ho_sign == "-") ap.ho = -ap.ho;
-  ap.gha = std::abs(sight.gha_min / 60 + sight.gha_deg);
-  ap.dr_lon = std::abs(sight.dr_lon_min / 60 + sight.dr_lon_deg);
-
-  ap.gha = round_to_minute(ap.gha);
-  ap.dr_lon = round_to_minute(ap.dr_lon);
-  // Any name but "W" is east; a west 0°00' is -0.0, which shows as zero.
-  if (sight.dr_lon_name == "W") ap.dr_lon = -ap.dr_lon;
+  // The sign of an angle comes from its name or sign, never from its degrees.
+  ap.dr_lat = magnitude_deg({sight.dr_lat_deg, sight.dr_lat_min});
+  ap.dec_entered = magnitude_deg({sight.dec_deg, sight.dec_min});
+  ap.ho = with_sign(magnitude_deg({sight.ho_deg, sight.ho_min}), sight.ho_sign);
+  ap.gha = round_to_minute(magnitude_deg({sight.gha_deg, sight.gha_min}));
+  // The longitude's name signs it once it is to the minute; a west 0°00' is -0.0, which
+  // shows as zero.
+  ap.dr_lon = with_sign(round_to_minute(magnitude_deg({sight.dr_lon_deg, sight.dr_lon_min})),
+                        sight.dr_lon_name);
 
   ap.dr_lha = hour_angle_in_circle(ap.gha + ap.dr_lon);
   // Move the longitude by the distance from the DR LHA to its nearest whole degree (a

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "records/longitude_range.h"
+#include "reduction/angle_names.h"
 #include "reduction/concise.h"
 #include "reduction/constants.h"
 
@@ -31,21 +33,11 @@ void carry_over_pole(double& lat, double& lon) {
   }
 }
 
-// Into -180..180; fmod is exact, so a longitude one circle out gets the same value as
-// subtracting or adding 360 would give.
-double longitude_in_range(double lon) {
-  if (!(lon > 180 || lon < -180)) return lon;
-  lon = std::fmod(lon, 360.0);
-  if (lon > 180) lon -= 360;
-  if (lon < -180) lon += 360;
-  return lon;
-}
-
 }  // namespace
 
 LopEndPoint lop_end_point(const SightRecord& sight, const AssumedPosition& position, double zn,
                           double hc_minus_ho) {
-  double ap_lat = sight.dr_lat_name == "S" ? -position.ap_lat : position.ap_lat;
+  double ap_lat = with_sign(position.ap_lat, sight.dr_lat_name);
   double reverse_zn = zn + 180;
   if (reverse_zn > 360) reverse_zn -= 360;
 
@@ -63,7 +55,7 @@ LopEndPoint lop_end_point(const SightRecord& sight, const AssumedPosition& posit
   ep.lon = longitude_in_range(ep.lon);
 
   // The body's geographic position: GHA 180 and more lies east.
-  double gp_lat = sight.dec_name == "S" ? -position.dec_entered : position.dec_entered;
+  double gp_lat = with_sign(position.dec_entered, sight.dec_name);
   double gp_lon = position.gha >= 180 ? 360 - position.gha : -position.gha;
   double c = std::sin(ep.lat / DEG_PER_RAD) * std::sin(gp_lat / DEG_PER_RAD) +
              std::cos(ep.lat / DEG_PER_RAD) * std::cos(gp_lat / DEG_PER_RAD) *

@@ -6,8 +6,10 @@
 #include "records/sight_reduction.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
+#include "reduction/angle_names.h"
 #include "reduction/true_azimuth.h"
 #include "reduction/z2.h"
 
@@ -22,8 +24,7 @@ double whole_minutes_signed(double angle) {
 
 // Ho in minutes straight from the entries, so that Ho equal to Hc on paper gives exactly 0.
 double ho_minutes(const SightRecord& sight) {
-  double minutes = std::abs(sight.ho_deg * 60 + sight.ho_min);
-  return sight.ho_sign == "-" ? -minutes : minutes;
+  return with_sign(std::abs(sight.ho_deg * 60 + sight.ho_min), sight.ho_sign);
 }
 
 // Degrees and minutes to the tenth from whole tenths of a minute, so 60.0 never shows.
@@ -52,7 +53,7 @@ void work_tables(const SightRecord& sight, const AssumedPosition& ap, WorkedValu
     work.z1 = -work.z1;
   }
 
-  // Contrary names (any two texts that differ) give the declination the minus sign.
+  // Contrary names give the declination the minus sign.
   work.dec = std::abs(ap.dec);
   notes.contrary_names = sight.dr_lat_name != sight.dec_name;
   if (notes.contrary_names) work.dec = -work.dec;
@@ -121,6 +122,6 @@ Z2Entry z2_entry_of(const SightReduction& reduction) {
   Z2Entry entry;
   split_to_tenths(reduction.worked.a, entry.a_deg, entry.a_min);
   split_to_tenths(reduction.worked.f, entry.f_deg, entry.f_min);
-  entry.f_sign = f_sign_text(reduction.notes.f_negative);
+  entry.f_sign = {std::string(f_sign_text(reduction.notes.f_negative))};
   return entry;
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "reduction/angle_names.h"
 #include "reduction/constants.h"
 #include "reduction/decimal_digits.h"
 
@@ -145,7 +146,7 @@ double computed_altitude(double h, double corr1, double corr2, bool f_negative) 
 double z2_sign_rule(double z2, double f, std::string_view f_sign) {
   double z = std::fabs(z2);
   if (f > 90) z = -z;
-  if (f_sign == "-") z = 180 - z;
+  if (is_minus(f_sign)) z = 180 - z;
   return z;
 }
 

@@ -10,8 +10,8 @@
 #include "reduction/constants.h"
 #include "reduction/true_azimuth.h"
 
-DirectCheckResult direct_check(double ap_lat, std::string_view lat_name, double dec,
-                               std::string_view dec_name, double ap_lha) {
+DirectCheckResult direct_check(double ap_lat, LatitudeName lat_name, double dec,
+                               LatitudeName dec_name, double ap_lha) {
   bool contrary = lat_name != dec_name;
   double lat = std::fabs(ap_lat);
   if (contrary) lat = -lat;

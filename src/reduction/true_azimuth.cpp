@@ -3,10 +3,10 @@
 // latitude 180 - Z east, 180 + Z west.
 #include "reduction/true_azimuth.h"
 
-TrueAzimuth true_azimuth(double z, std::string_view lat_name, double lha) {
+TrueAzimuth true_azimuth(double z, LatitudeName lat_name, double lha) {
   TrueAzimuth t;
   t.east = lha > 180;
-  if (lat_name == "N") {
+  if (lat_name == LatitudeName::north) {
     t.zn = t.east ? z : 360 - z;
     t.rule = t.east ? SignRule::zn_north_lha_above_180 : SignRule::zn_north_lha_below_180;
   } else {

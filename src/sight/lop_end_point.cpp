@@ -6,18 +6,11 @@
 #include <string>
 
 #include "console/number_display.h"
-
-std::string_view latitude_name(double lat) {
-  return lat < 0 ? "S" : "N";
-}
-
-std::string_view longitude_name(double lon) {
-  return lon < 0 ? "W" : "E";
-}
+#include "reduction/angle_names.h"
 
 void print_lop_end_point(Console& console, const LopEndPoint& ep) {
   print_line(console, "LOP EP Lat = " + angle_tenths_2_text(ep.lat) + " " +
-                          std::string(latitude_name(ep.lat)) + ",  Lon = " +
-                          angle_tenths_3_text(ep.lon) + " " + std::string(longitude_name(ep.lon)) +
+                          latitude_name_text(latitude_name_of(ep.lat)) + ",  Lon = " +
+                          angle_tenths_3_text(ep.lon) + " " + longitude_name_of(ep.lon).text +
                           ", LOP to body error =" + format_number(ep.error * 60, "###.#") + " NM");
 }

@@ -26,12 +26,15 @@ void block_line(Console& console, const std::string& left, const std::string& ri
 
 void print_position_block(Console& console, const SightRecord& sight, const AssumedPosition& ap) {
   clear_screen(console);
-  block_line(console, "AP LATITUDE  = " + angle_tenths_3_text(ap.ap_lat) + " " + sight.dr_lat_name,
-             "DR LATITUDE  = " + angle_tenths_3_text(ap.dr_lat) + " " + sight.dr_lat_name);
-  block_line(console, "GHA          = " + angle_tenths_3_text(ap.gha) + " W",
-             "DECLINATION  = " + angle_tenths_3_text(ap.dec) + " " + sight.dec_name);
-  block_line(console, "AP LONGITUDE = " + angle_tenths_3_text(ap.ap_lon) + " " + sight.dr_lon_name,
-             "DR LONGITUDE = " + angle_tenths_3_text(ap.dr_lon) + " " + sight.dr_lon_name);
+  const std::string lat_name = latitude_name_text(sight.dr_lat_name);
+  const std::string& lon_name = sight.dr_lon_name.text;  // as typed
+  block_line(console, "AP LATITUDE  = " + angle_tenths_3_text(ap.ap_lat) + " " + lat_name,
+             "DR LATITUDE  = " + angle_tenths_3_text(ap.dr_lat) + " " + lat_name);
+  block_line(
+      console, "GHA          = " + angle_tenths_3_text(ap.gha) + " W",
+      "DECLINATION  = " + angle_tenths_3_text(ap.dec) + " " + latitude_name_text(sight.dec_name));
+  block_line(console, "AP LONGITUDE = " + angle_tenths_3_text(ap.ap_lon) + " " + lon_name,
+             "DR LONGITUDE = " + angle_tenths_3_text(ap.dr_lon) + " " + lon_name);
   block_line(console, "AP LHA       = " + angle_tenths_3_text(ap.ap_lha) + " W",
              "Ho           =  " + angle_tenths_2_text(ap.ho));
 }

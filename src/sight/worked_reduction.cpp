@@ -116,7 +116,7 @@ void print_worked_reduction(Console& console, const SightReduction& reduction) {
 
 void print_check_line(Console& console, const SightRecord& sight, const DirectCheckResult& check) {
   print_line(console, "Verify: Hc = " + angle_tenths_2_text(check.hc) +
-                          ", Z = " + sight.dr_lat_name + format_number(check.z, "####.#") + DEG +
-                          " " + (check.east ? "E" : "W") +
+                          ", Z = " + latitude_name_text(sight.dr_lat_name) +
+                          format_number(check.z, "####.#") + DEG + " " + (check.east ? "E" : "W") +
                           ", Zn =" + format_number(check.zn, "####.#") + DEG);
 }

@@ -38,23 +38,23 @@ void z2_interpolation_screen(Console& console, ProgramState& state) {
   enter_value(console, "ENTER F/LHA (DEG) ", entry.f_deg);
   enter_value(console, "ENTER F/LHA (MIN) ", entry.f_min);
   print_text(console, "ENTER F SIGN (+-) ");
-  enter_text(console, entry.f_sign);
-  if (entry.f_sign.empty()) entry.f_sign = "+";
+  enter_text(console, entry.f_sign.text);
+  if (entry.f_sign.text.empty()) entry.f_sign.text = "+";
   double f = std::abs(entry.f_min / 60 + entry.f_deg);
 
-  double exact = z2_by_formula(a, f, entry.f_sign);
+  double exact = z2_by_formula(a, f, entry.f_sign.text);
 
   clear_screen(console);
   end_line(console);
   print_text(console, "ENTRY: A/Lat = " + angle_2_text(a) + ",  F/LHA = " + angle_3_text(f) + " (" +
-                          entry.f_sign + ")");
+                          entry.f_sign.text + ")");
   end_line(console);
   result_line(console, exact, " BY FORMULA, EXACT");
-  result_line(console, z2_by_interpolation(a, f, entry.f_sign), " BY LINEAR INTERPOLATED");
+  result_line(console, z2_by_interpolation(a, f, entry.f_sign.text), " BY LINEAR INTERPOLATED");
   // Nearest whole degrees, halves upward (A and F are not negative here).
   double a_whole = std::trunc(a + 0.5);
   double f_whole = std::trunc(f + 0.5);
-  result_line(console, z2_by_formula(a_whole, f_whole, entry.f_sign),
+  result_line(console, z2_by_formula(a_whole, f_whole, entry.f_sign.text),
               " BY ROUNDING A & F TO NEAREST DEGREE, NAUTICAL ALMANAC METHOD");
   end_line(console);
   press_enter_then_clear(console);

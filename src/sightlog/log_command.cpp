@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "console/char_classes.h"
+#include "navigation/one_line_sight.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ bool is_letter(char ch) {
   return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
 }
 
-constexpr std::string_view COMMANDS = "N, E n, D n, X n, W n, F, P, S FILE OR Q";
+constexpr std::string_view COMMANDS = "N, E n, D n, X n, W n, F, P, T, S FILE OR Q";
 
 LogCommand command_of(LogCommandKind kind) {
   LogCommand command;
@@ -65,6 +66,11 @@ LogCommand numbered(LogCommandKind kind, char letter, std::string_view rest) {
 LogCommand read_log_command(std::string_view line) {
   const std::string_view text = trimmed(line);
   if (text.empty()) return LogCommand{};
+  if (is_one_line_sight(text)) {
+    LogCommand command = command_of(LogCommandKind::one_line);
+    command.line = std::string(text);
+    return command;
+  }
   const char first = text.front();
   const char letter = first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first;
   const std::string_view rest = trimmed(text.substr(1));
@@ -77,6 +83,8 @@ LogCommand read_log_command(std::string_view line) {
       return alone(LogCommandKind::fix, letter, rest);
     case 'P':
       return alone(LogCommandKind::plot, letter, rest);
+    case 'T':
+      return alone(LogCommandKind::plan, letter, rest);
     case 'Q':
       return alone(LogCommandKind::leave, letter, rest);
     case 'E':

@@ -13,6 +13,7 @@
 #include "console/screen.h"
 #include "console/text_columns.h"
 #include "navigation/sight_figures.h"
+#include "reduction/angle_names.h"
 
 namespace {
 
@@ -45,9 +46,10 @@ std::string typed_angle_text(const DegreesMinutes& angle) {
 }
 
 std::string position_angle_text(Position position) {
-  return angle_tenths_2_text(std::fabs(position.lat_deg)) + (position.lat_deg < 0 ? " S" : " N") +
-         "  " + angle_tenths_3_text(std::fabs(position.lon_deg)) +
-         (position.lon_deg < 0 ? " W" : " E");
+  return angle_tenths_2_text(std::fabs(position.lat_deg)) + " " +
+         latitude_name_text(latitude_name_of(position.lat_deg)) + "  " +
+         angle_tenths_3_text(std::fabs(position.lon_deg)) + " " +
+         longitude_name_of(position.lon_deg).text;
 }
 
 std::string zn_angle_text(const SightReduction& reduction) {

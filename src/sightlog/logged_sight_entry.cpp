@@ -9,8 +9,10 @@
 #include <string_view>
 
 #include "almanac/almanac_input.h"
-#include "almanac/bodies.h"
+#include "almanac/body_names.h"
 #include "console/entry.h"
+#include "console/text_columns.h"
+#include "navigation/sight_figures.h"
 #include "navigation/sight_limits.h"
 #include "records/sight_record.h"
 #include "sight/sight_entry.h"
@@ -107,8 +109,31 @@ void ask_field(Console& console, const NumberRule& rule, int& field) {
   field = static_cast<int>(value);  // whole and within the rule's range
 }
 
-void enter_instant(Console& console, CivilInstant& utc) {
+// YEAR, where M instead marks the whole UT: true when the mark took it.
+bool enter_year_or_mark(Console& console, LoggedSight& sight, const StopwatchKey& mark) {
+  for (;;) {
+    double typed = sight.utc.year;
+    if (enter_value_or_key(console, YEAR_RULE.prompt, typed, STOPWATCH_LETTER)) {
+      const MarkAnswer answer = mark(sight);
+      print_line(console, answer.line);
+      if (answer.taken) return true;
+    } else if (accepts(YEAR_RULE, typed)) {
+      sight.utc.year = static_cast<int>(typed);
+      return false;
+    } else {
+      print_line(console, refusal(YEAR_RULE));
+    }
+  }
+}
+
+void enter_month_and_day(Console& console, CivilInstant& utc);
+
+void enter_date(Console& console, CivilInstant& utc) {
   ask_field(console, YEAR_RULE, utc.year);
+  enter_month_and_day(console, utc);
+}
+
+void enter_month_and_day(Console& console, CivilInstant& utc) {
   ask_field(console, MONTH_RULE, utc.month);
   double day = utc.day;
   ask_value(console, DAY_RULE, day, [&](double typed) {
@@ -118,6 +143,9 @@ void enter_instant(Console& console, CivilInstant& utc) {
            " HAS NO DAY " + std::to_string(whole);
   });
   utc.day = static_cast<int>(day);
+}
+
+void enter_time(Console& console, CivilInstant& utc) {
   ask_field(console, HOURS_RULE, utc.hour);
   ask_field(console, MINUTES_RULE, utc.minute);
   ask_field(console, SECONDS_RULE, utc.second);
@@ -129,17 +157,12 @@ std::optional<Body> enter_body(Console& console, std::string& name) {
     std::string typed = name;
     print_text(console, "BODY ");
     enter_text(console, typed);
-    const std::optional<Body> body = find_body(typed);
-    if (body && body->kind != BodyKind::aries) {
-      name = std::string(body->name);
-      return body;
+    const SightBody found = find_sight_body(typed);
+    if (found.body) {
+      name = std::string(found.body->name);
+      return found.body;
     }
-    if (body) {
-      print_line(console, "ARIES IS A POINT, NOT A BODY: IT HAS NO DECLINATION TO TAKE A SIGHT OF");
-    } else {
-      print_line(console, "THE ALMANAC HAS NO BODY '" + typed +
-                              "': NAME THE SUN, THE MOON, A PLANET OR A STAR");
-    }
+    print_line(console, in_capitals("body '" + typed + "' " + found.reason));
   }
 }
 
@@ -171,22 +194,20 @@ bool is_dr_angle(double degrees, double minutes, double limit_deg) {
          minutes < MINUTES_PER_DEGREE && within_degrees(degrees, minutes, limit_deg);
 }
 
-// One angle of the DR at its three entries of choice 3, asked until it lies within
-// limit_deg, in whole degrees and minutes under 60, named by one of the two names: "THE DR
-// LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0 TO UNDER 60 MINUTES, N OR S". The angle is
-// refused as a whole, so its three entries are asked again offering the angle last
-// accepted (the one offered before), never what was refused.
+// One angle of the DR at its three entries of choice 3 (which say whether the name was one
+// of the two names), asked until it lies within limit_deg, in whole degrees and minutes
+// under 60, named by one of the two names: "THE DR LATITUDE IS 0 TO 90 WHOLE DEGREES AND 0
+// TO UNDER 60 MINUTES, N OR S". The angle is refused as a whole, so its three entries are
+// asked again offering the angle last accepted (the one offered before), never what was
+// refused.
 void enter_dr_angle(Console& console, SightRecord& record,
-                    void (*enter)(Console&, SightRecord&, HelpPage), const double& degrees,
-                    const double& minutes, const std::string& name, double limit_deg,
-                    std::string_view what, std::string_view names) {
+                    bool (*enter)(Console&, SightRecord&, HelpPage), const double& degrees,
+                    const double& minutes, double limit_deg, std::string_view what,
+                    std::string_view names) {
   const SightRecord accepted = record;
   for (;;) {
-    enter(console, record, nullptr);
-    if (is_dr_angle(degrees, minutes, limit_deg) && name.size() == 1 &&
-        names.find(name[0]) != std::string_view::npos) {
-      return;
-    }
+    const bool named = enter(console, record, nullptr);
+    if (named && is_dr_angle(degrees, minutes, limit_deg)) return;
     record = accepted;
     print_line(console, "THE DR " + std::string(what) + " IS 0 TO " + plain_text(limit_deg) +
                             " WHOLE DEGREES AND 0 TO UNDER " + plain_text(MINUTES_PER_DEGREE) +
@@ -195,24 +216,95 @@ void enter_dr_angle(Console& console, SightRecord& record,
   }
 }
 
-// The DR's latitude and longitude at choice 3's entries.
-void enter_dr(Console& console, LoggedSight& sight) {
+// The DR's latitude, its longitude or both at choice 3's entries.
+void enter_dr(Console& console, LoggedSight& sight, bool latitude, bool longitude) {
   SightRecord record;
-  record.dr_lat_deg = sight.dr_lat.degrees;
-  record.dr_lat_min = sight.dr_lat.minutes;
-  record.dr_lat_name = std::string(1, sight.dr_lat_name);
-  record.dr_lon_deg = sight.dr_lon.degrees;
-  record.dr_lon_min = sight.dr_lon.minutes;
-  record.dr_lon_name = std::string(1, sight.dr_lon_name);
-  enter_dr_angle(console, record, enter_dr_latitude, record.dr_lat_deg, record.dr_lat_min,
-                 record.dr_lat_name, MAX_LAT_DEG, "LATITUDE", "NS");
-  enter_dr_angle(console, record, enter_dr_longitude, record.dr_lon_deg, record.dr_lon_min,
-                 record.dr_lon_name, MAX_LON_DEG, "LONGITUDE", "WE");
-  sight.dr_lat = {record.dr_lat_deg, record.dr_lat_min};
-  sight.dr_lat_name = record.dr_lat_name[0];
-  sight.dr_lon = {record.dr_lon_deg, record.dr_lon_min};
-  sight.dr_lon_name = record.dr_lon_name[0];
+  set_dr_latitude(record, sight.dr_lat);
+  set_dr_longitude(record, sight.dr_lon);
+  if (latitude) {
+    enter_dr_angle(console, record, enter_dr_latitude, record.dr_lat_deg, record.dr_lat_min,
+                   MAX_LAT_DEG, "LATITUDE", "NS");
+  }
+  if (longitude) {
+    enter_dr_angle(console, record, enter_dr_longitude, record.dr_lon_deg, record.dr_lon_min,
+                   MAX_LON_DEG, "LONGITUDE", "WE");
+  }
+  sight.dr_lat = dr_latitude(record);
+  sight.dr_lon = dr_longitude(record);
 }
+
+void enter_body_and_limb(Console& console, LoggedSight& sight) {
+  const std::optional<Body> body = enter_body(console, sight.body);
+  if (body->limbs) {
+    enter_limb(console, sight.limb);
+  } else {
+    sight.limb = Limb::centre;
+  }
+}
+
+// The texts of the list of E n, the date and the UT as the log's rows write them.
+std::string date_text(const LoggedSight& sight) {
+  return utc_text(sight.utc).substr(0, 10);  // "2026-03-15"
+}
+
+std::string time_text(const LoggedSight& sight) {
+  return utc_text(sight.utc).substr(11);  // "19:35:10"
+}
+
+std::string body_text(const LoggedSight& sight) {
+  switch (sight.limb) {
+    case Limb::lower:
+      return sight.body + ", LOWER LIMB";
+    case Limb::upper:
+      return sight.body + ", UPPER LIMB";
+    case Limb::centre:
+      break;
+  }
+  return sight.body;
+}
+
+std::string angle_text(const DegreesMinutes& angle) {
+  std::string text = typed_angle_text(angle);
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+// The values of a sight in the order N asks them, each with its own prompts: the list that
+// E n numbers, and the entry of a whole sight.
+struct SightValue {
+  std::string_view name;
+  std::string (*text)(const LoggedSight& sight);
+  void (*enter)(Console& console, LoggedSight& sight);
+};
+
+constexpr SightValue SIGHT_VALUES[] = {
+    {"DATE", date_text, [](Console& c, LoggedSight& s) { enter_date(c, s.utc); }},
+    {"UT", time_text, [](Console& c, LoggedSight& s) { enter_time(c, s.utc); }},
+    {"BODY", body_text, enter_body_and_limb},
+    {"HS", [](const LoggedSight& s) { return angle_text(s.hs); },
+     [](Console& c, LoggedSight& s) { enter_hs(c, s.hs); }},
+    {"INDEX CORRECTION (MIN)", [](const LoggedSight& s) { return plain_text(s.ic_min); },
+     [](Console& c, LoggedSight& s) { ask_value(c, INDEX_RULE, s.ic_min); }},
+    {"HEIGHT OF EYE (M)", [](const LoggedSight& s) { return plain_text(s.height_m); },
+     [](Console& c, LoggedSight& s) { ask_value(c, HEIGHT_RULE, s.height_m); }},
+    {"TEMPERATURE (C)", [](const LoggedSight& s) { return plain_text(s.temp_c); },
+     [](Console& c, LoggedSight& s) { ask_value(c, TEMPERATURE_RULE, s.temp_c); }},
+    {"PRESSURE (HPA)", [](const LoggedSight& s) { return plain_text(s.pressure_hpa); },
+     [](Console& c, LoggedSight& s) { ask_value(c, PRESSURE_RULE, s.pressure_hpa); }},
+    {"DR LATITUDE", [](const LoggedSight& s) { return angle_text(s.dr_lat) + " " + latitude_name_text(s.dr_lat.name); },
+     [](Console& c, LoggedSight& s) { enter_dr(c, s, true, false); }},
+    {"DR LONGITUDE",
+     [](const LoggedSight& s) { return angle_text(s.dr_lon) + " " + s.dr_lon.name.text; },
+     [](Console& c, LoggedSight& s) { enter_dr(c, s, false, true); }},
+    {"COURSE (DEG)", [](const LoggedSight& s) { return plain_text(s.course_deg); },
+     [](Console& c, LoggedSight& s) { ask_value(c, COURSE_RULE, s.course_deg); }},
+    {"SPEED (KN)", [](const LoggedSight& s) { return plain_text(s.speed_kn); },
+     [](Console& c, LoggedSight& s) { ask_value(c, SPEED_RULE, s.speed_kn); }},
+};
+static_assert(std::size(SIGHT_VALUES) == SIGHT_VALUE_COUNT);
+
+// Where the values of the list begin, a blank past the longest name.
+constexpr int VALUE_TEXT_COLUMN = 30;
 
 }  // namespace
 
@@ -222,26 +314,44 @@ LoggedSight first_sight_defaults() {
   sight.body = "";
   sight.limb = Limb::lower;
   sight.height_m = 2;
-  sight.dr_lat_name = 'N';
-  sight.dr_lon_name = 'W';
+  sight.dr_lat.name = LatitudeName::north;
+  sight.dr_lon.name = {"W"};
   return sight;
 }
 
-void enter_logged_sight(Console& console, LoggedSight& sight) {
-  enter_instant(console, sight.utc);
-  const std::optional<Body> body = enter_body(console, sight.body);
-  const bool has_limb = body->kind == BodyKind::sun || body->kind == BodyKind::moon;
-  if (has_limb) {
-    enter_limb(console, sight.limb);
-  } else {
-    sight.limb = Limb::centre;
+void enter_logged_sight(Console& console, LoggedSight& sight, const StopwatchKey& mark) {
+  std::size_t first = 0;  // the DATE
+  if (mark) {
+    // M at YEAR takes the whole UT, and the entry goes on at the body; else the date's
+    // month and day, then the UT, as without a mark.
+    if (enter_year_or_mark(console, sight, mark)) {
+      first = 2;
+    } else {
+      enter_month_and_day(console, sight.utc);
+      first = 1;
+    }
   }
-  enter_hs(console, sight.hs);
-  ask_value(console, INDEX_RULE, sight.ic_min);
-  ask_value(console, HEIGHT_RULE, sight.height_m);
-  ask_value(console, TEMPERATURE_RULE, sight.temp_c);
-  ask_value(console, PRESSURE_RULE, sight.pressure_hpa);
-  enter_dr(console, sight);
-  ask_value(console, COURSE_RULE, sight.course_deg);
-  ask_value(console, SPEED_RULE, sight.speed_kn);
+  for (std::size_t i = first; i < std::size(SIGHT_VALUES); ++i) {
+    SIGHT_VALUES[i].enter(console, sight);
+  }
+}
+
+void enter_logged_limb(Console& console, LoggedSight& sight) {
+  enter_limb(console, sight.limb);
+}
+
+std::vector<std::string> sight_value_rows(const LoggedSight& sight) {
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < std::size(SIGHT_VALUES); ++i) {
+    const std::string number = std::to_string(i + 1);
+    std::string row = std::string(number.size() < 2 ? 1 : 0, ' ') + number + "  " +
+                      std::string(SIGHT_VALUES[i].name);
+    rows.push_back(padded_to_column(std::move(row), VALUE_TEXT_COLUMN) +
+                   SIGHT_VALUES[i].text(sight));
+  }
+  return rows;
+}
+
+void enter_sight_value(Console& console, LoggedSight& sight, int value) {
+  SIGHT_VALUES[static_cast<std::size_t>(value - 1)].enter(console, sight);
 }

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "almanac/body_names.h"
 #include "almanac/echoed_text.h"
 #include "console/char_classes.h"
 #include "console/entry.h"
@@ -26,6 +27,7 @@
 #include "console/text_columns.h"
 #include "navigation/fix.h"
 #include "navigation/log_changes.h"
+#include "navigation/one_line_sight.h"
 #include "navigation/sight_figures.h"
 #include "navigation/sight_log.h"
 #include "navigation/sight_work.h"
@@ -34,6 +36,7 @@
 #include "sightlog/log_command.h"
 #include "sightlog/log_texts.h"
 #include "sightlog/logged_sight_entry.h"
+#include "sightlog/plan_screen.h"
 #include "sightlog/plotting_sheet_screen.h"
 #include "sightlog/sight_working_page.h"
 
@@ -46,7 +49,7 @@ constexpr int NOTE_ROW = 27;   // the answer to the last command, or how far its
 constexpr std::string_view KEYS_1 =
     "N NEW SIGHT   E n EDIT   D n DELETE   X n LEAVE OUT OF THE FIX OR PUT BACK";
 constexpr std::string_view KEYS_2 =
-    "W n WORKED   F FIX   P PLOTTING SHEET   S FILE SAVE AS FILE   Q OR ESC LEAVE";
+    "W n WORKED  F FIX  P PLOTTING SHEET  T PLAN  S FILE SAVE AS FILE  Q OR ESC LEAVE";
 constexpr std::string_view ELSEWHERE = "S FILE SAVES THE SIGHTS ELSEWHERE";
 constexpr std::string_view COMMAND_PROMPT = "COMMAND ? ";
 // Work that takes longer than this shows how far it has come.
@@ -73,6 +76,7 @@ class WorkingStore {
 
 struct Session {
   SightLogStore* store = nullptr;
+  SightLogOptions options;
   std::unique_ptr<SightLogStore> other;  // the store S FILE went on in
   // Why the text is not a log this program may write (its first line, its columns): the
   // file store gives the same reason as its own.
@@ -366,20 +370,41 @@ std::optional<std::size_t> sight_line(Session& s, double number) {
   return std::nullopt;
 }
 
+// How the values of a sight are asked the first time: every prompt, or fewer (a sight
+// typed in one line, one value of an edit). A sight that cannot be worked is asked again
+// at every prompt.
+// With on_the_page, the first entry goes on below what the entry page already shows (the
+// list of E n).
+using SightEntry = std::function<void(Console& console, LoggedSight& sight)>;
+
+// The heading of the entry page of a new sight or of an edit, the prompts to scroll under it.
+void begin_entry_page(Console& console, Session& s, const std::string& title, bool edit,
+                      std::string_view note = {}) {
+  reset_scroll_region(console);
+  clear_screen(console);
+  print_line(console, fit_row((edit ? "EDIT " : "NEW ") + title + "   " + s.store->name()));
+  print_text(console, note);
+  set_scroll_region(console, ENTRY_TOP, SCREEN_ROWS);
+}
+
 // The entry of a sight, its working and its keeping: a new one (replaces empty) or an
 // edit of the sight on that line. The sight goes into the log in memory before the store
 // is asked to write it, and stays there and on the working page when the store refuses.
 void enter_and_keep(Console& console, Session& s, LoggedSight sight,
-                    std::optional<std::size_t> replaces) {
+                    std::optional<std::size_t> replaces, SightEntry entry = nullptr,
+                    bool on_the_page = false, const NewSightEntry& fresh = {}) {
   const std::size_t number = replaces ? number_of_line(s, *replaces) : s.log.sight_count() + 1;
   const std::string title = "SIGHT " + std::to_string(number);
   std::optional<WorkedSight> worked;
   while (!worked) {
-    reset_scroll_region(console);
-    clear_screen(console);
-    print_line(console, fit_row((replaces ? "EDIT " : "NEW ") + title + "   " + s.store->name()));
-    set_scroll_region(console, ENTRY_TOP, SCREEN_ROWS);
-    enter_logged_sight(console, sight);
+    if (!on_the_page) begin_entry_page(console, s, title, replaces.has_value(), fresh.note);
+    on_the_page = false;
+    if (entry) {
+      entry(console, sight);
+    } else {
+      enter_logged_sight(console, sight, fresh.mark);
+    }
+    entry = nullptr;
     const SightWorking& working = working_of(s, sight);
     worked = working.worked;
     if (worked) break;
@@ -401,6 +426,8 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
     change.line_index = *replaces;
   }
   change.sight = sight;
+  if (fresh.marked != nullptr)
+    change.comment_above = watch_error_comment_for(*fresh.marked, sight, s.log);
   change_log(s, std::move(change));
 
   print_sight_working(console, title, sight, *worked);
@@ -422,11 +449,95 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
   press_enter_to_continue(console);
 }
 
-void new_sight(Console& console, Session& s) {
+// What a new sight offers: the values of the last sight of the log, in the fix; nullopt
+// in a log without sights.
+std::optional<LoggedSight> offered_sight(const Session& s) {
   const std::size_t count = s.log.sight_count();
-  LoggedSight sight = count == 0 ? first_sight_defaults() : s.log.sight(s.log.line_of(count));
+  if (count == 0) return std::nullopt;
+  LoggedSight sight = s.log.sight(s.log.line_of(count));
   sight.in_fix = true;
-  enter_and_keep(console, s, sight, std::nullopt);
+  return sight;
+}
+
+void new_sight(Console& console, Session& s) {
+  LoggedSight sight = offered_sight(s).value_or(first_sight_defaults());
+  const std::string_view note = offer_gps_fix(s.options.gps, sight);  // the GPS wins
+  std::optional<StopwatchMark> marked;
+  const StopwatchKey mark = [&](LoggedSight& entered) {
+    return mark_stopwatch(console.terminal, s.options, entered, marked);
+  };
+  enter_and_keep(console, s, sight, std::nullopt, nullptr, false, {note, mark, &marked});
+}
+
+void no_more_values(Console& /*console*/, LoggedSight& /*sight*/) {}
+
+// A sight typed in one line at the prompt: refused with the word that failed and nothing
+// kept, or worked and kept as N keeps it, the limb of the Sun or the Moon asked when the
+// line has none. With `marked`, the instant of a stopwatch mark, the line is what follows
+// its time (BODY [L|U] DD MM.M): the stopwatch's key calls it so.
+void one_line_sight(Console& console, Session& s, std::string_view line,
+                    std::optional<CivilInstant> marked = std::nullopt) {
+  if (read_only_reason(s)) {
+    s.answer = refused_as_read_only();
+    return;
+  }
+  const OneLineSight read = marked ? read_marked_sight(line, *marked, offered_sight(s))
+                                   : read_one_line_sight(line, offered_sight(s));
+  if (!read.sight) {
+    s.answer = fit_row("NOT KEPT: " + in_capitals(read.reason));
+    return;
+  }
+  enter_and_keep(console, s, *read.sight, std::nullopt,
+                 read.limb_missing ? enter_logged_limb : no_more_values);
+}
+
+// The value chosen for E n: its number, 0 for Enter alone (every value), nullopt for
+// anything else.
+std::optional<int> chosen_value(std::string_view typed) {
+  while (!typed.empty() && is_line_blank(typed.front())) typed.remove_prefix(1);
+  while (!typed.empty() && is_line_blank(typed.back())) typed.remove_suffix(1);
+  if (typed.empty()) return 0;
+  int value = 0;
+  for (char ch : typed) {
+    if (!is_digit(ch) || value > SIGHT_VALUE_COUNT) return std::nullopt;
+    value = value * 10 + (ch - '0');
+  }
+  if (value < 1 || value > SIGHT_VALUE_COUNT) return std::nullopt;
+  return value;
+}
+
+// E n: the sight's values as a numbered list, then the one chosen asked alone, offering its
+// value, or Enter for every prompt as N asks them. Esc leaves the sight as it was.
+void edit_sight(Console& console, Session& s, std::size_t line_index) {
+  const LoggedSight sight = s.log.sight(line_index);
+  const std::string title = "SIGHT " + std::to_string(number_of_line(s, line_index));
+  begin_entry_page(console, s, title, true);
+  for (const std::string& row : sight_value_rows(sight)) print_line(console, row);
+  end_line(console);
+  for (;;) {
+    print_text(console,
+               "CHANGE WHICH (1-" + std::to_string(SIGHT_VALUE_COUNT) + ", ENTER: ALL) ? ");
+    const std::optional<std::string> typed = read_line_or_escape(console);
+    if (!typed) {
+      s.answer = title + " AS IT WAS";
+      return;
+    }
+    end_line(console);
+    const std::optional<int> value = chosen_value(*typed);
+    if (value == 0) {
+      enter_and_keep(console, s, sight, line_index);
+      return;
+    }
+    if (value) {
+      enter_and_keep(
+          console, s, sight, line_index,
+          [value](Console& c, LoggedSight& changed) { enter_sight_value(c, changed, *value); },
+          true);
+      return;
+    }
+    print_line(console, "THE VALUES ARE 1 TO " + std::to_string(SIGHT_VALUE_COUNT) +
+                            "; ENTER ASKS THEM ALL");
+  }
 }
 
 void delete_sight(Console& console, Session& s, std::size_t line_index) {
@@ -593,9 +704,13 @@ void keep_for_recovery(const Session& s, std::string* note) {
                      " are lost: no recovery file could be written: " + reason;
 }
 
-void sight_log_screen(Console& console, SightLogStore& store, std::string* note) {
+void sight_log_screen(Console& console, SightLogStore& store, std::string* note,
+                      const SightLogOptions& options) {
   Session s;
   s.store = &store;
+  s.options = options;
+  // Asked once now, so that a gpsd which opens its receiver only for a client has a fix by N.
+  if (options.gps != nullptr) options.gps->current_fix();
   LogReading reading = read_sight_log(store.take_text(), reading_progress(console, store.name()));
   s.not_a_log = std::move(reading.refusal);
   s.log = std::move(reading.log);
@@ -626,7 +741,7 @@ void command_loop(Console& console, Session& s) {
         break;
       case LogCommandKind::edit:
         if (std::optional<std::size_t> at = changed_sight(s, command.number)) {
-          enter_and_keep(console, s, s.log.sight(*at), at);
+          edit_sight(console, s, *at);
         }
         break;
       case LogCommandKind::remove:
@@ -650,11 +765,17 @@ void command_loop(Console& console, Session& s) {
       case LogCommandKind::plot:
         show_plot(console, s);
         break;
+      case LogCommandKind::plan:
+        s.answer = plan_screen(console, s.log);
+        break;
       case LogCommandKind::save_as:
         save_as(console, s, command.file);
         break;
       case LogCommandKind::save_again:
         save_again(console, s);
+        break;
+      case LogCommandKind::one_line:
+        one_line_sight(console, s, command.line);
         break;
       case LogCommandKind::leave:
         if (may_leave(console, s)) return;
@@ -670,6 +791,7 @@ void command_loop(Console& console, Session& s) {
 
 }  // namespace
 
-int run_sight_log(Console& console, SightLogStore& store, std::string* note) {
-  return run_to_exit_status(console, [&] { sight_log_screen(console, store, note); });
+int run_sight_log(Console& console, SightLogStore& store, std::string* note,
+                  const SightLogOptions& options) {
+  return run_to_exit_status(console, [&] { sight_log_screen(console, store, note, options); });
 }

@@ -8,6 +8,7 @@
 
 #include "console/number_display.h"
 #include "navigation/sight_figures.h"
+#include "reduction/angle_names.h"
 #include "sightlog/log_texts.h"
 
 namespace {
@@ -32,7 +33,8 @@ std::string_view limb_words(Limb limb) {
 }
 
 std::string declination_text(double dec_deg) {
-  return angle_tenths_2_text(std::fabs(dec_deg)) + (dec_deg < 0 ? " S" : " N");
+  return angle_tenths_2_text(std::fabs(dec_deg)) + " " +
+         latitude_name_text(latitude_name_of(dec_deg));
 }
 
 }  // namespace

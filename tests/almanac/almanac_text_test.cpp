@@ -34,17 +34,30 @@ TEST(AlmanacPageTest, EveryBodyAtAnInstant) {
   EXPECT_EQ(r.out, fixture("almanac-2011-01-13T12-00-00.txt"));
 }
 
-TEST(AlmanacPageTest, TheDaysPage) {
-  const AlmanacRun r = run("2011-01-13");
+TEST(AlmanacPageTest, TheDaysPageOfTheSunAndTheMoon) {
+  const AlmanacRun r = run_almanac("2011-01-13", {}, std::nullopt, "sun-moon");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, fixture("almanac-day-2011-01-13.txt"));
   // The published figure: the Sun's Dec at 12h, S 21 29.2, in its column.
   EXPECT_NE(r.out.find("\n12  292 37.4    357 51.3  S 21 29.2"), std::string::npos);
 }
 
+// The whole daily page: the page of the Sun and the Moon at its head, then the rest, in
+// midwinter (the Sun below the horizon all day in the far north, twilight all night in the
+// far south) and at midsummer (the midnight Sun).
+TEST(AlmanacPageTest, TheWholeDailyPage) {
+  for (const char* date : {"2011-01-13", "2026-06-21"}) {
+    const AlmanacRun r = run(date);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, fixture("almanac-daily-page-" + std::string(date) + ".txt"));
+    const AlmanacRun head = run_almanac(date, {}, std::nullopt, "sun-moon");
+    EXPECT_EQ(r.out.substr(0, head.out.size()), head.out);
+  }
+}
+
 // The lines are those of the checked fixture.
 TEST(AlmanacPageTest, NamedBodiesInTheirOrderWithoutSecondsOrZone) {
-  const AlmanacRun r = run("2011-01-13T12:00Z", {"sirius", "Sun", "RIGIL KENTAURUS"});
+  const AlmanacRun r = run("2011-01-13T12:00Z", {"sirius", "Sun", "Rigil Kent."});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
             "QUILLOR ALMANAC  2011-01-13 12:00:00 UTC  DELTA T 66.2 S\n"
@@ -90,14 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"2026-13-01", {}, {}, "no such date: 2026-13-01"},
         RefusalCase{"2026-02-30", {}, {}, "no such date: 2026-02-30"},
         RefusalCase{"2100-02-29T00:00", {}, {}, "no such date: 2100-02-29"},
+        RefusalCase{"2026-03-01T25:00", {}, {}, "no such time: 25:00; hours run from 00 to 23"},
+        RefusalCase{"2026-03-01T12:60", {}, {}, "no such time: 12:60; minutes run from 00 to 59"},
         RefusalCase{
-            "2026-03-01T25:00", {}, {}, "no such time: 25:00; hours run from 00 to 23"},
-        RefusalCase{
-            "2026-03-01T12:60", {}, {}, "no such time: 12:60; minutes run from 00 to 59"},
-        RefusalCase{"2026-03-01T12:00:60",
-                    {},
-                    {},
-                    "no such time: 12:00:60; seconds run from 00 to 59"},
+            "2026-03-01T12:00:60", {}, {}, "no such time: 12:00:60; seconds run from 00 to 59"},
         RefusalCase{"yesterday",
                     {},
                     {},
@@ -118,14 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "not an instant: '2026-03-01Z'; write 2011-01-13T12:00:00 or a "
                     "date, 2011-01-13"},
-        RefusalCase{"1899-12-31T23:59",
-                    {},
-                    {},
-                    "the almanac covers the years 1900 to 2100, not 1899"},
         RefusalCase{
-            "2101-01-01", {}, {}, "the almanac covers the years 1900 to 2100, not 2101"},
-        RefusalCase{"2011-01-13T12:00", {"PLUTO"}, {}, "unknown body 'PLUTO'"},
-        RefusalCase{"2011-01-13T12:00", {"SUN", "RIGIL"}, {}, "unknown body 'RIGIL'"},
+            "1899-12-31T23:59", {}, {}, "the almanac covers the years 1900 to 2100, not 1899"},
+        RefusalCase{"2101-01-01", {}, {}, "the almanac covers the years 1900 to 2100, not 2101"},
+        RefusalCase{"2011-01-13T12:00", {"PLUTO"}, {}, "body 'PLUTO' is not in the almanac"},
+        RefusalCase{"2011-01-13T12:00",
+                    {"SUN", "RIGIL"},
+                    {},
+                    "body 'RIGIL' is not in the almanac: did you mean RIGIL KENT or "
+                    "RIGEL?"},
         RefusalCase{"2011-01-13",
                     {"SUN"},
                     {},

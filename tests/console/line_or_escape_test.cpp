@@ -133,6 +133,47 @@ INSTANTIATE_TEST_SUITE_P(
         NumberEndCase{"Esc after a refused line", "1,2\r\x1b", EntryEnd::escape, 1,
                       " [ 1 ] ? 1,2"}));
 
+struct ValueOrKeyCase {
+  const char* what;
+  std::string keys;
+  bool key;
+  double value;  // after the entry, from 1
+  const char* row1;
+  const char* row3 = "";
+};
+
+void PrintTo(const ValueOrKeyCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class ValueOrKey : public ::testing::TestWithParam<ValueOrKeyCase> {};
+
+TEST_P(ValueOrKey, TakesTheLetterOnlyOnAnEmptyLine) {
+  ScriptedTerminal term;
+  term.type(GetParam().keys);
+  Console console = open_console(term);
+  double value = 1;
+  EXPECT_EQ(enter_value_or_key(console, "YEAR ", value, 'M'), GetParam().key);
+  EXPECT_EQ(value, GetParam().value);
+  EXPECT_EQ(row_text(console.screen, 1), GetParam().row1);
+  EXPECT_EQ(row_text(console.screen, 3), GetParam().row3);
+  EXPECT_EQ(console.screen.col, 1);  // the line ended
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ValueOrKey,
+    ::testing::Values(
+        ValueOrKeyCase{"the letter, at once", "M", true, 1, "YEAR  [ 1 ] ? M"},
+        ValueOrKeyCase{"in lower case", "m", true, 1, "YEAR  [ 1 ] ? m"},
+        ValueOrKeyCase{"a number", "2026\r", false, 2026, "YEAR  [ 1 ] ? 2026"},
+        ValueOrKeyCase{"Enter alone keeps the value", "\r", false, 1, "YEAR  [ 1 ] ?"},
+        ValueOrKeyCase{"after a digit it is part of the line", "2M\r", false, 2,
+                       "YEAR  [ 1 ] ? 2M"},
+        ValueOrKeyCase{"on the line a Backspace emptied", "2\bM", true, 1, "YEAR  [ 1 ] ? M"},
+        ValueOrKeyCase{"at the prompt after a refused line", "1,2\rM", true, 1, "YEAR  [ 1 ] ? 1,2",
+                       "Redo from start"},
+        ValueOrKeyCase{"another letter is read as a number", "N\r", false, 0, "YEAR  [ 1 ] ? N"}));
+
 TEST(EnterNumber, StillTakesAQuestionMarkAsANumber) {
   ScriptedTerminal term;
   term.type("?\r");

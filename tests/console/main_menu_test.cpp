@@ -46,13 +46,8 @@ std::vector<std::string> menu_rows(const std::string& brackets) {
 TEST(StartUp, BannerAndMenuWithThePromptOnRowThirteen) {
   MenuRun r = run({});
   EXPECT_EQ(r.status, 1);  // the keyboard ended at the first prompt
-  std::vector<std::string> expected = fixture_rows("startup.txt");
+  std::vector<std::string> expected = built_fixture_rows("startup.txt");
   std::vector<std::string> actual = screen_rows(r.shown);
-  // Rows 3 and 4 (release date, ownership notice) are worded by us: present, not fixed.
-  EXPECT_FALSE(actual[2].empty());
-  EXPECT_FALSE(actual[3].empty());
-  expected[2] = actual[2];
-  expected[3] = actual[3];
   EXPECT_TRUE(rows_equal(expected, actual));
   EXPECT_EQ(r.shown.row, 13);
   EXPECT_EQ(r.shown.col, 23);  // after "ENTER CHOICE  [ 3 ] ? "

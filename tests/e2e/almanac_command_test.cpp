@@ -26,8 +26,15 @@ TEST(AlmanacCommand, AnInstantPrintsEveryBody) {
   EXPECT_EQ(run.out, almanac_fixture("almanac-2011-01-13T12-00-00.txt"));
 }
 
-TEST(AlmanacCommand, ADatePrintsTheDaysPage) {
+TEST(AlmanacCommand, ADatePrintsTheWholeDailyPage) {
   const PipedRun run = run_piped({"--almanac=2011-01-13"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, almanac_fixture("almanac-daily-page-2011-01-13.txt"));
+}
+
+TEST(AlmanacCommand, APageOfTheSunAndTheMoonOnly) {
+  const PipedRun run = run_piped({"--page", "sun-moon", "--almanac=2011-01-13"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, almanac_fixture("almanac-day-2011-01-13.txt"));
@@ -69,11 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "quillor: not an instant: 'yesterday'; write 2011-01-13T12:00:00 or a date, "
                 "2011-01-13 (try quillor --help)"},
         Refusal{{"--almanac", "2011-01-13T12:00", "PLUTO"},
-                "quillor: unknown body 'PLUTO' (try quillor --help)"},
+                "quillor: body 'PLUTO' is not in the almanac (try quillor --help)"},
+        Refusal{{"--almanac", "2011-01-13T12:00", "alnaiir"},
+                "quillor: body 'alnaiir' is not in the almanac: did you mean AL NA'IR or "
+                "ALTAIR? "
+                "(try quillor --help)"},
         Refusal{{"--almanac", "1960-01-01T00:00", "--dut1", "0.2"},
                 "quillor: --dut1 applies from 1972 on: before 1972 the time is taken as UT1 (try "
                 "quillor --help)"},
         Refusal{{"--dut1", "0.2"}, "quillor: --dut1 goes with --almanac (try quillor --help)"},
+        Refusal{{"--almanac", "2011-01-13", "--page", "stars"},
+                "quillor: --page takes sun-moon, not 'stars' (try quillor --help)"},
+        Refusal{{"--almanac", "2011-01-13T12:00", "--page", "sun-moon"},
+                "quillor: --page is a part of the daily page: give a date alone (try quillor "
+                "--help)"},
+        Refusal{{"--page", "sun-moon"}, "quillor: --page goes with --almanac (try quillor --help)"},
         Refusal{{"--almanac"},
                 "quillor: --almanac takes an instant, 2011-01-13T12:00:00, or a date, 2011-01-13 "
                 "(try quillor --help)"},

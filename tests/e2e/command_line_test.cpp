@@ -3,6 +3,7 @@
 // on the normal screen and end with 0, a refused argument prints one line and ends with
 // 2; none of them switches to the program's screen or changes the terminal's modes. A
 // value after "=" and the options in any order run the practice as the usual spelling.
+#include "console/release.h"
 #include "e2e/support/pty_program.h"
 #include "e2e/support/termios_equal.h"
 #include "support/screen_text.h"
@@ -19,6 +20,9 @@ struct Arguments {
 void PrintTo(const Arguments& arguments, std::ostream* out) {
   *out << arguments.name;
 }
+
+// What --version answers: the program's name and the project's version.
+const std::string VERSION_ANSWER = "quillor " + std::string(RELEASE_VERSION);
 
 class CommandLineOnATerminal : public ::testing::TestWithParam<Arguments> {};
 
@@ -46,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Arguments{
             "Help", {"--help"}, 0, "Usage: quillor [--help | --version", "The manual: man quillor"},
-        Arguments{"Version", {"--version"}, 0, "quillor 2.4.0", "quillor 2.4.0"},
+        Arguments{"Version", {"--version"}, 0, VERSION_ANSWER.c_str(), VERSION_ANSWER.c_str()},
         Arguments{"Unknown",
                   {"--practise"},
                   2,

@@ -28,9 +28,13 @@ COLUMNS = ("utc\tbody\tlimb\ths\tic\theight_m\ttemp_c\tpressure_hpa\tdr_lat\tdr_
 # An evening round from a ship lying stopped: azimuths about 168, 36 and 273 degrees.
 EVENING = [("2026-03-15 19:30:00", "SIRIUS"), ("2026-03-15 19:32:30", "DUBHE"),
            ("2026-03-15 19:35:10", "HAMAL")]
+# The same evening's round of five, each star a little more than two minutes after the one
+# before: the sight log's tests type the last four in one line each.
+ROUND = EVENING + [("2026-03-15 19:37:40", "REGULUS"), ("2026-03-15 19:40:20", "PROCYON")]
 LOGS = {
     "evening-three-stars.tsv": EVENING,
     "one-star.tsv": EVENING[:1],
+    "evening-round.tsv": ROUND,
 }
 
 

@@ -15,13 +15,8 @@ const char* const MENU_PROMPT = "ENTER CHOICE  [ 3 ] ?";
 TEST(Foundation, FirstScreenIsTheBannerAndTheMenu) {
   PtyProgram program;
   ASSERT_TRUE(program.wait_for_text(MENU_PROMPT, 13)) << program.screen_text();
-  std::vector<std::string> expected = fixture_rows("startup.txt");
+  std::vector<std::string> expected = built_fixture_rows("startup.txt");
   std::vector<std::string> shown = program.rows();
-  // Rows 3 and 4 (release date, ownership) are worded by us: only their presence counts.
-  EXPECT_FALSE(shown[2].empty());
-  EXPECT_FALSE(shown[3].empty());
-  expected[2] = shown[2];
-  expected[3] = shown[3];
   EXPECT_TRUE(rows_equal(expected, shown));
   // The entry waits after "? " on row 13.
   CursorPosition cursor = program.screen().cursor();

@@ -52,6 +52,7 @@ class RecordingTerminal : public Terminal {
   void bell() override { inner_.bell(); }
   bool shows_unicode() const override { return inner_.shows_unicode(); }
   std::chrono::nanoseconds now() override { return inner_.now(); }
+  std::chrono::system_clock::time_point clock_of_day() override { return inner_.clock_of_day(); }
   void sleep_for(std::chrono::nanoseconds duration) override { inner_.sleep_for(duration); }
 
   std::vector<WaitPoint> points;

@@ -3,8 +3,8 @@
 // read back through libvterm, against the same whole-screen fixtures as the scripted
 // tests (their figures checked against PyEphem): the evening's log, a new sight typed at
 // its prompts and on disk before the screen calls it kept, the fix, the plotting sheet in
-// braille in a UTF-8 locale and in plain characters elsewhere, and a read-only log that
-// refuses a new sight; every way out leaves the terminal as it was.
+// braille in a UTF-8 locale and in plain characters elsewhere, the day's plan, and a
+// read-only log that refuses a new sight; every way out leaves the terminal as it was.
 #include <sys/stat.h>
 
 #include <string>
@@ -153,6 +153,34 @@ INSTANTIATE_TEST_SUITE_P(
     Locales, PlottingSheetOnTheTerminal,
     testing::Values(SheetCase{"C.UTF-8", "sightlog-evening-sheet-braille.txt", "xterm-256color"},
                     SheetCase{"C", "sightlog-evening-sheet-plain.txt", "screen-256color"}));
+
+// T: the plan of the newest sight's day, the first page of --plan's printout for it
+// (tests/planning/fixtures, checked against PyEphem), then PgDn; Enter goes back to the log.
+TEST(SightLogScreens, TShowsTheDaysPlanAPageAtATime) {
+  LogOnDisk log;
+  write_file(log.path, evening_log(), 0600);
+  const std::string text =
+      read_file(std::string(QUILLOR_PLAN_FIXTURE_DIR) + "/plan-2026-03-15-evening-log.txt").value();
+  std::vector<std::string> plan;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    plan.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  PtyProgram program(sights_options(log.path));
+  answer(program, "COMMAND", "T");
+  ASSERT_TRUE(program.wait_for_text("ROWS 1-28 OF 86", 29)) << program.screen_text();
+  std::vector<std::string> expected(plan.begin(), plan.begin() + 28);
+  expected.push_back("ROWS 1-28 OF 86   PGUP PGDN UP DOWN HOME END SCROLL");
+  expected.push_back("ESC OR ENTER: BACK TO THE LOG");
+  EXPECT_TRUE(rows_equal(expected, program.rows()));
+  program.press(VTERM_KEY_PAGEDOWN);
+  ASSERT_TRUE(program.wait_for_text("ROWS 29-56 OF 86", 29)) << program.screen_text();
+  EXPECT_EQ(program.row(1), plan[28]);
+  program.press(VTERM_KEY_ENTER);
+  answer(program, "COMMAND", "q");
+  expect_terminal_given_back(program, 0);
+}
 
 // A log without its owner's write bit: the screen says so, N refuses before anything is
 // typed, and the file is never replaced.

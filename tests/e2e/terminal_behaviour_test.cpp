@@ -74,10 +74,8 @@ TEST(Terminal, TooSmallShowsTheSizeNeededUntilLargeEnough) {
       << program.screen_text();
   program.resize(30, 80);
   ASSERT_TRUE(program.wait_for_text(MENU_PROMPT, 13)) << program.screen_text();
-  std::vector<std::string> expected = fixture_rows("startup.txt");
+  std::vector<std::string> expected = built_fixture_rows("startup.txt");
   std::vector<std::string> shown = program.rows();
-  expected[2] = shown[2];
-  expected[3] = shown[3];
   EXPECT_TRUE(rows_equal(expected, shown));
   // The menu still answers; it was waiting all along.
   program.send("6\r");

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs QUILLOR into a temporary prefix as the README says (stripped) and checks what a
 # user finds there: the program in bin, stripped, answering --help and --version; its
-# manual page, which man renders without a warning; and the copyright file with the
-# licences of the program and of the libraries linked into it.
+# manual page, which man renders without a warning; the copyright file with the licences
+# of the program and of the libraries linked into it; and the shell completion scripts
+# where bash-completion and zsh look under a prefix of one's own.
 # Usage: install_test.sh BUILD_DIR VERSION
 source "$(dirname "$0")/common.sh"
 build=$1
@@ -30,5 +31,13 @@ MANWIDTH=80 man --warnings -l "$page" >"$tmp/page.txt" 2>"$tmp/warnings.txt" ||
 expect_empty "man -l warns about the installed page" "$tmp/warnings.txt"
 grep -q '^NAME' "$tmp/page.txt" || fail "the installed page renders without its NAME section"
 
+for script in share/bash-completion/completions/quillor share/zsh/site-functions/_quillor; do
+  [ -s "$prefix/$script" ] || fail "$script is not installed"
+done
+grep -q '^complete -F _quillor quillor$' "$prefix/share/bash-completion/completions/quillor" ||
+  fail "the installed bash completion does not complete quillor"
+[ "$(head -n 1 "$prefix/share/zsh/site-functions/_quillor")" = "#compdef quillor" ] ||
+  fail "the installed zsh completion does not begin with #compdef quillor"
+
 check_arguments "$prefix/bin/quillor" "$version"
-echo "installed: bin/quillor, share/man/man1/quillor.1"
+echo "installed: bin/quillor, share/man/man1/quillor.1, the bash and zsh completions"

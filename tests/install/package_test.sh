@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack into a temporary directory and checks it: its
-# name and version, the program, the manual page and the copyright file inside, the
+# name and version, the program, the manual page, the copyright file and the shell
+# completion scripts (in Debian's places) inside, the
 # ncursesw runtime among its dependencies, and the packaged program answering --version.
 # Usage: package_test.sh BUILD_DIR VERSION
 source "$(dirname "$0")/common.sh"
@@ -27,6 +28,9 @@ grep -Eq ' \./usr/share/man/man1/quillor\.1(\.gz)?$' "$tmp/contents.txt" ||
   fail "no manual page ./usr/share/man/man1/quillor.1 in the package"
 grep -Eq ' \./usr/share/doc/quillor/copyright$' "$tmp/contents.txt" ||
   fail "no copyright file ./usr/share/doc/quillor/copyright in the package"
+for script in usr/share/bash-completion/completions/quillor usr/share/zsh/vendor-completions/_quillor; do
+  grep -Eq "^-rw-r--r-- .* \./$script\$" "$tmp/contents.txt" || fail "no ./$script in the package"
+done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libncursesw6 libtinfo6; do

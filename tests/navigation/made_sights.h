@@ -104,10 +104,9 @@ inline LoggedSight made_sight(const MadeSight& made, Position dr, double course_
   s.height_m = MADE_HEIGHT_M;
   s.temp_c = MADE_TEMP_C;
   s.pressure_hpa = MADE_PRESSURE_HPA;
-  s.dr_lat = degrees_minutes(std::abs(dr.lat_deg));
-  s.dr_lat_name = dr.lat_deg < 0 ? 'S' : 'N';
-  s.dr_lon = degrees_minutes(std::abs(dr.lon_deg));
-  s.dr_lon_name = dr.lon_deg < 0 ? 'W' : 'E';
+  s.dr_lat = {degrees_minutes(std::abs(dr.lat_deg)),
+              dr.lat_deg < 0 ? LatitudeName::south : LatitudeName::north};
+  s.dr_lon = {degrees_minutes(std::abs(dr.lon_deg)), {dr.lon_deg < 0 ? "W" : "E"}};
   s.course_deg = course_deg;
   s.speed_kn = speed_kn;
   return s;

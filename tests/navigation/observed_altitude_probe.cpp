@@ -41,10 +41,8 @@ int main() {
     s.utc = when.when->instant;
     s.limb = limb == "L" ? Limb::lower : limb == "U" ? Limb::upper : Limb::centre;
     s.hs = magnitude(hs_deg);
-    s.dr_lat = magnitude(lat_deg);
-    s.dr_lat_name = lat_deg < 0 ? 'S' : 'N';
-    s.dr_lon = magnitude(lon_deg);
-    s.dr_lon_name = lon_deg < 0 ? 'W' : 'E';
+    s.dr_lat = {magnitude(lat_deg), lat_deg < 0 ? LatitudeName::south : LatitudeName::north};
+    s.dr_lon = {magnitude(lon_deg), {lon_deg < 0 ? "W" : "E"}};
     const SightWorking working = work_logged_sight(s);
     if (!working.worked) {
       std::fprintf(stderr, "observed_altitude_probe: %s\n", working.error.c_str());

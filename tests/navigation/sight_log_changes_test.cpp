@@ -25,8 +25,8 @@ LoggedSight sight_at(int day, int hour, int minute, bool in_fix, double hs_minut
   s.hs = {31, hs_minutes};
   s.ic_min = 1.5;
   s.height_m = 2;
-  s.dr_lat = {41, 19.6};
-  s.dr_lon = {70, 6.1};
+  s.dr_lat = {{41, 19.6}, LatitudeName::north};
+  s.dr_lon = {{70, 6.1}, {"W"}};
   s.course_deg = 90;
   s.speed_kn = 6;
   s.in_fix = in_fix;

@@ -34,10 +34,8 @@ LoggedSight sirius() {
   s.height_m = 2;
   s.temp_c = 10;
   s.pressure_hpa = 1010;
-  s.dr_lat = {41, 19.6};
-  s.dr_lat_name = 'N';
-  s.dr_lon = {70, 6.1};
-  s.dr_lon_name = 'W';
+  s.dr_lat = {{41, 19.6}, LatitudeName::north};
+  s.dr_lon = {{70, 6.1}, {"W"}};
   s.course_deg = 90;
   s.speed_kn = 6;
   s.in_fix = true;
@@ -61,10 +59,10 @@ void expect_same_sight(const LoggedSight& a, const LoggedSight& b) {
   EXPECT_EQ(a.pressure_hpa, b.pressure_hpa);
   EXPECT_EQ(a.dr_lat.degrees, b.dr_lat.degrees);
   EXPECT_EQ(a.dr_lat.minutes, b.dr_lat.minutes);
-  EXPECT_EQ(a.dr_lat_name, b.dr_lat_name);
+  EXPECT_EQ(a.dr_lat.name, b.dr_lat.name);
   EXPECT_EQ(a.dr_lon.degrees, b.dr_lon.degrees);
   EXPECT_EQ(a.dr_lon.minutes, b.dr_lon.minutes);
-  EXPECT_EQ(a.dr_lon_name, b.dr_lon_name);
+  EXPECT_EQ(a.dr_lon.name.text, b.dr_lon.name.text);
   EXPECT_EQ(a.course_deg, b.course_deg);
   EXPECT_EQ(a.speed_kn, b.speed_kn);
   EXPECT_EQ(a.in_fix, b.in_fix);
@@ -137,10 +135,8 @@ TEST(SightLine, PadsDegreesAndWritesEveryDecimalTyped) {
   s.height_m = 12.75;
   s.temp_c = -5;
   s.pressure_hpa = 1013.25;
-  s.dr_lat = {0, 0};
-  s.dr_lat_name = 'S';
-  s.dr_lon = {5, 59.95};
-  s.dr_lon_name = 'E';
+  s.dr_lat = {{0, 0}, LatitudeName::south};
+  s.dr_lon = {{5, 59.95}, {"E"}};
   s.course_deg = 7.5;
   s.speed_kn = 0;
   s.in_fix = false;
@@ -187,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Sights, EveryFieldSurvives,
                                                    [](LoggedSight& s) {
                                                      s.body = "MOON";
                                                      s.limb = Limb::upper;
-                                                     s.dr_lat_name = 'S';
-                                                     s.dr_lon_name = 'E';
+                                                     s.dr_lat.name = LatitudeName::south;
+                                                     s.dr_lon.name = {"E"};
                                                    }),
                                            changed("sun_lower_limb_left_out",
                                                    [](LoggedSight& s) {
@@ -213,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Sights, EveryFieldSurvives,
                                                      s.height_m = 1000;
                                                      s.temp_c = -80;
                                                      s.pressure_hpa = 500;
-                                                     s.dr_lat = {90, 0};
-                                                     s.dr_lon = {180, 0};
+                                                     s.dr_lat = {{90, 0}, LatitudeName::north};
+                                                     s.dr_lon = {{180, 0}, {"W"}};
                                                      s.course_deg = 360;
                                                      s.speed_kn = 100;
                                                    }),
@@ -226,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Sights, EveryFieldSurvives,
                                                      s.height_m = 0;
                                                      s.temp_c = 60;
                                                      s.pressure_hpa = 1100;
-                                                     s.dr_lat = {0, 59.9};
-                                                     s.dr_lon = {0, 0};
+                                                     s.dr_lat = {{0, 59.9}, LatitudeName::north};
+                                                     s.dr_lon = {{0, 0}, {"W"}};
                                                      s.course_deg = 0;
                                                      s.speed_kn = 0;
                                                    }),
@@ -298,9 +294,22 @@ TEST(SightLine, TakesNamesInEitherCaseAndWholeSecondsWithAPoint) {
   EXPECT_EQ(line.sight.utc.second, 30);
   EXPECT_EQ(line.sight.body, "SUN");
   EXPECT_EQ(line.sight.limb, Limb::upper);
-  EXPECT_EQ(line.sight.dr_lat_name, 'S');
-  EXPECT_EQ(line.sight.dr_lon_name, 'E');
+  EXPECT_EQ(line.sight.dr_lat.name, LatitudeName::south);
+  EXPECT_EQ(line.sight.dr_lon.name.text, "E");
   EXPECT_FALSE(line.sight.in_fix);
+}
+
+// A star written as people write it is read, and kept, by the almanac's name.
+TEST(SightLine, TakesAStarByItsOtherSpellings) {
+  const std::pair<const char*, const char*> cases[] = {{"alnair", "AL NA'IR"},
+                                                       {"Rigil Kent.", "RIGIL KENTAURUS"},
+                                                       {"KAUS AUST", "KAUS AUSTRALIS"},
+                                                       {"zuben'ubi", "ZUBENELGENUBI"}};
+  for (const auto& [spelling, name] : cases) {
+    const ReadLine line = only_line(with_column(1, spelling));
+    ASSERT_EQ(line.kind, LogLineKind::sight) << spelling << ": " << line.reason;
+    EXPECT_EQ(sight_line(line.sight), with_column(1, name));
+  }
 }
 
 struct ReasonCase {
@@ -342,7 +351,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "utc '2026-12-24T06:12:30.5Z' has a fraction of a second; seconds are whole"},
         ReasonCase{with_column(0, "2101-01-01T00:00:00Z"),
                    "utc '2101-01-01T00:00:00Z' is outside the almanac's years 1900 to 2100"},
-        ReasonCase{with_column(1, "PLUTO"), "body 'PLUTO' is not a body the almanac knows"},
+        ReasonCase{with_column(1, "PLUTO"), "body 'PLUTO' is not in the almanac"},
+        ReasonCase{with_column(1, "RIGIL"),
+                   "body 'RIGIL' is not in the almanac: did you mean RIGIL KENT or "
+                   "RIGEL?"},
         ReasonCase{with_column(1, "ARIES"),
                    "body 'ARIES' is a point of the sky, not a body to observe"},
         ReasonCase{with_column(2, "L"), "limb 'L' must be - for SIRIUS"},
@@ -436,13 +448,144 @@ TEST(SightLog, ACommentStaysAboveItsSightThroughAnEditAndADeletion) {
 }
 
 TEST(SightLog, AFileWrittenWithCarriageReturnsIsRead) {
-  const LogReading reading = read_sight_log(std::string(LOG_FIRST_LINE) + "\r\n" + COLUMNS +
-                                            "\r\n# note\r\n" + SIRIUS_LINE + "\r\n");
+  const std::string text =
+      std::string(LOG_FIRST_LINE) + "\r\n" + COLUMNS + "\r\n# note\r\n" + SIRIUS_LINE + "\r\n";
+  const LogReading reading = read_sight_log(text);
   ASSERT_FALSE(reading.refusal);
   ASSERT_EQ(reading.log.line_count(), 2U);
-  EXPECT_EQ(line_at(reading.log, 0).text, "# note\r");  // kept as it was
+  EXPECT_EQ(reading.log.line_ends(), LineEnds::crlf);
+  EXPECT_EQ(line_at(reading.log, 0).text, "# note");  // the carriage return is the line's end
   ASSERT_EQ(line_at(reading.log, 1).kind, LogLineKind::sight) << line_at(reading.log, 1).reason;
   expect_same_sight(line_at(reading.log, 1).sight, sirius());
+  EXPECT_EQ(write_sight_log(reading.log), text);
+}
+
+// A sight written by hand in other forms than the log's.
+const std::string SIRIUS_BY_HAND =
+    "2026-12-24T06:12:30Z\t sirius \t-\t31 7.40\t1.5\t2\t10\t1010\t41 19.6 n\t70 6.1 W\t90\t6\tYes";
+
+// Lines the program did not change come back byte for byte: comments, blank lines, a line
+// that cannot be read, and sights in the navigator's own forms; a sight replaced keeps the
+// text of the columns it did not change.
+TEST(SightLog, LinesNotChangedAreWrittenBackByteForByte) {
+  const std::string bad = "2026-12-24T06:20:00Z\tALTAIR\t-\t31 7x.4";
+  const std::string vega = with_column(1, "VEGA");
+  const std::string text = HEADING + "# by hand  \t\n" + SIRIUS_BY_HAND + "\n \t \n" + bad + "\n" +
+                           vega + "\n" + SIRIUS_BY_HAND;  // the last without its end
+  LogReading reading = read_sight_log(text);
+  ASSERT_EQ(reading.log.line_count(), 6U);
+  ASSERT_EQ(reading.log.line(1).kind, LogLineKind::sight) << reading.log.reason(1);
+  EXPECT_EQ(write_sight_log(reading.log), text + "\n");
+
+  LoggedSight vega_out = reading.log.sight(4);
+  vega_out.in_fix = false;
+  reading.log.replace_sight(4, vega_out);
+  LoggedSight sirius_later = reading.log.sight(5);
+  sirius_later.hs.minutes = 8.4;
+  reading.log.replace_sight(5, sirius_later);
+  std::string changed = SIRIUS_BY_HAND;
+  changed.replace(changed.find("31 7.40"), 7, "31 08.4");
+  EXPECT_EQ(write_sight_log(reading.log),
+            HEADING + "# by hand  \t\n" + SIRIUS_BY_HAND + "\n \t \n" + bad + "\n" +
+                with_columns({{1, "VEGA"}, {12, "no"}}) + "\n" + changed + "\n");
+}
+
+struct LineEndCase {
+  std::string name;
+  std::string text;     // read
+  std::string written;  // written back as read
+  std::string changed;  // written back with its sight changed and a sight added at the end
+};
+
+void PrintTo(const LineEndCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LineEnds : public ::testing::TestWithParam<LineEndCase> {};
+
+// The byte-order mark and the line ends are kept: a sight added or changed is written with
+// the ends the file has, and a log that mixes them is written all in the ends of its first
+// line.
+TEST_P(LineEnds, AreKeptThroughASave) {
+  const LineEndCase& c = GetParam();
+  LogReading reading = read_sight_log(c.text);
+  ASSERT_FALSE(reading.refusal);
+  ASSERT_EQ(reading.log.line_count(), 2U);
+  ASSERT_EQ(reading.log.line(1).kind, LogLineKind::sight) << reading.log.reason(1);
+  EXPECT_EQ(write_sight_log(reading.log), c.written);
+  LoggedSight later = reading.log.sight(1);
+  later.hs.minutes = 8.4;
+  reading.log.replace_sight(1, later);
+  reading.log.add_sight(sirius());
+  EXPECT_EQ(write_sight_log(reading.log), c.changed);
+}
+
+std::string log_text(std::string_view mark, std::string_view end, std::string_view last_end,
+                     std::string_view sight = SIRIUS_BY_HAND) {
+  const std::string e(end);
+  return std::string(mark) + std::string(LOG_FIRST_LINE) + e + COLUMNS + e + "# round" + e +
+         std::string(sight) + std::string(last_end);
+}
+
+// The log of log_text with its sight's Hs changed and SIRIUS_LINE added, ends as given.
+std::string changed_text(std::string_view mark, std::string_view end, std::string_view sight_end) {
+  std::string changed = SIRIUS_BY_HAND;
+  changed.replace(changed.find("31 7.40"), 7, "31 08.4");
+  return log_text(mark, end, sight_end, changed) + SIRIUS_LINE + std::string(end);
+}
+
+const std::string BOM = "\xEF\xBB\xBF";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LineEnds,
+    ::testing::Values(LineEndCase{"lf", log_text("", "\n", "\n"), log_text("", "\n", "\n"),
+                                  changed_text("", "\n", "\n")},
+                      LineEndCase{"crlf", log_text("", "\r\n", "\r\n"),
+                                  log_text("", "\r\n", "\r\n"), changed_text("", "\r\n", "\r\n")},
+                      LineEndCase{"bom_lf", log_text(BOM, "\n", "\n"), log_text(BOM, "\n", "\n"),
+                                  changed_text(BOM, "\n", "\n")},
+                      LineEndCase{"bom_crlf", log_text(BOM, "\r\n", "\r\n"),
+                                  log_text(BOM, "\r\n", "\r\n"), changed_text(BOM, "\r\n", "\r\n")},
+                      LineEndCase{"crlf_then_lf", log_text("", "\r\n", "\n"),
+                                  log_text("", "\r\n", "\r\n"), changed_text("", "\r\n", "\r\n")},
+                      LineEndCase{"crlf_without_the_last_end", log_text("", "\r\n", ""),
+                                  log_text("", "\r\n", "\r\n"), changed_text("", "\r\n", "\r\n")},
+                      LineEndCase{"crlf_ending_in_a_return", log_text("", "\r\n", "\r"),
+                                  log_text("", "\r\n", "\r\n"), changed_text("", "\r\n", "\r\n")},
+                      // A carriage return inside a log of LF ends is part of its line, kept while
+                      // the line is not changed; a line changed is written without it.
+                      LineEndCase{"lf_with_a_return", log_text("", "\n", "\r\n"),
+                                  log_text("", "\n", "\r\n"), changed_text("", "\n", "\n")}),
+    [](const auto& c) { return c.param.name; });
+
+// In a CRLF log, lines that end in a bare LF between others are written in CRLF, whether
+// they changed or not, and the runs around them as they were.
+TEST(SightLog, ACrlfLogWithBareLineFeedsIsWrittenAllInCrlf) {
+  const std::string text = std::string(LOG_FIRST_LINE) + "\r\n" + COLUMNS + "\r\n# a\n" +
+                           SIRIUS_LINE + "\n# b\r\n" + SIRIUS_BY_HAND + "\n# c\r\n";
+  LogReading reading = read_sight_log(text);
+  ASSERT_EQ(reading.log.line_count(), 5U);
+  const std::string all_crlf = std::string(LOG_FIRST_LINE) + "\r\n" + COLUMNS + "\r\n# a\r\n" +
+                               SIRIUS_LINE + "\r\n# b\r\n" + SIRIUS_BY_HAND + "\r\n# c\r\n";
+  EXPECT_EQ(write_sight_log(reading.log), all_crlf);
+  reading.log.remove_sight(1);
+  LoggedSight later = reading.log.sight(3);
+  later.in_fix = false;
+  reading.log.replace_sight(3, later);
+  std::string changed = SIRIUS_BY_HAND;
+  changed.replace(changed.find("Yes"), 3, "no");
+  EXPECT_EQ(write_sight_log(reading.log), std::string(LOG_FIRST_LINE) + "\r\n" + COLUMNS +
+                                              "\r\n# a\r\n# b\r\n" + changed + "\r\n# c\r\n");
+}
+
+TEST(SightLog, ANewLogIsWrittenInLfWithoutAMark) {
+  SightLog log = read_sight_log("").log;
+  log.add_sight(sirius());
+  EXPECT_EQ(write_sight_log(log), HEADING + SIRIUS_LINE + "\n");
+  // A file of the byte-order mark alone is a new log that keeps it.
+  SightLog marked = read_sight_log("\xEF\xBB\xBF").log;
+  EXPECT_TRUE(marked.byte_order_mark());
+  EXPECT_EQ(write_sight_log(marked), "\xEF\xBB\xBF" + HEADING);
 }
 
 struct NotALogCase {
@@ -469,6 +612,9 @@ INSTANTIATE_TEST_SUITE_P(
         NotALogCase{"empty", "", true}, NotALogCase{"the_heading_alone", HEADING, true},
         NotALogCase{"the_first_line_alone", std::string(LOG_FIRST_LINE), true},
         NotALogCase{"a_blank_line", "\n", false},
+        NotALogCase{"a_byte_order_mark_first", "\xEF\xBB\xBF" + HEADING, true},
+        NotALogCase{"a_byte_order_mark_twice", "\xEF\xBB\xBF\xEF\xBB\xBF" + HEADING, false},
+        NotALogCase{"crlf", std::string(LOG_FIRST_LINE) + "\r\n" + COLUMNS + "\r\n", true},
         NotALogCase{"another_version", "# QUILLOR sight log 2\n" + COLUMNS, false},
         NotALogCase{"a_table", "utc\tbody\n2026-12-24T06:12:30Z\tSIRIUS\n", false},
         NotALogCase{"other_columns",

@@ -22,10 +22,8 @@ LoggedSight logged(std::string body, Limb limb, double hs_deg, double hs_min) {
   s.hs = {hs_deg, hs_min};
   s.ic_min = -1.2;
   s.height_m = 4;
-  s.dr_lat = {41, 19.6};
-  s.dr_lat_name = 'N';
-  s.dr_lon = {70, 6.1};
-  s.dr_lon_name = 'W';
+  s.dr_lat = {{41, 19.6}, LatitudeName::north};
+  s.dr_lon = {{70, 6.1}, {"W"}};
   return s;
 }
 
@@ -72,19 +70,19 @@ TEST(WorkLoggedSight, GivesChoice3TheAlmanacsValuesAndTheDrAsLogged) {
   const WorkedSight w = worked(sight);
   // December: the Sun far south, the record's Dec named S with the minutes undone.
   const SightRecord& r = w.record;
-  EXPECT_EQ(r.dec_name, "S");
+  EXPECT_EQ(r.dec_name, LatitudeName::south);
   EXPECT_EQ(r.dec_deg, 23);
   EXPECT_NEAR(-(r.dec_deg + r.dec_min / 60), *w.almanac.dec_deg, TIGHT);
   EXPECT_EQ(r.gha_deg, std::floor(w.almanac.gha_deg));
   EXPECT_NEAR(r.gha_deg + r.gha_min / 60, w.almanac.gha_deg, TIGHT);
-  EXPECT_EQ(r.ho_sign, "+");
+  EXPECT_EQ(r.ho_sign.text, "+");
   EXPECT_NEAR(r.ho_deg + r.ho_min / 60, w.altitude.ho_deg, TIGHT);
   EXPECT_EQ(r.dr_lat_deg, 41);
   EXPECT_EQ(r.dr_lat_min, 19.6);
-  EXPECT_EQ(r.dr_lat_name, "N");
+  EXPECT_EQ(r.dr_lat_name, LatitudeName::north);
   EXPECT_EQ(r.dr_lon_deg, 70);
   EXPECT_EQ(r.dr_lon_min, 6.1);
-  EXPECT_EQ(r.dr_lon_name, "W");
+  EXPECT_EQ(r.dr_lon_name.text, "W");
 
   // The reduction is choice 3's for that record.
   const SightReduction again = reduce_sight(r);
@@ -121,7 +119,7 @@ struct BodyCase {
   double semidiameter_sign;  // +1 lower limb, -1 upper, 0 none
   bool augmented;            // the Moon's
   bool parallax;             // Sun, Moon, Venus, Mars
-  const char* dr_lat_name = "N";
+  LatitudeName dr_lat_name = LatitudeName::north;
 };
 
 void PrintTo(const BodyCase& c, std::ostream* os) {
@@ -133,7 +131,7 @@ class EachBody : public ::testing::TestWithParam<BodyCase> {};
 TEST_P(EachBody, IsCorrectedWithItsOwnSemidiameterAndParallax) {
   const BodyCase& c = GetParam();
   LoggedSight sight = logged(c.body, c.limb, 31, 7.4);
-  sight.dr_lat_name = *c.dr_lat_name;
+  sight.dr_lat.name = c.dr_lat_name;
   const WorkedSight w = worked(sight);
   const AltitudeSteps& s = w.altitude;
   const double sd = w.almanac.sd_min.value_or(0);
@@ -165,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Bodies, EachBody,
                                            BodyCase{"SUN", Limb::upper, -1, false, true},
                                            BodyCase{"MOON", Limb::lower, 1, true, true},
                                            BodyCase{"MOON", Limb::upper, -1, true, true},
-                                           BodyCase{"MOON", Limb::lower, 1, true, true, "S"},
+                                           BodyCase{"MOON", Limb::lower, 1, true, true,
+                                                    LatitudeName::south},
                                            BodyCase{"VENUS", Limb::centre, 0, false, true},
                                            BodyCase{"MARS", Limb::centre, 0, false, true},
                                            BodyCase{"JUPITER", Limb::centre, 0, false, false},
@@ -175,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, EachBody,
 TEST(WorkLoggedSight, AnObservedAltitudeBelowTheHorizonKeepsItsSign) {
   const WorkedSight w = worked(logged("SIRIUS", Limb::centre, 0, 0));
   EXPECT_LT(w.altitude.ho_deg, 0);
-  EXPECT_EQ(w.record.ho_sign, "-");
+  EXPECT_EQ(w.record.ho_sign.text, "-");
   EXPECT_EQ(w.record.ho_deg, 0);
   EXPECT_NEAR(w.record.ho_min, -w.altitude.ho_deg * 60, 1e-9);
 }

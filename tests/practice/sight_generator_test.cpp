@@ -13,11 +13,15 @@
 
 namespace {
 
+// The two names of a latitude, as the sights below are typed.
+constexpr LatitudeName N = LatitudeName::north;
+constexpr LatitudeName S = LatitudeName::south;
+
 bool same_sight(const SightRecord& a, const SightRecord& b) {
   auto fields = [](const SightRecord& s) {
     return std::tie(s.dr_lat_deg, s.dr_lat_min, s.dr_lat_name, s.dec_deg, s.dec_min, s.dec_name,
-                    s.ho_deg, s.ho_min, s.ho_sign, s.gha_deg, s.gha_min, s.dr_lon_deg, s.dr_lon_min,
-                    s.dr_lon_name);
+                    s.ho_deg, s.ho_min, s.ho_sign.text, s.gha_deg, s.gha_min, s.dr_lon_deg,
+                    s.dr_lon_min, s.dr_lon_name.text);
   };
   return fields(a) == fields(b);
 }
@@ -33,10 +37,10 @@ double angle(double degrees, double minutes, bool negative) {
 
 // The altitude of the body at the DR, degrees.
 double altitude_at_dr(const SightRecord& s) {
-  double lat = radians(angle(s.dr_lat_deg, s.dr_lat_min, s.dr_lat_name == "S"));
-  double dec = radians(angle(s.dec_deg, s.dec_min, s.dec_name == "S"));
+  double lat = radians(angle(s.dr_lat_deg, s.dr_lat_min, s.dr_lat_name == S));
+  double dec = radians(angle(s.dec_deg, s.dec_min, s.dec_name == S));
   double lha = radians(angle(s.gha_deg, s.gha_min, false) +
-                       angle(s.dr_lon_deg, s.dr_lon_min, s.dr_lon_name == "W"));
+                       angle(s.dr_lon_deg, s.dr_lon_min, s.dr_lon_name.text == "W"));
   double sin_alt = std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha);
   return std::asin(sin_alt) * 180 / std::numbers::pi;
 }
@@ -55,7 +59,7 @@ TEST(SightGenerator, TheSameSeedGivesTheSameSight) {
 // The sight the manual's worked session takes: a seed handed out keeps its sight from one
 // release and one machine to the next.
 TEST(SightGenerator, SeedOneIsTheManualsSight) {
-  SightRecord expected{59, 3, "S", 51, 49, "S", 25, 31, "+", 70, 31, 69, 14, "E"};
+  SightRecord expected{59, 3, S, 51, 49, S, 25, 31, {"+"}, 70, 31, 69, 14, {"E"}};
   EXPECT_TRUE(same_sight(generate_sight(1), expected));
 }
 
@@ -71,10 +75,10 @@ TEST(SightGenerator, TenThousandSeedsStayInsideTheBounds) {
     ASSERT_TRUE(whole_in(s.gha_deg, 0, 359) && whole_in(s.gha_min, 0, 59)) << seed;
     ASSERT_TRUE(whole_in(s.dr_lon_deg, 0, 179) && whole_in(s.dr_lon_min, 0, 59)) << seed;
     ASSERT_TRUE(whole_in(s.ho_deg, 5, 79) && whole_in(s.ho_min, 0, 59)) << seed;
-    ASSERT_TRUE(s.dr_lat_name == "N" || s.dr_lat_name == "S") << seed;
-    ASSERT_TRUE(s.dec_name == "N" || s.dec_name == "S") << seed;
-    ASSERT_TRUE(s.dr_lon_name == "W" || s.dr_lon_name == "E") << seed;
-    ASSERT_EQ(s.ho_sign, "+") << seed;
+    ASSERT_TRUE(s.dr_lat_name == N || s.dr_lat_name == S) << seed;
+    ASSERT_TRUE(s.dec_name == N || s.dec_name == S) << seed;
+    ASSERT_TRUE(s.dr_lon_name.text == "W" || s.dr_lon_name.text == "E") << seed;
+    ASSERT_EQ(s.ho_sign.text, "+") << seed;
 
     double altitude = altitude_at_dr(s);
     double ho = s.ho_deg + s.ho_min / 60;
@@ -84,8 +88,8 @@ TEST(SightGenerator, TenThousandSeedsStayInsideTheBounds) {
 
     distinct.emplace(s.dr_lat_deg * 60 + s.dr_lat_min, s.dec_deg * 60 + s.dec_min,
                      s.gha_deg * 60 + s.gha_min, s.dr_lon_deg * 60 + s.dr_lon_min);
-    south += s.dr_lat_name == "S";
-    west += s.dr_lon_name == "W";
+    south += s.dr_lat_name == S;
+    west += s.dr_lon_name.text == "W";
     contrary += s.dr_lat_name != s.dec_name;
   }
   // Sights of every kind, not a few repeated.

@@ -17,31 +17,35 @@ namespace {
 
 using Rules = std::vector<std::string>;
 
+// The two names of a latitude, as the sights below are typed.
+constexpr LatitudeName N = LatitudeName::north;
+constexpr LatitudeName S = LatitudeName::south;
+
 // DR 15°00' S, 152°00' W; Dec 38°47' N; GHA 99°54'; Ho +17°00'. AP Lat 15°, LHA 308°.
 SightRecord example() {
   return example_sight();
 }
 // DR 53°00' N, 5°00' E; Dec 56°34' N; GHA 222°20'; Ho +27°00'. AP Lat 53°, LHA 227°.
 SightRecord north_sight() {
-  return SightRecord{53, 0, "N", 56, 34, "N", 27, 0, "+", 222, 20, 5, 0, "E"};
+  return SightRecord{53, 0, N, 56, 34, N, 27, 0, {"+"}, 222, 20, 5, 0, {"E"}};
 }
 
 // Worked by hand with the concise formulas. Lat 50° N, Dec 60° N, LHA 10°: A 6°25' (A°
 // 6, A' 25), B +39°34', F 99°34' (F° 100, F' 34), Z1 82.3, Z2 59.3 made (-) for F > 90, so
 // Z = 23.0; corr1 +22 (F > 90 and F' 34), corr2 -13; Hc +78°30', 30 NM away; Zn 337.0.
 SightRecord f_above_90() {
-  return SightRecord{50, 0, "N", 60, 0, "N", 78, 0, "+", 10, 0, 0, 0, "E"};
+  return SightRecord{50, 0, N, 60, 0, N, 78, 0, {"+"}, 10, 0, 0, 0, {"E"}};
 }
 // Lat 50° N, Dec 10° S, LHA 100°: A 39°16' (A° 39), B -8°17', F = -18°17' (F° 18), the
 // body below the horizon; Hc -14°04'; Z1 -13.0 and Z2 78.4 replaced by 180 - 78.4, so
 // Z = 88.6.
 SightRecord f_negative() {
-  return SightRecord{50, 0, "N", 10, 0, "S", 14, 0, "-", 100, 0, 0, 0, "E"};
+  return SightRecord{50, 0, N, 10, 0, S, 14, 0, {"-"}, 100, 0, 0, 0, {"E"}};
 }
 // Lat 50° N, Dec 60° N, LHA 20°: A 12°42' (A° 13, A' 42), B +38°15', F 98°15' (F° 98,
 // F' 15), H 74°46', P° 31, Z2 32.0; corr1 sin 31° x 15' = 7.7, so -8 (F > 90 and F' < 30).
 SightRecord f_above_90_f_min_15() {
-  return SightRecord{50, 0, "N", 60, 0, "N", 75, 0, "+", 20, 0, 0, 0, "E"};
+  return SightRecord{50, 0, N, 60, 0, N, 75, 0, {"+"}, 20, 0, 0, 0, {"E"}};
 }
 
 // The start-up example with the declination typed to a tenth of a minute, 38°47.5' N.
@@ -54,19 +58,19 @@ SightRecord dec_in_tenths() {
 // The generated sight of seed 1 (the manual's session): DR 59°03' S, 69°14' E; Dec
 // 51°49' S; GHA 70°31'; AP Lat 59°, LHA 140; B -24°43', Z 26.3, Zn = 180 + Z = 206.3.
 SightRecord seed_one() {
-  return SightRecord{59, 3, "S", 51, 49, "S", 25, 31, "+", 70, 31, 69, 14, "E"};
+  return SightRecord{59, 3, S, 51, 49, S, 25, 31, {"+"}, 70, 31, 69, 14, {"E"}};
 }
 
 // DR 55°40' N, 17°37' W; Dec 13°46' N; GHA 166°06'; Ho +57°29': B -29°46' and Dec +13°46'
 // sum to the double just below -16, which is F = -16°00' with F° 16 and F' 0.
 SightRecord f_just_below_16() {
-  return SightRecord{55, 40, "N", 13, 46, "N", 57, 29, "+", 166, 6, 17, 37, "W"};
+  return SightRecord{55, 40, N, 13, 46, N, 57, 29, {"+"}, 166, 6, 17, 37, {"W"}};
 }
 
 // The generated sight of seed 73: DR 60°20' N, 82°20' W; Dec 29°47' N; GHA 194°08';
 // AP LHA 112: B -12°12', Z1 -25.0.
 SightRecord seed_73() {
-  return SightRecord{60, 20, "N", 29, 47, "N", 15, 32, "+", 194, 8, 82, 20, "W"};
+  return SightRecord{60, 20, N, 29, 47, N, 15, 32, {"+"}, 194, 8, 82, 20, {"W"}};
 }
 
 // Sights on the meridian, as the sheets of seeds 17112, 138, 804 and 2584 give them. The
@@ -74,28 +78,28 @@ SightRecord seed_73() {
 // 17112: DR 40°30' N, 165°31' W; Dec 58°14' N; GHA 345°46': AP LHA 180 (the DR's 180°15'),
 //   the body below the pole, Z 0.0, so Zn = 360 - Z = 360.0.
 SightRecord seed_17112() {
-  return SightRecord{40, 30, "N", 58, 14, "N", 8, 54, "+", 345, 46, 165, 31, "W"};
+  return SightRecord{40, 30, N, 58, 14, N, 8, 54, {"+"}, 345, 46, 165, 31, {"W"}};
 }
 // 138: DR 4°34' S, 140°36' W; Dec 20°02' N; GHA 140°15': AP LHA 0 (the DR's 359°39'), Z
 //   180.0 from the south, so Zn = 180 + Z = 360.0.
 SightRecord seed_138() {
-  return SightRecord{4, 34, "S", 20, 2, "N", 65, 10, "+", 140, 15, 140, 36, "W"};
+  return SightRecord{4, 34, S, 20, 2, N, 65, 10, {"+"}, 140, 15, 140, 36, {"W"}};
 }
 // 804: DR 32°19' N, 99°12' E; Dec 46°01' S; GHA 261°07': AP LHA 360 (the DR's 0°19'), Z
 //   180.0, so Zn = Z = 180.0.
 SightRecord seed_804() {
-  return SightRecord{32, 19, "N", 46, 1, "S", 11, 39, "+", 261, 7, 99, 12, "E"};
+  return SightRecord{32, 19, N, 46, 1, S, 11, 39, {"+"}, 261, 7, 99, 12, {"E"}};
 }
 // 2584: DR 21°38' S, 147°06' E; Dec 17°59' N; GHA 212°28': AP LHA 360, Z 180.0, so Zn =
 //   180 - Z = 0.0.
 SightRecord seed_2584() {
-  return SightRecord{21, 38, "S", 17, 59, "N", 50, 2, "+", 212, 28, 147, 6, "E"};
+  return SightRecord{21, 38, S, 17, 59, N, 50, 2, {"+"}, 212, 28, 147, 6, {"E"}};
 }
 
 // The generated sight of seed 9: DR 18°37' S, 49°32' W; Dec 41°52' S; GHA 342°21'; Ho
 // +29°30', which is Hc: an intercept of 0 NM, with no direction.
 SightRecord seed_9() {
-  return SightRecord{18, 37, "S", 41, 52, "S", 29, 30, "+", 342, 21, 49, 32, "W"};
+  return SightRecord{18, 37, S, 41, 52, S, 29, 30, {"+"}, 342, 21, 49, 32, {"W"}};
 }
 
 struct RightCase {

@@ -37,13 +37,15 @@ TEST(WorkedStep, FromTheRightFiguresGivesTheRightOne) {
 // Typed sights the generator never gives: F over 90°, F below 0 and below -90°, F a hair
 // below a whole degree, Lat 0 and the LHA on the quadrant's edges, tenths of a minute.
 TEST(WorkedStep, FromTheRightFiguresOfTypedSights) {
+  constexpr LatitudeName N = LatitudeName::north;
+  constexpr LatitudeName S = LatitudeName::south;
   const std::vector<SightRecord> sights = {
-      {50, 0, "N", 60, 0, "N", 78, 0, "+", 10, 0, 0, 0, "E"},        // F 99°34'
-      {50, 0, "N", 10, 0, "S", 14, 0, "-", 100, 0, 0, 0, "E"},       // F -18°17'
-      {10, 0, "N", 59, 0, "S", 10, 0, "-", 170, 0, 0, 0, "E"},       // F below -90
-      {55, 40, "N", 13, 46, "N", 57, 29, "+", 166, 6, 17, 37, "W"},  // F just below -16
-      {0, 0, "N", 20, 0, "S", 30, 0, "+", 90, 0, 0, 0, "E"},         // Lat 0, LHA 90
-      {15, 0, "S", 38, 47.5, "N", 17, 0.5, "+", 180, 0, 0, 0, "W"},  // tenths, LHA 180
+      {50, 0, N, 60, 0, N, 78, 0, {"+"}, 10, 0, 0, 0, {"E"}},        // F 99°34'
+      {50, 0, N, 10, 0, S, 14, 0, {"-"}, 100, 0, 0, 0, {"E"}},       // F -18°17'
+      {10, 0, N, 59, 0, S, 10, 0, {"-"}, 170, 0, 0, 0, {"E"}},       // F below -90
+      {55, 40, N, 13, 46, N, 57, 29, {"+"}, 166, 6, 17, 37, {"W"}},  // F just below -16
+      {0, 0, N, 20, 0, S, 30, 0, {"+"}, 90, 0, 0, 0, {"E"}},         // Lat 0, LHA 90
+      {15, 0, S, 38, 47.5, N, 17, 0.5, {"+"}, 180, 0, 0, 0, {"W"}},  // tenths, LHA 180
   };
   for (const SightRecord& sight : sights) expect_each_step_worked_right(sight, "typed");
 }

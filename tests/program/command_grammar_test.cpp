@@ -110,6 +110,16 @@ const GrammarCase GRAMMAR_CASES[] = {
     {{"log", "--read", "--as=Ann"}, " --read | --read --as=Ann | log"},
     {{"--read", "-"}, " --read | --read | -"},
     {{"--as", "-", "--read"}, " --read | --as=- --read |"},
+    // A signed number is a value, not an option, wherever it stands; a word that only
+    // begins like one is an option word.
+    {{"--walk", "1", "-3", "-0.5", "+2"}, " --walk | --walk=1 | -3 -0.5 +2"},
+    {{"-.5", "--walk", "1", "-7."}, " --walk | --walk=1 | -.5 -7."},
+    {{"--read", "-24.5"}, " --read | --read | -24.5"},
+    {{"-24.5"}, "demo: unknown argument '-24.5' (try demo --help)"},
+    {{"--walk", "1", "-3x"}, "demo: unknown argument '-3x' (try demo --help)"},
+    {{"--walk", "1", "-1e3"}, "demo: unknown argument '-1e3' (try demo --help)"},
+    {{"--walk", "1", "--5"}, "demo: unknown argument '--5' (try demo --help)"},
+    {{"--walk", "1", "-."}, "demo: unknown argument '-.' (try demo --help)"},
     // The next argument is the value, whatever it looks like.
     {{"--walk", "1", "--pace", "-3"},
      "demo: --pace takes a whole number of steps (try demo --help)"},
@@ -305,6 +315,46 @@ TEST(GrammarFaults, RefusalsNeedAHelpRequest) {
   const OptionRow rows[] = {ROWS[6]};
   EXPECT_EQ(grammar_faults(CommandGrammar{"demo", rows}),
             std::vector<std::string>{"--help: the refusals point to a request --help"});
+}
+
+// A mode of two positional values exactly, and a usage line too long for one line, broken
+// before an option in brackets and indented under the alternative.
+const OptionRow MEETING[] = {
+    {.name = "--help", .role = OptionRole::request, .help = "print this help"},
+    {.name = "--meet",
+     .role = OptionRole::mode,
+     .value = ValueRule{"WHEN", "a time", name_of},
+     .positionals = Positionals::two,
+     .positional_name = "WHO WHERE",
+     .help = "meet WHO at WHERE"},
+    {.name = "--early", .mode = "--meet", .help = "before the time"},
+    {.name = "--bring",
+     .mode = "--meet",
+     .value = ValueRule{"THING", "a thing", name_of},
+     .help = "with a THING"},
+    {.name = "--minutes-to-wait", .mode = "--meet", .value = METRES, .help = "how long"},
+    {.name = "--in-the-rain-or-shine", .mode = "--meet", .help = "whatever the weather"},
+};
+const CommandGrammar MEETING_GRAMMAR{"demo", MEETING};
+
+TEST(TwoPositionals, NeitherFewerNorMore) {
+  const std::string_view both[] = {"--meet", "noon", "Ann", "-3.5"};
+  EXPECT_EQ(summary(parse_arguments(MEETING_GRAMMAR, both)), " --meet | --meet=noon | Ann -3.5");
+  const std::string_view one[] = {"--meet", "noon", "Ann"};
+  EXPECT_EQ(parse_arguments(MEETING_GRAMMAR, one).refusal,
+            "demo: --meet needs WHO WHERE (try demo --help)");
+  const std::string_view three[] = {"Ann", "--meet", "noon", "quay", "mill"};
+  EXPECT_EQ(parse_arguments(MEETING_GRAMMAR, three).refusal,
+            "demo: --meet takes WHO WHERE, not also 'mill' (try demo --help)");
+}
+
+TEST(UsageText, BreaksALongAlternativeOutsideItsBrackets) {
+  EXPECT_EQ(usage_text(MEETING_GRAMMAR),
+            "Usage: demo [--help\n"
+            "            | --meet WHEN [--early] [--bring THING]\n"
+            "                [--minutes-to-wait DISTANCE]\n"
+            "                [--in-the-rain-or-shine] WHO WHERE]\n");
+  EXPECT_EQ(grammar_faults(MEETING_GRAMMAR), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -24,6 +24,13 @@ void PrintTo(const ParseCase& c, std::ostream* os) {
   print_call(os, "parse_command_line", c.args);
 }
 
+const std::string GPSD_TAKES =
+    "quillor: --gpsd takes HOST:PORT, HOST localhost or an IP address ([ ] around IPv6) (try "
+    "quillor --help)";
+const std::string WATCH_ERROR_TAKES =
+    "quillor: --watch-error takes seconds from -3600 to 3600, as 12, -2.5 or +0.25 (three "
+    "decimals at most) (try quillor --help)";
+
 const std::string SEED_RANGE =
     "quillor: --seed takes a whole number from 0 to 18446744073709551615, or a range of them, "
     "LOW-HIGH (try quillor --help)";
@@ -108,6 +115,10 @@ const ParseCase PARSE_CASES[] = {
     {{"-", "--practice"},
      CommandAction::usage_error,
      "quillor: unknown argument '-' (try quillor --help)"},
+    // A signed number is a positional value: one the practice does not take either.
+    {{"--practice", "-5"},
+     CommandAction::usage_error,
+     "quillor: unknown argument '-5' (try quillor --help)"},
     // A refused argument beside a request is still refused, the seed without its mode too.
     {{"--seed", "1", "--help"},
      CommandAction::usage_error,
@@ -169,6 +180,12 @@ const ParseCase PARSE_CASES[] = {
     {{"log.tsv", "--sights"}, CommandAction::sights, ""},
     {{"--fix"}, CommandAction::fix, ""},
     {{"--fix", "-"}, CommandAction::fix, ""},
+    {{"--fix", "-12.5"}, CommandAction::fix, ""},
+    // The plan: its date, then the DR's two values wherever they stand, signed or not.
+    {{"--plan", "2026-06-21", "-24.5", "-27.7"}, CommandAction::plan, ""},
+    {{"-24.5", "--plan", "2026-06-21", "--course", "90", "27 43.8 W", "--speed", "5"},
+     CommandAction::plan,
+     ""},
     {{"--sights", "a.tsv", "b.tsv"},
      CommandAction::usage_error,
      "quillor: --sights takes one FILE at most, not also 'b.tsv' (try quillor --help)"},
@@ -185,6 +202,33 @@ const ParseCase PARSE_CASES[] = {
      CommandAction::usage_error,
      "quillor: unknown argument '--sights=log.tsv' (try quillor --help)"},
     {{"--fix", "--help"}, CommandAction::print_help, ""},
+    // The sight log's GPS and watch error: gpsd's address as its socket takes it, the
+    // watch error within an hour, to the millisecond.
+    {{"--sights", "--gpsd", "127.0.0.1:2948", "log.tsv"}, CommandAction::sights, ""},
+    {{"--gpsd=[::1]:2947", "--sights", "--watch-error=-2.5"}, CommandAction::sights, ""},
+    {{"--gpsd", "localhost"},
+     CommandAction::usage_error,
+     "quillor: --gpsd goes with --sights (try quillor --help)"},
+    {{"--fix", "--watch-error", "3"},
+     CommandAction::usage_error,
+     "quillor: --watch-error goes with --sights (try quillor --help)"},
+    {{"--sights", "--gpsd", "gps.local:2947"},
+     CommandAction::usage_error,
+     "quillor: --gpsd 'gps.local:2947': the host is localhost or an IP address (try quillor "
+     "--help)"},
+    {{"--sights", "--gpsd", "localhost:0"},
+     CommandAction::usage_error,
+     "quillor: --gpsd 'localhost:0': the port is a number from 1 to 65535 (try quillor --help)"},
+    {{"--sights", "--gpsd"}, CommandAction::usage_error, GPSD_TAKES},
+    {{"--sights", "--gpsd", "1.2.3.4", "--gpsd", "1.2.3.4"},
+     CommandAction::usage_error,
+     "quillor: --gpsd is given twice (try quillor --help)"},
+    {{"--sights", "--watch-error"}, CommandAction::usage_error, WATCH_ERROR_TAKES},
+    {{"--sights", "--watch-error", "3", "--watch-error", "3"},
+     CommandAction::usage_error,
+     "quillor: --watch-error is given twice (try quillor --help)"},
+    // A request is answered before the address is looked at.
+    {{"--sights", "--gpsd", "gps.local", "--help"}, CommandAction::print_help, ""},
 };
 
 class ParseCommandLine : public ::testing::TestWithParam<ParseCase> {};
@@ -208,6 +252,58 @@ TEST(LogFileOf, IsThePositionalArgument) {
   EXPECT_EQ(log_file_of(parse_command_line(before)), "night.tsv");
   EXPECT_EQ(log_file_of(parse_command_line(none)), std::nullopt);
 }
+
+// --sights' GPS and watch error as the run takes them, and their defaults.
+TEST(SightsOptionsOf, GivesTheAddressAndTheWatchError) {
+  const std::vector<std::string_view> none = {"--sights"};
+  const SightsOptions defaults = sights_options_of(parse_command_line(none));
+  EXPECT_EQ(defaults.gpsd.host, "localhost");
+  EXPECT_EQ(defaults.gpsd.port, 2947);
+  EXPECT_EQ(defaults.watch_error_s, 0.0);
+  const std::vector<std::string_view> given = {"--sights", "--gpsd", "[::1]:4000", "--watch-error",
+                                               "-3.25"};
+  const SightsOptions options = sights_options_of(parse_command_line(given));
+  EXPECT_EQ(options.gpsd.host, "::1");
+  EXPECT_EQ(options.gpsd.port, 4000);
+  EXPECT_EQ(options.watch_error_s, -3.25);
+}
+
+struct WatchErrorCase {
+  const char* text;
+  std::optional<double> seconds;  // nullopt: refused
+};
+
+void PrintTo(const WatchErrorCase& c, std::ostream* os) {
+  *os << "--watch-error '" << c.text << "'";
+}
+
+class AWatchError : public ::testing::TestWithParam<WatchErrorCase> {};
+
+TEST_P(AWatchError, IsTakenOrRefused) {
+  const std::vector<std::string_view> args = {"--sights", "--watch-error", GetParam().text};
+  const CommandLine command = parse_command_line(args);
+  if (!GetParam().seconds) {
+    EXPECT_EQ(command.arguments.refusal, WATCH_ERROR_TAKES);
+    return;
+  }
+  ASSERT_EQ(command.action, CommandAction::sights) << command.arguments.refusal;
+  EXPECT_EQ(sights_options_of(command).watch_error_s, *GetParam().seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AWatchError,
+    ::testing::Values(WatchErrorCase{"0", 0.0}, WatchErrorCase{"12", 12.0},
+                      WatchErrorCase{"+0.25", 0.25}, WatchErrorCase{"-2.5", -2.5},
+                      WatchErrorCase{"-3600", -3600.0}, WatchErrorCase{"3600.000", 3600.0},
+                      WatchErrorCase{"0.001", 0.001}, WatchErrorCase{"3600.001", std::nullopt},
+                      WatchErrorCase{"-3601", std::nullopt}, WatchErrorCase{"1.2345", std::nullopt},
+                      WatchErrorCase{"1e3", std::nullopt}, WatchErrorCase{"inf", std::nullopt},
+                      WatchErrorCase{"nan", std::nullopt}, WatchErrorCase{"0x10", std::nullopt},
+                      WatchErrorCase{"", std::nullopt}, WatchErrorCase{".5", std::nullopt},
+                      WatchErrorCase{"5.", std::nullopt}, WatchErrorCase{"+-1", std::nullopt},
+                      WatchErrorCase{"--1", std::nullopt}, WatchErrorCase{" 3", std::nullopt},
+                      WatchErrorCase{"3s", std::nullopt}, WatchErrorCase{"3,5", std::nullopt},
+                      WatchErrorCase{"99999999999999999999999", std::nullopt}));
 
 // What answer_command_line does with a whole argv.
 struct AnswerCase {
@@ -301,29 +397,40 @@ TEST(AnswerCommandLine, UnwritableOutputIsStatus1WithAMessage) {
 // The help names the usage, every key a user needs and where the manual is.
 TEST(HelpText, NamesUsageKeysAndManual) {
   const std::string help = help_text();
-  EXPECT_EQ(
-      help.rfind("Usage: quillor [--help | --version\n"
-                 "               | --practice [--seed N] [--sheet] [--answers]\n"
-                 "               | --almanac WHEN [--dut1 SECONDS] [BODY ...] | --sights [FILE]\n"
-                 "               | --fix [--all] [FILE]]\n",
-                 0),
-      0u);
+  EXPECT_EQ(help.rfind("Usage: quillor [--help | --version\n"
+                       "               | --practice [--seed N] [--sheet] [--answers]\n"
+                       "               | --almanac WHEN [--dut1 SECONDS] [--page PART] [BODY ...]\n"
+                       "               | --plan DATE [--course DEG] [--speed KN] [--from WHEN]\n"
+                       "                   [--height M] LAT LON\n"
+                       "               | --sights [--gpsd HOST:PORT] [--watch-error SECONDS] [FILE]\n"
+                       "               | --fix [--all] [FILE]]\n",
+                       0),
+            0u);
   for (const char* line :
        {"  Enter    alone, keeps the value shown in brackets",
         "  Esc      stops a table page; ends a practice early; leaves the sight log\n",
         "  ?        in a practice, shows the help page and comes back\n",
+        "  M        at the YEAR of a new sight in the sight log: the UT of the\n"
+        "           moment, from the GPS or the computer's clock\n",
         "  PgUp     scrolls the sight log's rows (PgDn, Up, Down, Home, End too)\n",
         "  + -      zoom the sight log's plotting sheet in and out\n",
         "  --practice   work a sight",
         "  --sheet      with --practice: print the sight's worksheet",
         "  --answers    with --practice: print the sight's answer key",
         "  --seed N     with --practice: sight number N, the same on every machine\n",
-        "  Y        leaves the worked sight reduction\n", "  Ctrl+C   quits at any moment\n",
+        "  Y        leaves the worked sight reduction\n",
+        "  Ctrl+C   quits at any moment\n",
         "  --almanac WHEN [BODY ...]\n               print the almanac on standard output",
         "  --dut1 SECONDS\n               with --almanac: UT1 - UTC",
         "  --sights [FILE]\n               keep a sight log in FILE on the terminal",
-        "(~/.local/share when\n               XDG_DATA_HOME is unset)\n",
+        "\n               (~/.local/share when XDG_DATA_HOME is unset)\n",
+        "  --page PART  with --almanac and a date: print that part of the daily page\n",
+        "  --plan DATE LAT LON\n               print the day's plan at the DR LAT LON",
+        "  --course DEG\n               with --plan and --speed: the ship's true course",
         "  --fix [FILE]\n               print the fix from the sight log FILE",
+        "bash and zsh complete the options, the body names and the log files",
+        "  --gpsd HOST:PORT\n               with --sights: the GPS from the gpsd at HOST:PORT",
+        "  --watch-error SECONDS\n               with --sights: added to the computer's clock",
         "The manual: man quillor\n"}) {
     EXPECT_NE(help.find(line), std::string::npos) << line;
   }

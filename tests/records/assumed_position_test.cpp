@@ -26,7 +26,7 @@ SightRecord sight_at(Position p) {
   sight.gha_min = p.gha_min;
   sight.dr_lon_deg = p.lon_deg;
   sight.dr_lon_min = p.lon_min;
-  sight.dr_lon_name = p.lon_name;
+  sight.dr_lon_name = {p.lon_name};
   return sight;
 }
 
@@ -140,7 +140,7 @@ TEST_P(EnteredMagnitudes, SignsComeOnlyFromNamesAndTheHoSign) {
   sight.dec_min = c.dec_min;
   sight.ho_deg = c.ho_deg;
   sight.ho_min = c.ho_min;
-  sight.ho_sign = c.ho_sign;
+  sight.ho_sign = {c.ho_sign};
   AssumedPosition work = assumed_position(sight);
   EXPECT_NEAR(work.dr_lat, c.dr_lat, TOLERANCE);
   EXPECT_EQ(work.ap_lat, c.ap_lat);

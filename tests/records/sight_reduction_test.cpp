@@ -12,6 +12,7 @@ namespace {
 
 constexpr double MINUTE = 1.0 / 60;
 constexpr double TOLERANCE = 1e-9;
+constexpr LatitudeName N = LatitudeName::north;
 
 TEST(WorkReduction, StartUpExample) {
   const SightReduction w = reduce_sight(example_sight());
@@ -52,7 +53,7 @@ TEST(WorkReduction, StartUpExample) {
 }
 
 TEST(WorkReduction, SecondWorkedSight) {
-  SightRecord sight{53, 0, "N", 56, 34, "N", 27, 0, "+", 222, 20, 5, 0, "E"};
+  SightRecord sight{53, 0, N, 56, 34, N, 27, 0, {"+"}, 222, 20, 5, 0, {"E"}};
   const SightReduction w = reduce_sight(sight);
   EXPECT_NEAR(w.worked.b, -(27 + 12 * MINUTE), TOLERANCE);
   EXPECT_NEAR(w.worked.z1, -49.4, TOLERANCE);
@@ -73,7 +74,7 @@ TEST(WorkReduction, SecondWorkedSight) {
 
 TEST(WorkReduction, HoEqualToHcIsExactlyZeroAndAway) {
   // Ho typed as Hc's figures: the difference is formed in whole minutes, so it is 0.
-  SightRecord sight{53, 0, "N", 56, 34, "N", 26, 7, "+", 222, 20, 5, 0, "E"};
+  SightRecord sight{53, 0, N, 56, 34, N, 26, 7, {"+"}, 222, 20, 5, 0, {"E"}};
   const SightReduction w = reduce_sight(sight);
   EXPECT_EQ(w.worked.intercept_minutes, 0);
   EXPECT_EQ(w.worked.hc_minus_ho, 0);
@@ -119,18 +120,18 @@ TEST_P(Z2EntryOf, DegreesAndMinutesToTheTenth) {
   EXPECT_NEAR(entry.a_min, GetParam().expected.a_min, 1e-12);
   EXPECT_EQ(entry.f_deg, GetParam().expected.f_deg);
   EXPECT_NEAR(entry.f_min, GetParam().expected.f_min, 1e-12);
-  EXPECT_EQ(entry.f_sign, GetParam().expected.f_sign);
+  EXPECT_EQ(entry.f_sign.text, GetParam().expected.f_sign.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Z2EntryOf,
     ::testing::Values(
         EntryCase{
-            "start-up example", 49 + 34 * MINUTE, 27 + 42 * MINUTE, false, {49, 34, 27, 42, "+"}},
+            "start-up example", 49 + 34 * MINUTE, 27 + 42 * MINUTE, false, {49, 34, 27, 42, {"+"}}},
         EntryCase{
-            "sign of F kept", 26 + 7 * MINUTE, 118 + 29 * MINUTE, true, {26, 7, 118, 29, "-"}},
+            "sign of F kept", 26 + 7 * MINUTE, 118 + 29 * MINUTE, true, {26, 7, 118, 29, {"-"}}},
         // A hair under a whole degree: whole tenths carry into the degrees, never 60.0'.
-        EntryCase{"never 60 minutes", 29.999999999999996, 12.99999, false, {30, 0, 13, 0, "+"}},
-        EntryCase{"tenths of a minute", 49 + 34.25 * MINUTE, 0, false, {49, 34.3, 0, 0, "+"}}));
+        EntryCase{"never 60 minutes", 29.999999999999996, 12.99999, false, {30, 0, 13, 0, {"+"}}},
+        EntryCase{"tenths of a minute", 49 + 34.25 * MINUTE, 0, false, {49, 34.3, 0, 0, {"+"}}}));
 
 }  // namespace

@@ -61,9 +61,9 @@ TEST(SightEntry, TypedSightGivesItsWholePrintout) {
   type_lines(term, {"53", "0", "n", "56", "34", "n", "27", "0", "+", "222", "20", "5", "0", "e"});
   ScreenRun run = run_screen(term, state, sight_reduction_screen);
   EXPECT_TRUE(rows_equal(fixture_rows("sight-53N-5E.txt"), run.rows));
-  EXPECT_EQ(state.sight.dr_lat_name, "N");
-  EXPECT_EQ(state.sight.dec_name, "N");
-  EXPECT_EQ(state.sight.dr_lon_name, "E");
+  EXPECT_EQ(state.sight.dr_lat_name, LatitudeName::north);
+  EXPECT_EQ(state.sight.dec_name, LatitudeName::north);
+  EXPECT_EQ(state.sight.dr_lon_name.text, "E");
 }
 
 TEST(SightEntry, NextRunOffersTheLastSight) {
@@ -90,8 +90,8 @@ TEST(SightEntry, AQuestionMarkIsAnItemAtChoiceThree) {
   ScreenRun run = run_screen(term, state, sight_reduction_screen);
   EXPECT_EQ(state.sight.dr_lat_deg, 0);
   EXPECT_EQ(run.rows[5], "Redo from start");
-  EXPECT_EQ(state.sight.dr_lat_name, "S");
-  EXPECT_EQ(state.sight.ho_sign, "?");
+  EXPECT_EQ(state.sight.dr_lat_name, LatitudeName::south);
+  EXPECT_EQ(state.sight.ho_sign.text, "?");
 }
 
 // A latitude or declination name that is neither N nor S after the one mapping (n and s
@@ -135,8 +135,8 @@ TEST(SightEntry, ANameOtherThanNOrSIsRefusedAndAskedAgain) {
                           "ENTER DR LONGITUDE SIGN (W/E)  [ W ] ?",
                           ""},
                          run.rows));
-  EXPECT_EQ(state.sight.dr_lat_name, "S");
-  EXPECT_EQ(state.sight.dec_name, "S");
+  EXPECT_EQ(state.sight.dr_lat_name, LatitudeName::south);
+  EXPECT_EQ(state.sight.dec_name, LatitudeName::south);
 }
 
 // A longitude name keeps its rule, which every rule of the printout reads alike: it is
@@ -147,7 +147,7 @@ TEST(SightEntry, LongitudeNameIsTakenAsTyped) {
   press_enter(term, 13);
   term.type("EAST\r");
   run_screen(term, state, sight_reduction_screen);
-  EXPECT_EQ(state.sight.dr_lon_name, "EAST");
+  EXPECT_EQ(state.sight.dr_lon_name.text, "EAST");
 }
 
 TEST(SightEntry, HoSignIsNotMapped) {
@@ -157,7 +157,7 @@ TEST(SightEntry, HoSignIsNotMapped) {
   term.type("p\r");
   press_enter(term, 5);
   run_screen(term, state, sight_reduction_screen);
-  EXPECT_EQ(state.sight.ho_sign, "p");
+  EXPECT_EQ(state.sight.ho_sign.text, "p");
 }
 
 struct NameCase {

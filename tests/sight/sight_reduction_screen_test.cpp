@@ -18,6 +18,10 @@ namespace {
 
 constexpr int SIGHT_PROMPTS = 14;
 
+// The two names of a latitude, as the sights below are typed.
+constexpr LatitudeName N = LatitudeName::north;
+constexpr LatitudeName S = LatitudeName::south;
+
 ScreenRun reduce_with_enter(const SightRecord& sight) {
   ScriptedTerminal term;
   ProgramState state;
@@ -35,14 +39,14 @@ TEST(SightReductionScreen, StartUpExampleWithEnterAtEveryPrompt) {
 }
 
 TEST(SightReductionScreen, SecondWorkedSight) {
-  SightRecord sight{53, 0, "N", 56, 34, "N", 27, 0, "+", 222, 20, 5, 0, "E"};
+  SightRecord sight{53, 0, N, 56, 34, N, 27, 0, {"+"}, 222, 20, 5, 0, {"E"}};
   EXPECT_TRUE(rows_equal(fixture_rows("sight-53N-5E.txt"), reduce_with_enter(sight).rows));
 }
 
 // F = B + Dec is -29°46' + 13°46', which the doubles make -15.999999999999998: the row and
 // everything worked from it read 16°00', with F° 16 and F' 0 beside it.
 TEST(SightReductionScreen, FJustBelowAPowerOfTwoShowsItsOwnDegrees) {
-  SightRecord sight{55, 40, "N", 13, 46, "N", 57, 29, "+", 166, 6, 17, 37, "W"};
+  SightRecord sight{55, 40, N, 13, 46, N, 57, 29, {"+"}, 166, 6, 17, 37, {"W"}};
   EXPECT_TRUE(rows_equal(fixture_rows("sight-f-just-below-16.txt"), reduce_with_enter(sight).rows));
 }
 
@@ -50,7 +54,7 @@ TEST(SightReductionScreen, FJustBelowAPowerOfTwoShowsItsOwnDegrees) {
 // half, and goes up to -6' (F above 90 with F' below 30): Hc 66°48' - 6' - 11' = 66°31'.
 // Every figure is the one of that seed's key, which answer_key_by_hand.py works anew.
 TEST(SightReductionScreen, TrueHalfOfSin30GoesUp) {
-  SightRecord sight{38, 3, "N", 53, 11, "N", 66, 30, "+", 195, 28, 138, 48, "E"};
+  SightRecord sight{38, 3, N, 53, 11, N, 66, 30, {"+"}, 195, 28, 138, 48, {"E"}};
   EXPECT_TRUE(rows_equal(fixture_rows("sight-p30-f11.txt"), reduce_with_enter(sight).rows));
 }
 
@@ -74,10 +78,10 @@ TEST_P(SightRows, ShowTheRule) {
 }
 
 // Sights of a DR longitude 0, whose GHA is the LHA.
-SightRecord lha_sight(double lat, const char* lat_name, double dec_deg, double dec_min,
-                      const char* dec_name, double lha_deg, double lha_min) {
-  return SightRecord{lat, 0,   lat_name, dec_deg, dec_min, dec_name, 20,
-                     0,   "+", lha_deg,  lha_min, 0,       0,        "E"};
+SightRecord lha_sight(double lat, LatitudeName lat_name, double dec_deg, double dec_min,
+                      LatitudeName dec_name, double lha_deg, double lha_min) {
+  return SightRecord{lat, 0,     lat_name, dec_deg, dec_min, dec_name, 20,
+                     0,   {"+"}, lha_deg,  lha_min, 0,       0,        {"E"}};
 }
 
 SightRecord example_with(void (*change)(SightRecord&)) {
@@ -103,12 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                    s.gha_deg = 100;
                    s.gha_min = 30;
                    s.dr_lon_deg = 0;
-                   s.dr_lon_name = "E";
+                   s.dr_lon_name = {"E"};
                  }),
                  {{3, "AP LONGITUDE =    0°30.0' E       DR LONGITUDE =    0°00.0' E"},
                   {4, "AP LHA       =  101°00.0' W       Ho           =   17°00.0'"}}},
         RowsCase{"LHA 360 is shown as 360 and worked as 0",
-                 lha_sight(15, "S", 38, 47, "N", 360, 0),
+                 lha_sight(15, S, 38, 47, N, 360, 0),
                  {{4, "AP LHA       =  360°00.0' W       Ho           =   20°00.0'"},
                   {6, "               Reduction Table: Lat=15°, LHA=360°,  Gives: A, B, Z1"},
                   {7, "                    A =  0°00', A° =  0°, A'=  0', Z1 = 90.0°"},
@@ -119,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                    s.gha_min = 50;
                    s.dr_lon_deg = 0;
                    s.dr_lon_min = 20;
-                   s.dr_lon_name = "E";
+                   s.dr_lon_name = {"E"};
                  }),
                  {{2, "GHA          =  359°50.0' W       DECLINATION  =   38°47.0' N"},
                   {3, "AP LONGITUDE =    0°10.0' E       DR LONGITUDE =    0°20.0' E"}}},
@@ -134,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{2, "GHA          =   99°54.0' W       DECLINATION  =   38°47.0' N"},
                   {4, "AP LHA       =  308°00.0' W       Ho           =   17°31.5'"}}},
         RowsCase{"Ho below the horizon",
-                 example_with([](SightRecord& s) { s.ho_sign = "-"; }),
+                 example_with([](SightRecord& s) { s.ho_sign = {"-"}; }),
                  {{4, "AP LHA       =  308°00.0' W       Ho           =  -17°00.0'"},
                   {20, "Ho =  -17°00'  Intercept = 2073 NM Away, Ho<Hc"}}}));
 
@@ -142,44 +146,44 @@ INSTANTIATE_TEST_SUITE_P(
     SignRules, SightRows,
     ::testing::Values(
         RowsCase{"LHA exactly 90: B and Z1 positive, no note",
-                 lha_sight(15, "S", 38, 47, "N", 90, 0),
+                 lha_sight(15, S, 38, 47, N, 90, 0),
                  {{6, "               Reduction Table: Lat=15°, LHA= 90°,  Gives: A, B, Z1"},
                   {8, "B   = + 0°00'"},
                   {22, "Z1 =    0.0°   same sign as B"}}},
         RowsCase{"LHA exactly 270: B and Z1 positive, no note",
-                 lha_sight(15, "S", 38, 47, "N", 270, 0),
+                 lha_sight(15, S, 38, 47, N, 270, 0),
                  {{8, "B   = + 0°00'"},
                   {22, "Z1 =    0.0°   same sign as B"},
                   {26, "Zn =   52.0°  ←S Lat, LHA > 180, Zn = 180 - Z"}}},
         RowsCase{"A' = 30: A° the next degree up, corr2 positive; F' = 29: corr1 positive",
-                 lha_sight(10, "N", 10, 0, "N", 30, 0),
+                 lha_sight(10, N, 10, 0, N, 30, 0),
                  {{7, "                    A = 29°30', A° = 30°, A'= 30', Z1 = 84.3°"},
                   {11, "F   =  88°29'  (+) sign of F    F°= 88°, F' = 29'"},
                   {15, "corr1 =    2'"},
                   {16, "               Auxiliary Table: A'= 30', Z2°=  4°,  Gives: corr2"},
                   {17, "corr2 =   30'"}}},
         RowsCase{"F' = 30 with F below 90: F° up, corr1 negative (Lat 32 S, LHA 4)",
-                 lha_sight(32, "S", 28, 26, "N", 4, 0),
+                 lha_sight(32, S, 28, 26, N, 4, 0),
                  {{11, "F   =  29°30'  (+) sign of F    F°= 30°, F' = 30'"},
                   {15, "corr1 =  -30'  (-) for F < 90° and F' > 29'"},
                   {19, "Hc =  +29°26' ←same sign as F"}}},
         RowsCase{"F' = 30 with F above 90: F° up, corr1 positive",
-                 lha_sight(10, "N", 13, 0, "N", 18, 0),
+                 lha_sight(10, N, 13, 0, N, 18, 0),
                  {{11, "F   =  92°30'  (+) sign of F    F°= 93°, F' = 30'"},
                   {15, "corr1 =    5'"},
                   {23, "Z2 =   -9.6°   (-) for F > 90"}}},
         RowsCase{"F exactly 90: corr1 positive, Z2 not negated",
-                 lha_sight(5, "N", 5, 21, "N", 21, 0),
+                 lha_sight(5, N, 5, 21, N, 21, 0),
                  {{11, "F   =  90°00'  (+) sign of F    F°= 90°, F' =  0'"},
                   {15, "corr1 =    0'"},
                   {23, "Z2 =    0.0°"}}},
         RowsCase{"F negative: Hc negative, 180 - Z2",
-                 lha_sight(10, "N", 85, 0, "S", 30, 0),
+                 lha_sight(10, N, 85, 0, S, 30, 0),
                  {{11, "F   =   6°31'  (-) sign of F    F°=  7°, F' = 31'"},
                   {19, "Hc =  - 5°41' ←same sign as F"},
                   {23, "Z2 =   93.5°   F is - use 180 - Z2"}}},
         RowsCase{"F below -90: both Z2 notes, 180 + Z2",
-                 lha_sight(10, "N", 40, 0, "S", 150, 0),
+                 lha_sight(10, N, 40, 0, S, 150, 0),
                  {{8, "B   = -78°29'  (-) for 90° < LHA < 270°"},
                   {11, "F   = 118°29'  (-) sign of F    F°=118°, F' = 29'"},
                   {15, "corr1 =  -18'  (-) for F > 90° and F' < 30'"},
@@ -187,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {23, "Z2 =  226.8°   (-) for F > 90   F is - use 180 - Z2"}}},
         RowsCase{
             "Ho equal to Hc: Away, intercept 0, the end point is the AP",
-            SightRecord{53, 0, "N", 56, 34, "N", 26, 7, "+", 222, 20, 5, 0, "E"},
+            SightRecord{53, 0, N, 56, 34, N, 26, 7, {"+"}, 222, 20, 5, 0, {"E"}},
             {{19, "Hc =  +26°07' ←same sign as F"},
              {20, "Ho =  +26°07'  Intercept =    0 NM Away, Ho<Hc"},
              {27, "LOP EP Lat =  53°00.0' N,  Lon =    4°40.0' E, LOP to body error = -0.6 NM"}}},
@@ -198,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }),
                  {{20, "Ho =  +16°31'  Intercept =   62 NM Away, Ho<Hc"}}},
         RowsCase{"Zn rule reads the DR LHA (180°20') not the AP LHA (180)",
-                 SightRecord{15, 0, "N", 10, 0, "N", 10, 0, "+", 180, 20, 0, 0, "E"},
+                 SightRecord{15, 0, N, 10, 0, N, 10, 0, {"+"}, 180, 20, 0, 0, {"E"}},
                  {{3, "AP LONGITUDE = -  0°20.0' E       DR LONGITUDE =    0°00.0' E"},
                   {4, "AP LHA       =  180°00.0' W       Ho           =   10°00.0'"},
                   {26, "Zn =    0.0°  ←N Lat, LHA > 180, Zn = Z"}}},
@@ -223,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {4, "AP LHA       =   90°00.0' W       Ho           =   17°00.0'"},
                   {8, "B   = + 0°00'"}}},
         RowsCase{"GHA 269°32' with 90°00' W gives LHA 180 exactly: the check's side is W",
-                 SightRecord{15, 0, "N", 38, 47, "N", 17, 0, "+", 269, 32, 90, 0, "W"},
+                 SightRecord{15, 0, N, 38, 47, N, 17, 0, {"+"}, 269, 32, 90, 0, {"W"}},
                  {{4, "AP LHA       =  180°00.0' W       Ho           =   17°00.0'"},
                   {28, "Verify: Hc = -36°13.0', Z = N   0.0° W, Zn = 360.0°"}}},
         RowsCase{"a GHA far outside 0..360 is taken modulo 360",
@@ -234,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
             "AP on the pole: no east step, the end point carried over the pole",
             example_with([](SightRecord& s) {
               s.dr_lat_deg = 90;
-              s.dr_lat_name = "N";
+              s.dr_lat_name = N;
             }),
             {{1, "AP LATITUDE  =   90°00.0' N       DR LATITUDE  =   90°00.0' N"},
              {26, "Zn =  128.0°  ←N Lat, LHA > 180, Zn = Z"},
@@ -362,7 +366,7 @@ TEST(SightReductionScreen, LowerCaseYReturnsWithTheScreenClearedAndTheZ2Defaults
   EXPECT_EQ(state.z2.a_min, 34);
   EXPECT_EQ(state.z2.f_deg, 27);
   EXPECT_EQ(state.z2.f_min, 42);
-  EXPECT_EQ(state.z2.f_sign, "+");
+  EXPECT_EQ(state.z2.f_sign.text, "+");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(Z2InterpolationScreen, AllDefaultsGiveNinetyThreeTimesAndStoreThePlusSign) 
   ScreenRun run = z2_with_lines(state, {"", "", "", "", ""});
   EXPECT_TRUE(rows_equal(
       results("ENTRY: A/Lat =  0°00',  F/LHA =   0°00' (+)", " 90.0", " 90.0", " 90.0"), run.rows));
-  EXPECT_EQ(state.z2.f_sign, "+");
+  EXPECT_EQ(state.z2.f_sign.text, "+");
 
   ScriptedTerminal term;
   press_enter(term, 4);
@@ -79,62 +79,63 @@ TEST_P(Z2ScreenWorkedEntries, ThreeMethods) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Z2ScreenWorkedEntries,
-    ::testing::Values(WorkedCase{{"49", "34", "27", "42", "+"},
-                                 "ENTRY: A/Lat = 49°34',  F/LHA =  27°42' (+)",
-                                 " 68.2",
-                                 " 68.2",
-                                 " 67.8"},
-                      WorkedCase{{"38", "30", "52", "50", "+"},
-                                 "ENTRY: A/Lat = 38°30',  F/LHA =  52°50' (+)",
-                                 " 50.6",
-                                 " 50.6",
-                                 " 50.1"},
-                      WorkedCase{{"22", "30", "130", "15", "-"},
-                                 "ENTRY: A/Lat = 22°30',  F/LHA = 130°15' (-)",
-                                 "245.7",
-                                 "245.7",
-                                 "245.0"},
-                      // Any sign but "-" is positive and is echoed as typed.
-                      WorkedCase{{"22", "30", "130", "15", "x"},
-                                 "ENTRY: A/Lat = 22°30',  F/LHA = 130°15' (x)",
-                                 "-65.7",
-                                 "-65.7",
-                                 "-65.0"},
-                      // F above 90 makes the exact and interpolated Z2 negative; F° = 90 does not.
-                      WorkedCase{{"10", "0", "90", "24", "+"},
-                                 "ENTRY: A/Lat = 10°00',  F/LHA =  90°24' (+)",
-                                 " -2.3",
-                                 " -2.3",
-                                 "  0.0"},
-                      // An A of exactly 90 is read as 89; the test is on the signed sum.
-                      WorkedCase{{"90", "0", "27", "42", "+"},
-                                 "ENTRY: A/Lat = 89°00',  F/LHA =  27°42' (+)",
-                                 " 62.3",
-                                 " 62.3",
-                                 " 62.0"},
-                      WorkedCase{{"89", "60", "27", "42", "+"},
-                                 "ENTRY: A/Lat = 89°00',  F/LHA =  27°42' (+)",
-                                 " 62.3",
-                                 " 62.3",
-                                 " 62.0"},
-                      // Minutes that make A and F the double just below 16 and 128: the echo
-                      // shows the whole degrees, and Z2 is that of 16°00' and 128°00' (by hand:
-                      // H = asin(cos 16° sin 128°) = 49.243°, Z2 = asin(cos 128° / cos H) = -70.6°).
-                      WorkedCase{{"15", "59.9999999999999", "127", "59.999999999999", "+"},
-                                 "ENTRY: A/Lat = 16°00',  F/LHA = 128°00' (+)",
-                                 "-70.6",
-                                 "-70.6",
-                                 "-70.6"},
-                      WorkedCase{{"16", "0", "128", "0", "+"},
-                                 "ENTRY: A/Lat = 16°00',  F/LHA = 128°00' (+)",
-                                 "-70.6",
-                                 "-70.6",
-                                 "-70.6"},
-                      WorkedCase{{"-90", "0", "27", "42", "+"},
-                                 "ENTRY: A/Lat = 90°00',  F/LHA =  27°42' (+)",
-                                 " 62.3",
-                                 " 62.3",
-                                 " 62.0"}));
+    ::testing::Values(
+        WorkedCase{{"49", "34", "27", "42", "+"},
+                   "ENTRY: A/Lat = 49°34',  F/LHA =  27°42' (+)",
+                   " 68.2",
+                   " 68.2",
+                   " 67.8"},
+        WorkedCase{{"38", "30", "52", "50", "+"},
+                   "ENTRY: A/Lat = 38°30',  F/LHA =  52°50' (+)",
+                   " 50.6",
+                   " 50.6",
+                   " 50.1"},
+        WorkedCase{{"22", "30", "130", "15", "-"},
+                   "ENTRY: A/Lat = 22°30',  F/LHA = 130°15' (-)",
+                   "245.7",
+                   "245.7",
+                   "245.0"},
+        // Any sign but "-" is positive and is echoed as typed.
+        WorkedCase{{"22", "30", "130", "15", "x"},
+                   "ENTRY: A/Lat = 22°30',  F/LHA = 130°15' (x)",
+                   "-65.7",
+                   "-65.7",
+                   "-65.0"},
+        // F above 90 makes the exact and interpolated Z2 negative; F° = 90 does not.
+        WorkedCase{{"10", "0", "90", "24", "+"},
+                   "ENTRY: A/Lat = 10°00',  F/LHA =  90°24' (+)",
+                   " -2.3",
+                   " -2.3",
+                   "  0.0"},
+        // An A of exactly 90 is read as 89; the test is on the signed sum.
+        WorkedCase{{"90", "0", "27", "42", "+"},
+                   "ENTRY: A/Lat = 89°00',  F/LHA =  27°42' (+)",
+                   " 62.3",
+                   " 62.3",
+                   " 62.0"},
+        WorkedCase{{"89", "60", "27", "42", "+"},
+                   "ENTRY: A/Lat = 89°00',  F/LHA =  27°42' (+)",
+                   " 62.3",
+                   " 62.3",
+                   " 62.0"},
+        // Minutes that make A and F the double just below 16 and 128: the echo
+        // shows the whole degrees, and Z2 is that of 16°00' and 128°00' (by hand:
+        // H = asin(cos 16° sin 128°) = 49.243°, Z2 = asin(cos 128° / cos H) = -70.6°).
+        WorkedCase{{"15", "59.9999999999999", "127", "59.999999999999", "+"},
+                   "ENTRY: A/Lat = 16°00',  F/LHA = 128°00' (+)",
+                   "-70.6",
+                   "-70.6",
+                   "-70.6"},
+        WorkedCase{{"16", "0", "128", "0", "+"},
+                   "ENTRY: A/Lat = 16°00',  F/LHA = 128°00' (+)",
+                   "-70.6",
+                   "-70.6",
+                   "-70.6"},
+        WorkedCase{{"-90", "0", "27", "42", "+"},
+                   "ENTRY: A/Lat = 90°00',  F/LHA =  27°42' (+)",
+                   " 62.3",
+                   " 62.3",
+                   " 62.0"}));
 
 TEST(Z2InterpolationScreen, OffersTheLastSightsAAndF) {
   ScriptedTerminal term;

@@ -106,7 +106,7 @@ TEST(LogColumnsScreen, AColumnNotKnownStaysByteForByteThroughEachChange) {
   disk.files[LOG_FILE] = with_gps_fix(evening_log(), GPS_TEXTS);
 
   ScriptedTerminal edit;
-  edit.type("E 3\r");
+  edit.type("E 3\r\r");  // Enter: every value asked
   type_lines(edit, {"", "", "", "", "", "", "", "", "51"});
   type_lines(edit, std::vector<std::string>(12, ""));
   edit.type("\r");

@@ -14,6 +14,7 @@ struct CommandCase {
   LogCommandKind kind;
   double number = 0;
   const char* file = "";
+  const char* sight = "";  // a sight in one line
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) {
@@ -28,6 +29,7 @@ TEST_P(LogCommandReading, GivesTheCommand) {
   EXPECT_EQ(command.kind, c.kind) << command.answer;
   EXPECT_EQ(command.number, c.number);
   EXPECT_EQ(command.file, c.file);
+  EXPECT_EQ(command.line, c.sight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,14 +40,19 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"D\t12 ", LogCommandKind::remove, 12},
         CommandCase{"x 007", LogCommandKind::toggle_in_fix, 7},
         CommandCase{"W 1", LogCommandKind::worked, 1}, CommandCase{"f", LogCommandKind::fix},
-        CommandCase{"P", LogCommandKind::plot}, CommandCase{"q", LogCommandKind::leave},
+        CommandCase{"P", LogCommandKind::plot}, CommandCase{"t", LogCommandKind::plan},
+        CommandCase{"q", LogCommandKind::leave},
         CommandCase{"S evening.tsv", LogCommandKind::save_as, 0, "evening.tsv"},
         CommandCase{"s  /tmp/two words.tsv  ", LogCommandKind::save_as, 0, "/tmp/two words.tsv"},
         CommandCase{" S ", LogCommandKind::save_again},
         // A number far past any log is still a number: the screen says there
         // is no such sight.
         CommandCase{"E 99999999999999999999", LogCommandKind::edit, 1e20},
-        CommandCase{"", LogCommandKind::nothing}, CommandCase{"   ", LogCommandKind::nothing}));
+        CommandCase{"", LogCommandKind::nothing}, CommandCase{"   ", LogCommandKind::nothing},
+        // A digit first is a sight in one line, whatever follows: its reader answers it.
+        CommandCase{" 19:47:30 CAPELLA 38 10.0 ", LogCommandKind::one_line, 0, "",
+                    "19:47:30 CAPELLA 38 10.0"},
+        CommandCase{"3", LogCommandKind::one_line, 0, "", "3"}));
 
 struct RefusalCase {
   const char* line;
@@ -74,8 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"E 1 2", "NOT A SIGHT NUMBER: '1 2'; TYPE E 3"},
         RefusalCase{"N 2", "N TAKES NOTHING AFTER IT; TYPE N ALONE"},
         RefusalCase{"Q now", "Q TAKES NOTHING AFTER IT; TYPE Q ALONE"},
-        RefusalCase{"quit", "NOT A COMMAND: 'quit'; TYPE N, E n, D n, X n, W n, F, P, S FILE OR Q"},
-        RefusalCase{"help", "NOT A COMMAND: 'help'; TYPE N, E n, D n, X n, W n, F, P, S FILE OR Q"},
-        RefusalCase{"3", "NOT A COMMAND: '3'; TYPE N, E n, D n, X n, W n, F, P, S FILE OR Q"}));
+        RefusalCase{"T 3", "T TAKES NOTHING AFTER IT; TYPE T ALONE"},
+        RefusalCase{"quit",
+                    "NOT A COMMAND: 'quit'; TYPE N, E n, D n, X n, W n, F, P, T, S FILE OR Q"},
+        RefusalCase{"help",
+                    "NOT A COMMAND: 'help'; TYPE N, E n, D n, X n, W n, F, P, T, S FILE OR Q"},
+        RefusalCase{"-3", "NOT A COMMAND: '-3'; TYPE N, E n, D n, X n, W n, F, P, T, S FILE OR Q"}));
 
 }  // namespace

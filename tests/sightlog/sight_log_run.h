@@ -36,12 +36,12 @@ inline void type_lines(ScriptedTerminal& term, const std::vector<std::string>& l
   for (const std::string& line : lines) term.type(line + "\r");
 }
 
-inline LogRun run_log(ScriptedTerminal& term, MemoryDisk& disk,
-                      const std::string& file = LOG_FILE) {
+inline LogRun run_log(ScriptedTerminal& term, MemoryDisk& disk, const std::string& file = LOG_FILE,
+                      const SightLogOptions& options = {}) {
   MemoryLogStore store(disk, file);
   Console console = open_console(term);
   LogRun run;
-  run.status = run_sight_log(console, store);
+  run.status = run_sight_log(console, store, nullptr, options);
   run.rows = screen_rows(console.screen);
   run.screen = console.screen;
   return run;

@@ -20,6 +20,7 @@
 #include "support/case_text.h"
 #include "support/screen_text.h"
 #include "support/thousand_sights.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -87,6 +88,20 @@ TEST(SightLogScreen, ANewSightFromItsPromptsToItsLine) {
   EXPECT_EQ(row(log, 27), "SIGHT 4 KEPT");
 }
 
+// A star typed as people write it is kept by the almanac's name.
+TEST(SightLogScreen, ABodyTypedByAnotherSpellingIsKeptByItsName) {
+  std::vector<std::string> answers = REGULUS_ANSWERS;
+  answers[6] = "Rigil Kent.";
+  MemoryDisk disk = disk_with(evening_log());
+  ScriptedTerminal term;
+  term.type("N\r");
+  type_lines(term, answers);
+  run_log(term, disk);
+  std::string line = REGULUS_LINE;
+  line.replace(line.find("REGULUS"), 7, "RIGIL KENTAURUS");
+  EXPECT_EQ(disk.files[LOG_FILE], evening_log() + line);
+}
+
 // The Moon's lower limb that morning from the same ship, made backwards from PyEphem's
 // topocentric Moon (tests/navigation/observed_altitudes_against_pyephem.py checks the page):
 // it bears 183 degrees, where the Earth's figure takes 0.16' off a spherical Earth's
@@ -119,7 +134,7 @@ TEST(SightLogScreen, TheFirstSightOfALogOffersFixedValues) {
   EXPECT_EQ(row(run, 5), "DAY  [ 1 ] ?");
   EXPECT_EQ(row(run, 6), "UT HOURS  [ 0 ] ?");
   EXPECT_EQ(row(run, 9), "BODY  [  ] ?");
-  EXPECT_EQ(row(run, 10), "THE ALMANAC HAS NO BODY '': NAME THE SUN, THE MOON, A PLANET OR A STAR");
+  EXPECT_EQ(row(run, 10), "BODY '' IS NOT IN THE ALMANAC");
   EXPECT_EQ(row(run, 11), "BODY  [  ] ?");
   EXPECT_EQ(disk.saves, 0);
 }
@@ -213,10 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a fraction of a second", after_enters(5, {"30.5"}), 9,
                     "THE UT SECOND IS A WHOLE NUMBER FROM 0 TO 59", "UT SECONDS  [ 10 ] ?"},
         RefusalCase{"a body the almanac has not", after_enters(6, {"sirious"}), 10,
-                    "THE ALMANAC HAS NO BODY 'sirious': NAME THE SUN, THE MOON, A PLANET OR A STAR",
+                    "BODY 'SIRIOUS' IS NOT IN THE ALMANAC: DID YOU MEAN SIRIUS?",
                     "BODY  [ HAMAL ] ?"},
         RefusalCase{"Aries", after_enters(6, {"aries"}), 10,
-                    "ARIES IS A POINT, NOT A BODY: IT HAS NO DECLINATION TO TAKE A SIGHT OF",
+                    "BODY 'ARIES' IS A POINT OF THE SKY, NOT A BODY TO OBSERVE",
                     "BODY  [ HAMAL ] ?"},
         RefusalCase{"a limb that is neither", after_enters(6, {"Sun", "C"}), 11,
                     "THE LIMB IS L (LOWER) OR U (UPPER)", "LIMB (L/U)  [ L ] ?"},
@@ -320,13 +335,13 @@ TEST(SightLogScreen, ALineThatCannotBeReadIsNamedWithoutANumber) {
             "      2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'  15.9 A  35.9°");
 }
 
-// E 3 offers HAMAL's values; a new Hs is kept, and the line that cannot be read stays in the
-// file word for word, as does the comment.
+// E 3, Enter for every value, offers HAMAL's values; a new Hs is kept, and the line that
+// cannot be read stays in the file word for word, as does the comment.
 TEST(SightLogScreen, AnEditKeepsTheLineThatCannotBeRead) {
   MemoryDisk disk = disk_with(evening_with_bad_line());
   ScriptedTerminal term;
   term.type("E 3\r");
-  type_lines(term, {"", "", "", "", "", "", ""});
+  type_lines(term, {"", "", "", "", "", "", "", ""});
   LogRun asked = run_log(term, disk);
   EXPECT_EQ(row(asked, 1), "EDIT SIGHT 3   sights.tsv");
   EXPECT_EQ(row(asked, 9), "BODY  [ HAMAL ] ?");
@@ -335,7 +350,7 @@ TEST(SightLogScreen, AnEditKeepsTheLineThatCannotBeRead) {
   MemoryDisk edited = disk_with(evening_with_bad_line());
   ScriptedTerminal again;
   again.type("E 3\r");
-  type_lines(again, {"", "", "", "", "", "", "", "", "51"});
+  type_lines(again, {"", "", "", "", "", "", "", "", "", "51"});
   type_lines(again, std::vector<std::string>(12, ""));
   again.type("\r");
   LogRun log = run_log(again, edited);
@@ -532,6 +547,55 @@ TEST(SightLogScreen, ThePlottingSheetLabelsBodiesWhoseNamesBeginAlikeApart) {
     ASSERT_NE(at, std::string::npos) << label << " is not on the sheet:\n" << drawing;
     EXPECT_EQ(drawing.find(label, at + 1), std::string::npos) << label;
   }
+}
+
+// T shows the plan of the newest sight's day, at its DR, course and speed and for its height
+// of eye: the printout of --plan for HAMAL's (tests/planning/fixtures, checked against an
+// independent ephemeris), a page of 28 rows at a time, even when the newest sight is not
+// the last line of the file. PgDn and End page on; Enter goes back to the log.
+TEST(SightLogScreen, TShowsThePlanOfTheNewestSightsDay) {
+  const std::string text =
+      read_file(std::string(QUILLOR_PLAN_FIXTURE_DIR) + "/plan-2026-03-15-evening-log.txt")
+          .value_or("");
+  std::vector<std::string> plan;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    plan.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  ASSERT_EQ(plan.size(), 86u);
+  // HAMAL, the newest, moved to the top of the file.
+  std::string log = evening_log();
+  const std::size_t hamal = log.find("2026-03-15T19:35:10Z");
+  const std::string hamal_line = log.substr(hamal);
+  log.erase(hamal);
+  log.insert(log.find("2026-03-15T19:30:00Z"), hamal_line);
+  MemoryDisk disk = disk_with(log);
+
+  using namespace std::string_literals;
+  const auto page = [&](const std::string& keys, std::size_t first) {
+    ScriptedTerminal term;
+    type_lines(term, {"T"});
+    term.type(keys);
+    const LogRun run = run_log(term, disk);
+    for (std::size_t i = 0; i < 28; ++i) {
+      EXPECT_EQ(row(run, static_cast<int>(i) + 1), first + i < plan.size() ? plan[first + i] : "")
+          << "row " << i + 1 << " of the page from line " << first + 1;
+    }
+    EXPECT_EQ(row(run, 30), "ESC OR ENTER: BACK TO THE LOG");
+    return row(run, 29);
+  };
+  EXPECT_EQ(page("", 0), "ROWS 1-28 OF 86   PGUP PGDN UP DOWN HOME END SCROLL");
+  EXPECT_EQ(page("\0Q"s, 28), "ROWS 29-56 OF 86   PGUP PGDN UP DOWN HOME END SCROLL");
+  EXPECT_EQ(page("\0O\0H"s, 57), "ROWS 58-85 OF 86   PGUP PGDN UP DOWN HOME END SCROLL");
+  ScriptedTerminal back;
+  type_lines(back, {"T", ""});
+  EXPECT_EQ(row(run_log(back, disk), 1), "SIGHT LOG  sights.tsv");
+  // A log without sights has no plan.
+  MemoryDisk empty;
+  ScriptedTerminal none;
+  type_lines(none, {"t"});
+  EXPECT_EQ(row(run_log(none, empty), 27), "NO PLAN: THE LOG HAS NO SIGHTS YET");
 }
 
 TEST(SightLogScreen, NoFixFromFewerThanTwoSightsNorFromParallelLops) {
@@ -791,7 +855,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"D", "D NEEDS A SIGHT NUMBER, AS D 3"},
                     AnswerCase{
                         "hello",
-                        "NOT A COMMAND: 'hello'; TYPE N, E n, D n, X n, W n, F, P, S FILE OR Q"},
+                        "NOT A COMMAND: 'hello'; TYPE N, E n, D n, X n, W n, F, P, T, S FILE OR Q"},
                     AnswerCase{"", ""}));
 
 TEST(SightLogScreen, AnEmptyLogHasNoSightToNumber) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "reduction/angle_names.h"
+
 // The shortest text that reads back as the same double: 29.499999999999996 stays so.
 inline std::string case_text(double value) {
   char buffer[32];
@@ -35,6 +37,10 @@ inline std::string case_text(std::string_view text) {
 
 inline std::string case_text(const char* text) {
   return case_text(std::string_view(text));
+}
+
+inline std::string case_text(LatitudeName name) {
+  return latitude_name_text(name);
 }
 
 template <typename T>

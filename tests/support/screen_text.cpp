@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-std::vector<std::string> fixture_rows(const std::string& name) {
-  std::ifstream in(std::string(QUILLOR_FIXTURE_DIR) + "/" + name);
+namespace {
+
+std::vector<std::string> rows_of_file(const std::string& path) {
+  std::ifstream in(path);
   std::vector<std::string> rows;
   std::string line;
   int header = 0;
@@ -21,6 +23,16 @@ std::vector<std::string> fixture_rows(const std::string& name) {
   }
   rows.resize(SCREEN_ROWS);
   return rows;
+}
+
+}  // namespace
+
+std::vector<std::string> fixture_rows(const std::string& name) {
+  return rows_of_file(std::string(QUILLOR_FIXTURE_DIR) + "/" + name);
+}
+
+std::vector<std::string> built_fixture_rows(const std::string& name) {
+  return rows_of_file(std::string(QUILLOR_BUILT_FIXTURE_DIR) + "/" + name);
 }
 
 std::string fixture_text(const std::string& name) {

@@ -12,6 +12,9 @@
 
 // The 30 rows of a fixture file in tests/fixtures (two "#" lines, then the rows).
 std::vector<std::string> fixture_rows(const std::string& name);
+// The same for a fixture that the build makes from tests/fixtures/NAME.in (one that names
+// the release, from the project's version and release date).
+std::vector<std::string> built_fixture_rows(const std::string& name);
 
 // The whole text of a fixture file in tests/fixtures that a program prints as it is.
 std::string fixture_text(const std::string& name);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A terminal for tests: scripted keys, a fake clock that advances when slept on, and a
-// copy of the model as last presented.
+// A terminal for tests: scripted keys, a fake clock that advances when slept on (and the
+// clock of the day with it), and a copy of the model as last presented.
 #pragma once
 
 #include <chrono>
@@ -30,6 +30,10 @@ class ScriptedTerminal : public Terminal {
   void bell() override { ++bells; }
   bool shows_unicode() const override { return unicode; }
   Nanos now() override { return clock; }
+  std::chrono::system_clock::time_point clock_of_day() override {
+    return day_clock_at_zero +
+           std::chrono::duration_cast<std::chrono::system_clock::duration>(clock);
+  }
   void sleep_for(Nanos duration) override;
 
   // A terminal in a UTF-8 locale; false: one that shows ASCII and the two glyphs only.
@@ -42,6 +46,8 @@ class ScriptedTerminal : public Terminal {
   int key_waits = 0;          // blocking waits for a key
   std::vector<Nanos> sleeps;  // every sleep asked for, in order
   Nanos clock{0};
+  // The clock of the day when the fake clock reads 0.
+  std::chrono::system_clock::time_point day_clock_at_zero{};
 
  private:
   struct Burst {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "almanac/almanac_entry.h"
 #include "almanac/bodies.h"
@@ -28,7 +29,29 @@ std::string body_line(const AlmanacEntry& entry);
 std::string instant_page(const CivilInstant& instant, std::optional<double> dut1_s,
                          std::span<const Body> bodies);
 
-// The day's page: the heading, a column line, hours 00 to 23 UT with GHA Aries, the Sun's
-// GHA and Dec, the Moon's GHA, v, Dec, d and HP; then the Sun's SD and d and the Moon's SD
-// at 12h.
+// The entries of some bodies at each whole hour of a date, from first_hour to last_hour
+// (hours of the next day are 24 and on, of the day before negative).
+struct HourlyEntries {
+  int first_hour = 0;
+  std::vector<std::vector<AlmanacEntry>> rows;  // each in the order of the bodies
+  const std::vector<AlmanacEntry>& at(int hour) const;
+};
+HourlyEntries hourly_entries(const CivilInstant& date, double dut1_s, std::span<const Body> bodies,
+                             int first_hour, int last_hour);
+
+// ARIES, SUN, MOON: the first bodies of the rows that sun_moon_page reads.
+std::span<const Body> sun_moon_bodies();
+
+// The day's page of the Sun and the Moon: the heading, a column line, hours 00 to 23 UT with
+// GHA Aries, the Sun's GHA and Dec, the Moon's GHA, v, Dec, d and HP; then the Sun's SD and
+// d and the Moon's SD at 12h. From the hours 0 to 24 of rows that begin ARIES, SUN, MOON.
+std::string sun_moon_page(const CivilInstant& date, std::optional<double> dut1_s,
+                          const HourlyEntries& hours);
 std::string day_page(const CivilInstant& date, std::optional<double> dut1_s);
+
+// The whole daily page: the page of the Sun and the Moon at its head, then Aries and the
+// planets hour by hour with v and d, the planets' SHA and meridian passage, the stars' SHA
+// and Dec, the Sun's equation of time and meridian passage, the Moon's meridian passages,
+// age and phase, and the twilights, sunrise, sunset, moonrise and moonset at the printed
+// latitudes (daily_page.cpp).
+std::string daily_page(const CivilInstant& date, std::optional<double> dut1_s);

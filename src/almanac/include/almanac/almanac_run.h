@@ -16,7 +16,10 @@ struct AlmanacRun {
 };
 
 // when: an instant (2011-01-13T12:00:00, seconds and trailing Z optional) for the bodies
-// (all of them when none is named), or a date alone for the day's page (no bodies).
-// dut1_text: the value given with --dut1, if any (refused before 1972).
+// (all of them when none is named), or a date alone for the whole daily page (no bodies).
+// dut1_text: the value given with --dut1, if any (refused before 1972). page: the part of
+// the daily page given with --page (PAGE_SUN_MOON, its head), for a date alone.
+inline constexpr std::string_view PAGE_SUN_MOON = "sun-moon";
 AlmanacRun run_almanac(std::string_view when, std::span<const std::string_view> bodies,
-                       std::optional<std::string_view> dut1_text);
+                       std::optional<std::string_view> dut1_text,
+                       std::optional<std::string_view> page = std::nullopt);

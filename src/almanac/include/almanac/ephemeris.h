@@ -13,5 +13,8 @@ enum class Planet { venus, mars, jupiter, saturn };
 // The planet's heliocentric position (AU).
 Vec3 planet_heliocentric_au(Planet planet, double tt_jd);
 
+// The planet's number in ERFA's short series (eraPlan94), which gives the light time.
+int plan94_number(Planet planet);
+
 // The Moon's geocentric position (AU).
 Vec3 moon_geocentric_au(double tt_jd);

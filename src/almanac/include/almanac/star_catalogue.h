@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The almanac's star catalogue: the 57 navigational stars and Polaris, in the almanac's
 // alphabetical order, each with its position, proper motion and parallax from the new
-// reduction of the Hipparcos data, and a radial velocity.
+// reduction of the Hipparcos data, a radial velocity and the visual magnitude.
 #pragma once
 
 #include <span>
@@ -24,7 +24,7 @@ struct CatalogueStar {
   double parallax_mas = 0;          // (mas)
   double radial_velocity_km_s = 0;  // positive receding (km/s)
   RadialVelocitySource rv_source = RadialVelocitySource::pulkovo;
-  double epoch_jd = 0;  // epoch of the position, Julian date (TT)
+  double epoch_jd = 0;     // epoch of the position, Julian date (TT)
 };
 
 // The Hipparcos epoch J1991.25 as a Julian date (TT).

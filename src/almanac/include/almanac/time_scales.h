@@ -36,3 +36,11 @@ TimeScales time_scales(const CivilInstant& instant, double dut1_s);
 
 // The same instant of the day so many days later (negative: earlier), by the calendar.
 CivilInstant add_days(const CivilInstant& instant, int days);
+
+// The instant so many hours later (negative: earlier) on the clock, to the nearest second;
+// a leap second in between is not counted.
+CivilInstant add_hours(const CivilInstant& instant, double hours);
+
+// The clock's hours from one instant to another (negative when `to` is earlier), a leap
+// second in between not counted.
+double hours_between(const CivilInstant& from, const CivilInstant& to);

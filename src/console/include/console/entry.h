@@ -34,9 +34,9 @@ std::optional<std::string> read_line_or_escape(
 void ask_number(Console& console, std::string_view prompt, double& value);
 // Offers value in brackets, reads a line, stores the number if the item is not empty.
 void enter_number(Console& console, double& value);
-// How an entry that may be left ended: a value (or Enter alone), Esc, or a "?" alone,
-// which asks for help.
-enum class EntryEnd { value, escape, question };
+// How an entry that may be left ended: a value (or Enter alone), Esc, a "?" alone, which
+// asks for help, or the key of enter_value_or_key.
+enum class EntryEnd { value, escape, question, key };
 // enter_number for an entry that may be left: Esc ends it at once (what was typed taken
 // back, the line not ended), and so does an item that is "?" alone (the line ended); the
 // value is kept in both cases.
@@ -49,6 +49,11 @@ using HelpPage = void (*)(Console& console, Screen screen);
 // With a help page, an item "?" alone shows it and the entry is asked again; without one,
 // "?" is read as any other item.
 void enter_value(Console& console, std::string_view prompt, double& value, HelpPage help = nullptr);
+// enter_value where one letter, in either case, does something else at once when it is
+// typed on an empty line (M, the stopwatch mark, at the moment it is pressed): the letter is
+// echoed, the line ended, the value left as it was, and the answer is true. A line that
+// begins with anything else is read as enter_value reads it, and gives false.
+bool enter_value_or_key(Console& console, std::string_view prompt, double& value, char letter);
 // Offers text in brackets, reads a line, stores the item as typed if it is not empty.
 void enter_text(Console& console, std::string& text);
 // What a text entry accepts: the rule may rewrite a typed item (a lone lower-case letter

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the console needs from the outside world: show the model, take keys, ring the
-// bell, and a monotonic clock with a sleep. CursesTerminal is the real one,
-// ScriptedTerminal (tests) the scripted one.
+// bell, a monotonic clock with a sleep, and the computer's clock of the day. CursesTerminal is the
+// real one, ScriptedTerminal (tests) the scripted one.
 #pragma once
 
 #include <chrono>
@@ -37,6 +37,9 @@ class Terminal {
   virtual bool shows_unicode() const = 0;
   // Monotonic time, never set back (not the clock of the day).
   virtual std::chrono::nanoseconds now() = 0;
+  // The computer's clock of the day, UTC, as whoever set it set it: it may be wrong, and it
+  // may be set back. What the stopwatch mark of the sight log reads without a GPS.
+  virtual std::chrono::system_clock::time_point clock_of_day() = 0;
   // Sleeps (never spins) for at least the duration. Throws BreakRequested.
   virtual void sleep_for(std::chrono::nanoseconds duration) = 0;
   // True when Ctrl+C or an ending signal has come and waits for the next wait, which

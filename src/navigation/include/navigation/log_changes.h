@@ -24,6 +24,7 @@ struct LogChange {
   LoggedSight was;             // replace, remove: the sight as it stood
   LoggedSight sight;           // add, replace: the sight as it is now
   std::size_t line_index = 0;  // replace, remove: where it stood when the change was made
+  std::string comment_above;   // add: a comment line put above the sight, or empty for none
 };
 
 enum class ChangeApplied {
@@ -39,8 +40,8 @@ std::size_t line_of_sight(const SightLog& log, const LoggedSight& sight, std::si
 ChangeApplied apply_log_change(SightLog& log, const LogChange& change);
 
 // The changes as a sight log: "# QUILLOR changes not saved in FILE" first, then each change:
-// an added sight as its line, a replaced one as "# REPLACES: <the line as it stood>" above
-// its new line, a deleted one as "# DELETES: <the line as it stood>".
+// an added sight as its line (its comment above it), a replaced one as "# REPLACES: <the line as it
+// stood>" above its new line, a deleted one as "# DELETES: <the line as it stood>".
 std::string recovery_text(std::span<const LogChange> changes, std::string_view file);
 
 // The changes of a recovery file's text, in order (none when it is not such a file).

@@ -10,13 +10,10 @@
 
 #include "almanac/altitude_corrections.h"
 #include "almanac/time_scales.h"
+#include "reduction/named_angle.h"
 
-// An angle as typed: whole degrees and minutes (each >= 0); the sign is in a name.
-struct DegreesMinutes {
-  double degrees = 0;
-  double minutes = 0;
-};
-
+// Each angle holds whole degrees and minutes, both >= 0; the DR's carry their names, as the
+// menu's sight does.
 struct LoggedSight {
   CivilInstant utc;                        // UTC, seconds 0..59
   std::string body;                        // upper case, a name the almanac knows
@@ -26,12 +23,10 @@ struct LoggedSight {
   double height_m = 0;                     // height of eye, 0..1000 m
   double temp_c = STANDARD_TEMPERATURE_C;  // air temperature
   double pressure_hpa = STANDARD_PRESSURE_HPA;
-  DegreesMinutes dr_lat;   // the DR at the sight
-  char dr_lat_name = 'N';  // 'N' or 'S'
-  DegreesMinutes dr_lon;
-  char dr_lon_name = 'W';  // 'W' or 'E'
-  double course_deg = 0;   // true course since the sight before
-  double speed_kn = 0;     // speed since the sight before
+  Latitude dr_lat;              // the DR at the sight, named N or S
+  Longitude dr_lon{{}, {"W"}};  // named W or E
+  double course_deg = 0;        // true course since the sight before
+  double speed_kn = 0;          // speed since the sight before
   bool in_fix = true;
 };
 

@@ -47,8 +47,16 @@ struct LogColumns {
 // The columns of a new log: the table's, in its order.
 LogColumns new_log_columns();
 
-// The two heading lines of a log with these columns, each ended by "\n".
-std::string log_heading(const LogColumns& columns = new_log_columns());
+// How the file ends its lines: as its first line ends (a new log: LF), every line written
+// so.
+enum class LineEnds : std::uint8_t { lf, crlf };
+
+// A UTF-8 byte-order mark, which some editors put at the start of a file.
+inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// The two heading lines of a log with these columns, each ended by "\n" (or "\r\n").
+std::string log_heading(const LogColumns& columns = new_log_columns(),
+                        LineEnds ends = LineEnds::lf);
 
 enum class LogLineKind : std::uint8_t {
   sight,       // a sight, numbered 1, 2, ... in file order
@@ -80,11 +88,15 @@ class SightLog {
   SightLog();  // a new, empty log, in the columns of a new log
 
   const LogColumns& columns() const { return columns_; }
+  // The byte-order mark and the line ends the file had, written back as they were.
+  bool byte_order_mark() const { return byte_order_mark_; }
+  LineEnds line_ends() const { return line_ends_; }
 
   // The lines, removed ones included: indexes 0 .. line_count() - 1.
   std::size_t line_count() const { return lines_.size(); }
   const LogLine& line(std::size_t index) const { return lines_[index]; }
-  // A line's text word for word, without its newline.
+  // A line's text word for word, without its line end (in a log of CRLF line ends, without
+  // the carriage return that ends it).
   std::string_view text(std::size_t index) const;
   // The sight of a sight line, read from its text.
   LoggedSight sight(std::size_t index) const;
@@ -118,15 +130,20 @@ class SightLog {
   // A sight added at the end, written in the log's columns (those this program does not
   // know left empty); its line.
   std::size_t add_sight(const LoggedSight& sight);
-  // The sight on a sight line replaced, written in the log's columns: those this program
-  // does not know keep the text they had.
+  // A comment line added at the end (its text without the "#" added: whole, as given).
+  void add_comment(std::string_view text);
+  // The sight on a sight line replaced. The columns whose value it changes are written in
+  // the log's forms; every other column keeps its text as it stood (" sirius ", "35 45"),
+  // those this program does not know included, so that a change of one value changes one
+  // column of the file.
   void replace_sight(std::size_t index, const LoggedSight& sight);
   // The sight on a sight line deleted.
   void remove_sight(std::size_t index);
 
-  // The whole file in order, heading first: the runs of the text read that did not change,
-  // and the lines made or changed since, each ended by "\n". Views into the log, good
-  // until its next change.
+  // The whole file in order: the byte-order mark when the log had one, the heading, then the
+  // runs of the text read that did not change and the lines made or changed since, every
+  // line ended as the file ends its lines ("\n", or "\r\n" in a log of CRLF line ends).
+  // Views into the log, good until its next change.
   std::vector<std::string_view> pieces() const;
 
  private:
@@ -139,21 +156,28 @@ class SightLog {
 
   // The place in added_ of a line made or changed now.
   Span add_text(std::string_view line);
+  // Where a line read stands in the text read, its line end included.
+  Span read_span(std::size_t index) const;
+  // A line read, changed now: written apart from the runs of the text read from now on.
+  void note_changed(std::size_t index);
   void index_time(std::size_t index, bool add);
   bool read_entry_holds(const TimeEntry& entry) const;
 
   LogColumns columns_ = new_log_columns();
-  std::string heading_;       // the two heading lines as written
-  std::string source_;        // the text read
-  std::size_t body_at_ = 0;   // where its lines begin
+  bool byte_order_mark_ = false;
+  LineEnds line_ends_ = LineEnds::lf;
+  std::string heading_;         // the two heading lines as written
+  std::string source_;          // the text read
+  std::size_t body_at_ = 0;     // where its lines begin
   std::size_t read_count_ = 0;  // lines read from it
-  std::string added_;         // the lines made or changed since, one after another
+  std::string added_;           // the lines made or changed since, one after another
   std::vector<LogLine> lines_;
   LineCounts sights_;   // 1 for a sight line
   LineCounts rows_;     // 1 for a sight or an unreadable line
   LineCounts present_;  // 1 for a line the file has (not removed)
   std::vector<std::size_t> unreadable_;
-  // Where each line read that changed since stood in the text read.
+  // Where each line read that is written apart from the runs stood in the text read: a line
+  // changed since, or in a log of CRLF line ends a line that ended in a bare "\n".
   std::map<std::size_t, Span> changed_;
   // The sights by (utc_s, line): those read, all and in the fix, sorted once (an entry
   // whose line changed since no longer holds); those made or changed since, in sets.
@@ -176,7 +200,8 @@ struct LogReading {
 // fraction from 0 to 1); it may throw to give the reading up.
 LogReading read_sight_log(std::string text, const std::function<void(double)>& progress = {});
 
-// What read_sight_log decides as its refusal, from the two heading lines alone.
+// What read_sight_log decides as its refusal, from the two heading lines alone (after a
+// byte-order mark, when there is one).
 std::optional<std::string> log_heading_refusal(std::string_view text);
 
 // The whole file at once: its pieces, one after another.

@@ -12,8 +12,9 @@
 //   twice is the same request and is not;
 // - at most one mode: two are refused;
 // - an option goes with its mode: given without it, or with another mode, it is refused;
-// - a positional argument (one that does not begin with "-", or "-" alone) is taken
-//   only where the mode given takes one: none, one at most, or any number;
+// - a positional argument (one that does not begin with "-", "-" alone, or a signed
+//   number such as "-24.5") is taken only where the mode given takes one: none, one at
+//   most, any number, or two exactly;
 // - every refusal is one line, "<program>: <what> (try <program> --help)".
 //
 // Which answer wins, when several apply:
@@ -41,7 +42,7 @@ enum class OptionRole {
 };
 
 // How many positional arguments a mode takes (the menu, no mode, takes none).
-enum class Positionals { none, one_at_most, any_number };
+enum class Positionals { none, one_at_most, any_number, two };
 
 // Two whole numbers typed as one value, "1-30", in the order typed: whether they must run
 // from low to high is the mode's check.

@@ -3,8 +3,10 @@
 // The two arguments every Unix user tries (--help, --version) are answered before the
 // terminal is touched, so that `quillor --help | less` works; --practice [--seed N] runs
 // the practice instead of the menu, and with --sheet or --answers prints the worksheet or
-// the answer key of its sights instead; --almanac prints the almanac on standard output;
-// --sights [FILE] runs the sight log on the terminal; --fix [FILE] prints the log's fix on
+// the answer key of its sights instead; --almanac prints the almanac on standard output,
+// --plan the day's plan at a DR;
+// --sights [FILE] runs the sight log on the terminal (with --gpsd HOST:PORT and
+// --watch-error SECONDS for the GPS and the clock); --fix [FILE] prints the log's fix on
 // standard output. The printing modes need no terminal. With no arguments the program
 // runs as usual; an
 // argument the grammar refuses is a one-line usage error and status 2.
@@ -17,6 +19,8 @@
 #include <string_view>
 
 #include "almanac/almanac_run.h"
+#include "gps/gpsd_address.h"
+#include "planning/plan_run.h"
 #include "practice/practice_screen.h"
 #include "program/command_grammar.h"
 
@@ -25,6 +29,7 @@ enum class CommandAction {
   practice,
   practice_pages,  // --practice with --sheet or --answers
   almanac,
+  plan,
   sights,
   fix,
   print_help,
@@ -57,8 +62,19 @@ std::string practice_pages_of(const CommandLine& command);
 // What --almanac answers: the printout, or the refusal as the grammar words it.
 AlmanacRun almanac_of(const CommandLine& command);
 
+// What --plan answers: the plan, or the refusal as the grammar words it.
+PlanRun plan_of(const CommandLine& command);
+
 // The sight log file that --sights or --fix names, nullopt for the default log.
 std::optional<std::string> log_file_of(const CommandLine& command);
+
+// What --sights takes besides its FILE: where gpsd listens (localhost:2947 when --gpsd is
+// not given) and the watch error in seconds (0 when --watch-error is not given).
+struct SightsOptions {
+  GpsdAddress gpsd;
+  double watch_error_s = 0;
+};
+SightsOptions sights_options_of(const CommandLine& command);
 
 // The text of --help: usage, the keys, the options, where the manual is.
 std::string help_text();

@@ -34,6 +34,7 @@ class CursesTerminal : public Terminal {
   void bell() override;
   bool shows_unicode() const override { return utf8_; }
   std::chrono::nanoseconds now() override;
+  std::chrono::system_clock::time_point clock_of_day() override;
   void sleep_for(std::chrono::nanoseconds duration) override;
   bool interrupt_pending() override;
 

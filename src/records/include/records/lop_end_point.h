@@ -13,7 +13,6 @@ struct LopEndPoint {
 };
 
 // From ap_lat, ap_lon, dec_entered, gha and ho of the position, the true azimuth zn and
-// hc_minus_ho (degrees, Hc less Ho), and the latitude and declination names (only "S"
-// counts as south here).
+// hc_minus_ho (degrees, Hc less Ho), and the latitude and declination names.
 LopEndPoint lop_end_point(const SightRecord& sight, const AssumedPosition& position, double zn,
                           double hc_minus_ho);

@@ -2,7 +2,7 @@
 // The direct spherical check of Hc, Z and Zn for the assumed position.
 #pragma once
 
-#include <string_view>
+#include "reduction/angle_names.h"
 
 struct DirectCheckResult {
   double hc = 0;      // computed altitude, degrees
@@ -12,6 +12,6 @@ struct DirectCheckResult {
 };
 
 // ap_lat: whole degrees (magnitude used); dec: degrees to the minute (magnitude used);
-// names compared as exact texts; ap_lha: degrees 0..360.
-DirectCheckResult direct_check(double ap_lat, std::string_view lat_name, double dec,
-                               std::string_view dec_name, double ap_lha);
+// the two names same or contrary; ap_lha: degrees 0..360.
+DirectCheckResult direct_check(double ap_lat, LatitudeName lat_name, double dec,
+                               LatitudeName dec_name, double ap_lha);

@@ -62,8 +62,8 @@ const SignRuleWording& sign_rule_wording(SignRule rule);
 // caller formats them, so that this layer stays free of the display.
 struct HintFigures {
   std::string lha{};        // {LHA}: the AP's LHA, whole degrees
-  std::string lat_name{};   // {Lat}: the latitude's name as typed
-  std::string dec_name{};   // {Dec}: the declination's name as typed
+  std::string lat_name{};   // {Lat}: the latitude's name, N or S
+  std::string dec_name{};   // {Dec}: the declination's name, N or S
   std::string f{};          // {F}: F's size
   std::string signed_f{};   // {signed F}: F with a minus when it is negative
   std::string f_min{};      // {F'}

@@ -4,8 +4,7 @@
 // practice's form pass that of the AP, which the position block shows.
 #pragma once
 
-#include <string_view>
-
+#include "reduction/angle_names.h"
 #include "reduction/sign_rules.h"
 
 struct TrueAzimuth {
@@ -14,5 +13,6 @@ struct TrueAzimuth {
   SignRule rule = SignRule::zn_north_lha_above_180;  // the Zn rule that applied
 };
 
-// z: degrees; lat_name compared as an exact text (any name but "N" is south); lha: degrees.
-TrueAzimuth true_azimuth(double z, std::string_view lat_name, double lha);
+// z: degrees; lat_name: the latitude's name, which picks the north or the south rules;
+// lha: degrees.
+TrueAzimuth true_azimuth(double z, LatitudeName lat_name, double lha);

@@ -3,15 +3,9 @@
 // distance from the body's circle of equal altitude.
 #pragma once
 
-#include <string_view>
-
 #include "console/console.h"
 #include "records/lop_end_point.h"
 
-// "N" or "S" from the sign of a latitude (0 is north), "E" or "W" from that of a longitude
-// (0 is east).
-std::string_view latitude_name(double lat);
-std::string_view longitude_name(double lon);
-
-// "LOP EP Lat = ... ,  Lon = ..., LOP to body error = ... NM", line ended.
+// "LOP EP Lat = ... ,  Lon = ..., LOP to body error = ... NM", line ended; the names from
+// the signs (0 is north and east).
 void print_lop_end_point(Console& console, const LopEndPoint& ep);

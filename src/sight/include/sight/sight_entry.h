@@ -21,10 +21,12 @@ void enter_sight(Console& console, SightRecord& sight, HelpPage help = nullptr);
 
 // The three entry lines of the DR latitude (degrees, minutes, N/S) and of the DR longitude
 // (degrees, minutes, W/E), from the cursor, with enter_sight's prompts (help as there).
-// Both names are kept as typed but for a lone lower-case letter made its capital: these are
-// for a caller that checks the DR as a whole and says what it takes, as the sight log does.
-void enter_dr_latitude(Console& console, SightRecord& sight, HelpPage help = nullptr);
-void enter_dr_longitude(Console& console, SightRecord& sight, HelpPage help = nullptr);
+// These are for a caller that checks the DR as a whole and says what it takes, as the
+// sight log does: no name is refused at its line, and each returns whether the name typed
+// says its side in so many words (N or S; W or E, a lone lower-case letter made its
+// capital). A latitude name that does not is not kept; a longitude name is kept as typed.
+bool enter_dr_latitude(Console& console, SightRecord& sight, HelpPage help = nullptr);
+bool enter_dr_longitude(Console& console, SightRecord& sight, HelpPage help = nullptr);
 
 // A name that is exactly one of the lower-case letters becomes that letter in upper case
 // ("n" -> "N" for letters "ns"); any other text stays as typed.

@@ -7,8 +7,23 @@
 // answer and is asked again.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "console/console.h"
 #include "navigation/logged_sight.h"
+
+// The stopwatch mark at the YEAR prompt of a new sight: the key M, the moment it is
+// pressed, hands the sight to the mark, which sets its UT (and what else comes with the
+// time) and gives the line that says so; `taken` false when it refused (the line then says
+// why) and YEAR is asked again.
+struct MarkAnswer {
+  bool taken = false;
+  std::string line;
+};
+using StopwatchKey = std::function<MarkAnswer(LoggedSight& sight)>;
+inline constexpr char STOPWATCH_LETTER = 'M';
 
 // What the first sight of a log offers, with no sight before it to take the values from:
 // 2026-01-01 00:00:00 UT, no body (one must be named), the lower limb, Hs 0°00', no index
@@ -16,5 +31,18 @@
 // course 000 at 0 knots, in the fix.
 LoggedSight first_sight_defaults();
 
-// Runs the prompts from the cursor and updates the sight in place.
-void enter_logged_sight(Console& console, LoggedSight& sight);
+// Runs the prompts from the cursor and updates the sight in place. With a mark, M at YEAR
+// takes the whole UT at once, and the entry goes on at the body.
+void enter_logged_sight(Console& console, LoggedSight& sight, const StopwatchKey& mark = {});
+
+// The limb alone, of a sight of the Sun or the Moon, offering the sight's.
+void enter_logged_limb(Console& console, LoggedSight& sight);
+
+// The sight's values as E n lists them, numbered from 1 in the order the prompts ask them:
+// the date, the UT, the body (with its limb), Hs, the index correction, height of eye,
+// temperature, pressure, the DR's latitude and longitude, course and speed, each beside
+// its name: " 4  HS                        36°50.9'".
+inline constexpr int SIGHT_VALUE_COUNT = 12;
+std::vector<std::string> sight_value_rows(const LoggedSight& sight);
+// The prompts of value number `value` (1 to SIGHT_VALUE_COUNT) alone, offering the sight's.
+void enter_sight_value(Console& console, LoggedSight& sight, int value);

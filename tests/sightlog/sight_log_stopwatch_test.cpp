@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The stopwatch mark of the sight log on the scripted terminal's clocks: M at YEAR takes the
+// whole UT of the moment the key is pressed, from the computer's clock with the watch error
+// or from the GPS with its position, and the entry goes on at the body; a clock never set is
+// refused; the watch error goes into a comment above the sight only when the log last
+// noted another.
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "navigation/watch_error_note.h"
+#include "sight_log_run.h"
+#include "sightlog/new_sight_clocks.h"
+#include "support/fake_gps_source.h"
+
+namespace {
+
+using namespace std::chrono;
+using namespace std::chrono_literals;
+
+MemoryDisk disk_with(const std::string& text) {
+  MemoryDisk disk;
+  disk.files[LOG_FILE] = text;
+  return disk;
+}
+
+const sys_seconds EVENING_1936 = sys_days{year{2026} / March / 15} + hours{19} + minutes{36};
+
+// The navigator's answers, each line at its own moment from `at` on, a second apart, as
+// a navigator types them after the mark (each prompt drops keys typed ahead of it).
+void type_from(ScriptedTerminal& term, nanoseconds at, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    term.type_at(at, line);
+    at += 1s;
+  }
+}
+
+// After M: REGULUS, Hs 31°54.4', every other value the sight before's (HAMAL's) by Enter.
+const std::vector<std::string> REGULUS_AFTER_MARK = {"regulus\r", "31\r", "54.4\r", "\r", "\r",
+                                                     "\r",        "\r",   "\r",     "\r", "\r",
+                                                     "\r",        "\r",   "\r",     "\r", "\r"};
+
+std::string regulus_line(const std::string& utc, const std::string& dr) {
+  return utc + "\tREGULUS\t-\t31 54.4\t-0.4\t3.0\t10.0\t1010.0\t" + dr + "\t000\t0.0\tyes\n";
+}
+
+const std::string EVENING_DR = "36 52.0 N\t014 28.0 W";
+
+// The mark without a GPS, 97.6 s after the clock read 19:36:00, with a watch error of
+// -2.5 s: 19:37:35.1, to the second 19:37:35. Lower case m is M.
+TEST(TheStopwatchMark, TakesTheComputersClockAtTheKeyWithTheWatchError) {
+  MemoryDisk disk = disk_with(evening_log());
+  ScriptedTerminal term;
+  term.day_clock_at_zero = EVENING_1936;
+  term.type("N\r");
+  term.type_at(97600ms, "m");
+  type_from(term, 98s, REGULUS_AFTER_MARK);
+  LogRun run = run_log(term, disk, LOG_FILE, {nullptr, -2.5});
+  EXPECT_EQ(disk.files[LOG_FILE], evening_log() + watch_error_comment(-2.5) + "\n" +
+                                      regulus_line("2026-03-15T19:37:35Z", EVENING_DR));
+
+  ScriptedTerminal again;
+  MemoryDisk shown = disk_with(evening_log());
+  again.day_clock_at_zero = EVENING_1936;
+  again.type("N\r");
+  again.type_at(97600ms, "m");
+  type_from(again, 98s, {"regulus\r"});
+  LogRun entry = run_log(again, shown, LOG_FILE, {nullptr, -2.5});
+  EXPECT_EQ(row(entry, 2), "");  // no GPS
+  EXPECT_EQ(row(entry, 3), "YEAR  [ 2026 ] ? m");
+  EXPECT_EQ(row(entry, 4), "UT 2026-03-15 19:37:35 FROM THE COMPUTER'S CLOCK, WATCH ERROR -2.5 S");
+  EXPECT_EQ(row(entry, 5), "BODY  [ HAMAL ] ? regulus");
+  EXPECT_EQ(row(entry, 6), "HS DEGREES  [ 36 ] ?");
+}
+
+// With a GPS the mark is the GPS's fix of the moment, its time and its position, whatever
+// the computer's clock and the watch error say: no comment.
+TEST(TheStopwatchMark, TakesTheGpsTimeAndPositionWhenItHasAFix) {
+  const UtcTime at_n = EVENING_1936 + 10s;
+  const UtcTime at_m = EVENING_1936 + 99s + 600ms;  // 19:37:39.6
+  const GpsFix first{at_n, 36.8, -14.5, GpsFixMode::three_d};
+  const GpsFix marked{at_m, 36 + 53.44 / 60, -(14 + 26.86 / 60), GpsFixMode::three_d};
+  MemoryDisk disk = disk_with(evening_log());
+  FakeGpsSource gps({first, first, marked});  // the log's open, N, M
+  ScriptedTerminal term;
+  term.day_clock_at_zero = EVENING_1936 - hours{5};  // a computer's clock far out
+  term.type("N\r");
+  term.type_at(97600ms, "M");
+  type_from(term, 98s, REGULUS_AFTER_MARK);
+  run_log(term, disk, LOG_FILE, {&gps, 30});
+  EXPECT_EQ(gps.calls(), 3U);
+  EXPECT_EQ(disk.files[LOG_FILE],
+            evening_log() + regulus_line("2026-03-15T19:37:40Z", "36 53.4 N\t014 26.9 W"));
+
+  MemoryDisk shown = disk_with(evening_log());
+  FakeGpsSource gps_again({first, first, marked});
+  ScriptedTerminal again;
+  again.type("N\r");
+  again.type_at(1s, "M");
+  type_from(again, 2s, {"regulus\r", "31\r", "54.4\r", "\r", "\r", "\r", "\r", "\r"});
+  LogRun entry = run_log(again, shown, LOG_FILE, {&gps_again, 30});
+  EXPECT_EQ(row(entry, 2), "UT AND DR OFFERED FROM THE GPS");
+  EXPECT_EQ(row(entry, 4), "UT 2026-03-15 19:37:40 AND DR FROM THE GPS");
+  EXPECT_EQ(row(entry, 12), "ENTER DR LATITUDE (DEG)  [ 36 ] ?");
+  EXPECT_EQ(row(entry, 13), "ENTER DR LATITUDE (MIN)  [ 53.4 ] ?");
+}
+
+// A GPS whose year the log cannot hold is wrong: the mark takes the computer's clock.
+TEST(TheStopwatchMark, TakesTheComputersClockOverAGpsOutOfTheLogsYears) {
+  const GpsFix wrong{sys_days{year{2101} / January / 1}, 36.8, -14.5, GpsFixMode::three_d};
+  MemoryDisk disk = disk_with(evening_log());
+  FakeGpsSource gps({wrong});
+  ScriptedTerminal term;
+  term.day_clock_at_zero = EVENING_1936;
+  term.type("N\r");
+  term.type_at(99s, "M");
+  type_from(term, 100s, {"\r"});
+  LogRun run = run_log(term, disk, LOG_FILE, {&gps, 0});
+  EXPECT_EQ(row(run, 2), "");
+  EXPECT_EQ(row(run, 4), "UT 2026-03-15 19:37:39 FROM THE COMPUTER'S CLOCK");
+  EXPECT_EQ(gps.calls(), 3U);
+}
+
+// A computer's clock beyond the almanac's years gives no UT the log can hold: M says so
+// and YEAR is asked again, offering the year as it was.
+TEST(TheStopwatchMark, RefusesAClockBeyondTheLogsYears) {
+  MemoryDisk disk = disk_with(evening_log());
+  ScriptedTerminal term;
+  term.day_clock_at_zero = sys_days{year{2101} / January / 1};
+  term.type("N\r");
+  term.type_at(98s, "M");
+  type_from(term, 99s, {"\r"});
+  LogRun run = run_log(term, disk);
+  EXPECT_EQ(row(run, 3), "YEAR  [ 2026 ] ? M");
+  EXPECT_EQ(row(run, 4),
+            "THE COMPUTER'S CLOCK SAYS 2101-01-01 00:01:38: SET IT RIGHT OR TYPE THE UT");
+  EXPECT_EQ(row(run, 5), "YEAR  [ 2026 ] ?");
+  EXPECT_EQ(row(run, 6), "MONTH  [ 3 ] ?");
+}
+
+// The watch error goes into the log above a marked sight only when it is not what the log
+// last noted (a log that noted none: 0); a sight typed by hand gets none.
+struct CommentCase {
+  const char* what;
+  std::string log_before;  // after the evening's three sights
+  double watch_error_s;
+  bool marked;  // by M, at 19:37:39 on the computer's clock; else 19:37:40 typed
+  bool comment;
+};
+
+void PrintTo(const CommentCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class TheWatchErrorComment : public ::testing::TestWithParam<CommentCase> {};
+
+TEST_P(TheWatchErrorComment, IsWrittenWhenItChanges) {
+  const CommentCase& c = GetParam();
+  const std::string before = evening_log() + c.log_before;
+  MemoryDisk disk = disk_with(before);
+  ScriptedTerminal term;
+  term.day_clock_at_zero = EVENING_1936;
+  term.type("N\r");
+  if (c.marked) {
+    term.type_at(99s, "M");
+  } else {
+    type_from(term, 1s, {"\r", "\r", "\r", "\r", "37\r", "40\r"});
+  }
+  type_from(term, 101s, REGULUS_AFTER_MARK);
+  run_log(term, disk, LOG_FILE, {nullptr, c.watch_error_s});
+  const std::string comment = c.comment ? watch_error_comment(c.watch_error_s) + "\n" : "";
+  const std::string utc = !c.marked                ? "2026-03-15T19:37:40Z"
+                          : c.watch_error_s == 0.0 ? "2026-03-15T19:37:39Z"
+                                                   : "2026-03-15T19:37:40Z";
+  EXPECT_EQ(disk.files[LOG_FILE], before + comment + regulus_line(utc, EVENING_DR));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, TheWatchErrorComment,
+    ::testing::Values(CommentCase{"none noted, none added", "", 0, true, false},
+                      CommentCase{"none noted, one added", "", 1, true, true},
+                      CommentCase{"the same noted", watch_error_comment(1) + "\n", 1, true, false},
+                      CommentCase{"the same, as a hand wrote it", "# watch error 1.000 s\n", 1,
+                                  true, false},
+                      CommentCase{"another noted", watch_error_comment(1) + "\n", 0, true, true},
+                      CommentCase{"the last noted counts", "# watch error 1 s\n# watch error 0 s\n",
+                                  1, true, true},
+                      CommentCase{"typed by hand", "", 1, false, false}));
+
+}  // namespace
