@@ -25,8 +25,9 @@ set(QUILLOR_MODULE_CHAIN
   "help        console records"
   # gpsd's reports read over its socket: the fix, the stopwatch mark's arithmetic.
   "gps         almanac"
-  # The practice mode, built on the sight screens; the sight log's screens.
-  "practice    sight help"
+  # The practice mode, built on the sight screens, the almanac and the fix; the sight log's
+  # screens.
+  "practice    sight help almanac navigation"
   "sightlog    navigation sight planning gps"
   # The sight log's file on disk (where it is, its lock, the atomic replace) behind the
   # screens' store, and --fix's reading of it.

@@ -3,7 +3,6 @@
 // the atomic save and the plain read of --fix.
 #include "logfile/sight_log_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -12,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -21,66 +19,11 @@
 #include <vector>
 
 #include "almanac/echoed_text.h"
+#include "kept_file.h"
 #include "logfile/sight_log_path.h"
 #include "navigation/sight_log.h"
 
 namespace {
-
-constexpr mode_t NEW_FOLDER_MODE = 0700;
-constexpr mode_t NEW_FILE_MODE = 0600;
-constexpr std::string_view LOCK_SUFFIX = ".lock";
-constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
-
-struct SplitPath {
-  std::string folder;
-  std::string base;
-};
-
-// "a/b/sights.tsv" -> "a/b" and "sights.tsv"; "sights.tsv" -> "." and "sights.tsv".
-SplitPath split_path(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return {".", path};
-  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
-std::string in_folder(const std::string& folder, std::string_view name) {
-  return folder + (folder.back() == '/' ? "" : "/") + std::string(name);
-}
-
-// The file the path names, through a symbolic link to where it points, so that a save
-// replaces the file and not the link. nullopt and errno set when a link leads nowhere.
-std::optional<std::string> resolved_path(const std::string& path) {
-  struct stat link {};
-  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
-  char* target = ::realpath(path.c_str(), nullptr);
-  if (target == nullptr) return std::nullopt;
-  std::string resolved = target;
-  std::free(target);  // NOLINT(cppcoreguidelines-no-malloc): realpath's own buffer
-  return resolved;
-}
-
-// fsync(2) of a folder by its path: 0, or the errno.
-int fsync_folder(const std::string& folder) {
-  FileDescriptor fd(open_retrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.is_open()) return errno;
-  return fsync_retrying(fd.get());
-}
-
-// Makes folder and every missing folder above it, each 0700 whatever the umask; each folder
-// made is fsynced, and so is its parent, whose entry for it is on disk only then.
-int make_folders(const std::string& folder) {
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-  if (errno != ENOENT) return errno;
-  const SplitPath up = split_path(folder);
-  if (up.folder != folder) {
-    if (const int error = make_folders(up.folder); error != 0) return error;
-  }
-  if (::mkdir(folder.c_str(), NEW_FOLDER_MODE) != 0) return errno == EEXIST ? 0 : errno;
-  if (::chmod(folder.c_str(), NEW_FOLDER_MODE) != 0) return errno;
-  if (const int error = fsync_folder(folder); error != 0) return error;
-  return fsync_folder(up.folder);
-}
 
 // The identity of what stands at path, never through a link (a link is not the file).
 FileSightLogStore::FileIdentity identity_of(const struct stat& st) {
@@ -106,122 +49,12 @@ void ask_for_large_pages(char* data, std::size_t size) {
   ::madvise(data + skip, length, MADV_HUGEPAGE);
 }
 
-// Writes the pieces one after another, in writes of up to 1 MiB (small pieces gathered
-// into one), asking stop between them with the fraction written: 0, the errno, or
-// ECANCELED. Each MiB is sent on to
-// the disk as the next is written, and waited for before the one after, so that the fsync
-// at the end has little left to do and a stop is never far behind.
-int write_in_pieces(int fd, std::span<const std::string_view> pieces,
-                    const std::function<bool(double done)>& stop) {
-  constexpr std::size_t WRITE_SIZE = std::size_t{1} << 20U;
-  constexpr std::size_t GATHERED = std::size_t{64} << 10U;  // pieces below this are gathered
-  std::size_t total = 0;
-  for (std::string_view piece : pieces) total += piece.size();
-  std::string gathered;
-  off_t written = 0;
-  off_t synced = 0;  // the bytes before this are on their way to the disk
-  const auto write_out = [&](std::string_view text) {
-    if (stop &&
-        stop(static_cast<double>(written) / static_cast<double>(std::max<std::size_t>(total, 1)))) {
-      return ECANCELED;
-    }
-    if (const int error = write_whole(fd, text); error != 0) return error;
-    written += static_cast<off_t>(text.size());
-    if (written - synced >= static_cast<off_t>(WRITE_SIZE)) {
-      // The MiB before these started, then waited for: the rest is the kernel's to start.
-      if (synced > 0) {
-        ::sync_file_range(
-            fd, 0, synced,
-            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-      }
-      ::sync_file_range(fd, synced, written - synced, SYNC_FILE_RANGE_WRITE);
-      synced = written;
-    }
-    return 0;
-  };
-  for (std::string_view piece : pieces) {
-    if (piece.size() < GATHERED) {
-      gathered += piece;
-      if (gathered.size() < WRITE_SIZE) continue;
-      piece = {};
-    }
-    if (!gathered.empty()) {
-      if (const int error = write_out(gathered); error != 0) return error;
-      gathered.clear();
-    }
-    for (; !piece.empty(); piece.remove_prefix(std::min(piece.size(), WRITE_SIZE))) {
-      if (const int error = write_out(piece.substr(0, WRITE_SIZE)); error != 0) return error;
-    }
-  }
-  return gathered.empty() ? 0 : write_out(gathered);
-}
-
-// The PID in a temporary file's name, ".sights.tsv.1234.tmp", or 0 when the name is not
-// one of this log's temporary files.
-pid_t temporary_file_pid(std::string_view name, std::string_view base) {
-  const std::string prefix = "." + std::string(base) + ".";
-  if (name.size() <= prefix.size() + TEMPORARY_SUFFIX.size() ||
-      name.substr(0, prefix.size()) != prefix ||
-      name.substr(name.size() - TEMPORARY_SUFFIX.size()) != TEMPORARY_SUFFIX) {
-    return 0;
-  }
-  const std::string_view digits =
-      name.substr(prefix.size(), name.size() - prefix.size() - TEMPORARY_SUFFIX.size());
-  if (digits.size() > 9 || digits.front() == '0') return 0;  // PIDs stay below 2^22
-  pid_t pid = 0;
-  for (char digit : digits) {
-    if (digit < '0' || digit > '9') return 0;
-    pid = pid * 10 + (digit - '0');
-  }
-  return pid;
-}
-
-bool process_is_gone(pid_t pid) {
-  return ::kill(pid, 0) != 0 && errno == ESRCH;
-}
-
 // read_file's answer for a file that is not a regular one (or a link in its place).
 constexpr int NOT_REGULAR = -1;
 
 std::string unreadable_reason(const std::string& path, int error) {
   if (error == NOT_REGULAR || error == ELOOP) return echoed_text(path) + " is not a regular file";
   return "cannot read " + echoed_text(path) + ": " + errno_text(error);
-}
-
-// The reasons are short, for a row of the screen that already names the file.
-std::string save_failed(int error) {
-  return "the save failed: " + errno_text(error);
-}
-
-// Writes text to a new temporary file in the folder open as dir_fd, with the mode (and,
-// where this user may, the owner) of the file it replaces, fsyncs it and gives its
-// identity in written. 0, or the errno; the file is removed again when it fails.
-int write_temporary_file(int dir_fd, const std::string& name,
-                         std::span<const std::string_view> pieces, const struct stat* replaced,
-                         const std::function<bool(double done)>& stop, struct stat& written) {
-  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  FileDescriptor file(openat_retrying(dir_fd, name.c_str(), flags, NEW_FILE_MODE));
-  if (!file.is_open() && errno == EEXIST) {
-    // Ours by its PID but not by this program: left by a program that had the same PID,
-    // or planted. Unlinking it never follows it.
-    if (::unlinkat(dir_fd, name.c_str(), 0) != 0) return errno;
-    file = FileDescriptor(openat_retrying(dir_fd, name.c_str(), flags, NEW_FILE_MODE));
-  }
-  if (!file.is_open()) return errno;
-  int error = 0;
-  const mode_t mode = replaced != nullptr ? (replaced->st_mode & 07777) : NEW_FILE_MODE;
-  if (::fchmod(file.get(), mode) != 0) error = errno;
-  if (error == 0 && replaced != nullptr &&
-      (replaced->st_uid != ::geteuid() || replaced->st_gid != ::getegid())) {
-    // Kept when allowed (root saving another user's log); a user's own group may differ.
-    [[maybe_unused]] const int kept = ::fchown(file.get(), replaced->st_uid, replaced->st_gid);
-  }
-  if (error == 0) error = write_in_pieces(file.get(), pieces, stop);
-  if (error == 0) error = fsync_retrying(file.get());
-  if (error == 0 && ::fstat(file.get(), &written) != 0) error = errno;
-  if (const int closed = file.close_now(); error == 0) error = closed;
-  if (error != 0) ::unlinkat(dir_fd, name.c_str(), 0);
-  return error;
 }
 
 // Why this user cannot write the file or its folder, or nullopt. The owner's write bit
@@ -487,8 +320,7 @@ std::optional<std::string> FileSightLogStore::write_recovery(std::string_view te
       reason = errno_text(errno);
       continue;
     }
-    const std::string temporary =
-        "." + split.base + "." + std::to_string(::getpid()) + std::string(TEMPORARY_SUFFIX);
+    const std::string temporary = temporary_file_name(split.base);
     struct stat written {};
     const std::string_view pieces[] = {text};
     int error = write_temporary_file(folder.get(), temporary, pieces, nullptr, {}, written);
@@ -521,24 +353,11 @@ void FileSightLogStore::remove_recovery() {
 }
 
 std::string FileSightLogStore::temporary_name() const {
-  return "." + base_ + "." + std::to_string(::getpid()) + std::string(TEMPORARY_SUFFIX);
+  return temporary_file_name(base_);
 }
 
 void FileSightLogStore::remove_stale_temporary_files() const {
-  FileDescriptor folder(open_retrying(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.is_open()) return;
-  DIR* entries = ::fdopendir(folder.get());
-  if (entries == nullptr) return;
-  const int folder_fd = folder.release();  // closedir closes it
-  std::vector<std::string> stale;
-  while (const dirent* entry = ::readdir(entries)) {
-    const pid_t pid = temporary_file_pid(entry->d_name, base_);
-    // This program's own PID: a file left by an earlier holder of the PID, since this
-    // program has written nothing yet.
-    if (pid > 0 && (pid == ::getpid() || process_is_gone(pid))) stale.emplace_back(entry->d_name);
-  }
-  for (const std::string& name : stale) ::unlinkat(folder_fd, name.c_str(), 0);
-  ::closedir(entries);
+  ::remove_stale_temporary_files(folder_, base_);
 }
 
 std::optional<std::string> read_log_file(const std::string& path, std::string& reason) {

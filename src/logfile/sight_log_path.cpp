@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The default place of the sight log, from XDG_DATA_HOME and HOME.
+// The default places of the program's files, from XDG_DATA_HOME and HOME.
 #include "logfile/sight_log_path.h"
 
 #include <pwd.h>
@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr std::string_view LOG_IN_DATA_FOLDER = "/quillor/sights.tsv";
+constexpr std::string_view DATA_FOLDER = "/quillor/";
+constexpr std::string_view SIGHT_LOG = "sights.tsv";
 
 bool is_absolute(const char* folder) {
   return folder != nullptr && folder[0] == '/';
@@ -18,15 +19,19 @@ bool is_absolute(const char* folder) {
 
 }  // namespace
 
-std::optional<std::string> default_sight_log_path(const char* xdg_data_home, const char* home) {
-  if (is_absolute(xdg_data_home))
-    return std::string(xdg_data_home) + std::string(LOG_IN_DATA_FOLDER);
-  if (is_absolute(home))
-    return std::string(home) + "/.local/share" + std::string(LOG_IN_DATA_FOLDER);
+std::optional<std::string> default_data_file_path(const char* xdg_data_home, const char* home,
+                                                  std::string_view name) {
+  if (is_absolute(xdg_data_home)) {
+    return std::string(xdg_data_home) + std::string(DATA_FOLDER) + std::string(name);
+  }
+  if (is_absolute(home)) {
+    return std::string(home) + "/.local/share" + std::string(DATA_FOLDER) + std::string(name);
+  }
   return std::nullopt;
 }
 
-std::optional<std::string> sight_log_path(const std::optional<std::string>& file,
+std::optional<std::string> data_file_path(const std::optional<std::string>& file,
+                                          std::string_view name, std::string_view what,
                                           std::string& reason) {
   if (file) return file;
   const char* home = std::getenv("HOME");
@@ -34,8 +39,20 @@ std::optional<std::string> sight_log_path(const std::optional<std::string>& file
     const passwd* user = getpwuid(getuid());
     if (user != nullptr) home = user->pw_dir;
   }
-  std::optional<std::string> path = default_sight_log_path(std::getenv("XDG_DATA_HOME"), home);
-  if (!path)
-    reason = "no home folder for the sight log: set HOME or XDG_DATA_HOME, or name the FILE";
+  std::optional<std::string> path =
+      default_data_file_path(std::getenv("XDG_DATA_HOME"), home, name);
+  if (!path) {
+    reason =
+        "no home folder for " + std::string(what) + ": set HOME or XDG_DATA_HOME, or name the FILE";
+  }
   return path;
+}
+
+std::optional<std::string> default_sight_log_path(const char* xdg_data_home, const char* home) {
+  return default_data_file_path(xdg_data_home, home, SIGHT_LOG);
+}
+
+std::optional<std::string> sight_log_path(const std::optional<std::string>& file,
+                                          std::string& reason) {
+  return data_file_path(file, SIGHT_LOG, "the sight log", reason);
 }

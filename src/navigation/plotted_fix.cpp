@@ -21,3 +21,12 @@ Position plotted_fix(const std::vector<SightInFix>& sights, Position origin) {
   }
   return from_chart(origin, ChartPoint{sums.east(), sums.north()});
 }
+
+Position plotted_crossing(const FixResult& fix) {
+  std::vector<FixSight> sights = fix.sights;
+  std::vector<SightInFix> in_fix;
+  for (FixSight& s : sights) {
+    if (s.use == SightUse::in_fix) in_fix.push_back({&s, 0});
+  }
+  return plotted_fix(in_fix, fix.dr);
+}

@@ -45,8 +45,8 @@ std::optional<double> whole_number(std::string_view digits) {
   return value;
 }
 
-// Degrees with at most one decimal other than zero ("71.7", "71", "71.", ".5", "71.70") as
-// tenths of a degree.
+// A number with at most one decimal other than zero ("71.7", "71", "71.", ".5", "71.70")
+// as tenths of its unit.
 std::optional<double> tenths_number(std::string_view text) {
   std::size_t point = text.find('.');
   if (point == std::string_view::npos) {
@@ -89,8 +89,16 @@ std::optional<double> unsigned_units(AnswerForm form, const std::vector<std::str
     }
     case AnswerForm::tenths:
     case AnswerForm::signed_tenths:
+    case AnswerForm::signed_minutes_tenths:
       if (parts.size() != 1) return std::nullopt;
       return tenths_number(parts[0]);
+    case AnswerForm::degrees_minutes_tenths: {
+      if (parts.empty() || parts.size() > 2) return std::nullopt;
+      std::optional<double> degrees = whole_number(parts[0]);
+      std::optional<double> tenths = parts.size() == 2 ? tenths_number(parts[1]) : 0.0;
+      if (!degrees || !tenths || *tenths >= MINUTES_PER_DEGREE * 10) return std::nullopt;
+      return *degrees * MINUTES_PER_DEGREE * 10 + *tenths;
+    }
     case AnswerForm::intercept:
       break;
   }
@@ -150,6 +158,10 @@ std::string_view form_text(AnswerForm form) {
       return "+/-DEG.TENTHS";
     case AnswerForm::intercept:
       return "NM T/A";
+    case AnswerForm::degrees_minutes_tenths:
+      return "DEG MIN.T";
+    case AnswerForm::signed_minutes_tenths:
+      return "+/-MIN.T";
   }
   return "";
 }
@@ -172,6 +184,10 @@ std::string_view form_example(AnswerForm form) {
       return "-12.5";
     case AnswerForm::intercept:
       return "12 T";
+    case AnswerForm::degrees_minutes_tenths:
+      return "12 05.3";
+    case AnswerForm::signed_minutes_tenths:
+      return "-5.3";
   }
   return "";
 }

@@ -13,10 +13,11 @@ constexpr int FORM_COLUMN = 15;
 
 }  // namespace
 
-std::string seed_heading(std::uint64_t seed) {
+std::string seed_heading(std::uint64_t seed, std::string_view options) {
   std::string number = std::to_string(seed);
   std::string heading = "PRACTICE SIGHT    SEED " + number;
-  std::string again = "    (AGAIN: quillor --practice --seed " + number + ")";
+  std::string again =
+      "    (AGAIN: quillor --practice" + std::string(options) + " --seed " + number + ")";
   if (heading.size() + again.size() <= static_cast<std::size_t>(SCREEN_COLS)) heading += again;
   return heading;
 }
@@ -25,12 +26,17 @@ std::string_view own_sight_heading() {
   return "PRACTICE SIGHT    YOUR OWN SIGHT";
 }
 
-std::string_view work_in_order() {
-  return "WORK EACH STEP IN THE ORDER OF THE PRINTOUT";
+std::string_view work_in_order(bool whole) {
+  return whole ? "WORK EACH STEP IN THE ORDER OF THE FORM"
+               : "WORK EACH STEP IN THE ORDER OF THE PRINTOUT";
 }
 
 std::string step_row_start(Step step) {
-  std::string row = padded_to_column(format_number(step_number(step), "##"), NAME_COLUMN);
+  return step_row_start(step_number(step), step);
+}
+
+std::string step_row_start(int number, Step step) {
+  std::string row = padded_to_column(format_number(number, "##"), NAME_COLUMN);
   row = padded_to_column(row + std::string(step_name(step)), FORM_COLUMN);
   row += "(" + std::string(form_text(step_form(step))) + ")";
   return padded_to_column(row, ANSWER_COLUMN);

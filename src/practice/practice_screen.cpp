@@ -7,7 +7,9 @@
 // again, or ends. "?" at any prompt of the practice shows the help page and comes back.
 #include "practice/practice_screen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,11 @@
 #include "console/keys.h"
 #include "console/run_status.h"
 #include "help/help_screen.h"
+#include "practice/drawn_sight.h"
 #include "practice/practice_rows.h"
 #include "practice/sight_generator.h"
 #include "practice/step_checker.h"
+#include "practice/whole_sight_rows.h"
 #include "records/program_state.h"
 #include "sight/position_block.h"
 #include "sight/sight_entry.h"
@@ -35,16 +39,30 @@ constexpr std::string_view TYPED = "TYPED ";
 constexpr std::string_view RIGHT = "RIGHT ";
 constexpr std::string_view CUT = "...";
 
-std::string keys_row_text() {
-  return std::string(work_in_order()) + "; ? SHOWS THE HELP PAGE, ESC ENDS.";
+std::string keys_row_text(bool whole) {
+  return std::string(work_in_order(whole)) + "; ? SHOWS THE HELP PAGE, ESC ENDS.";
 }
 constexpr std::string_view WRONG_STEPS = "WRONG STEPS: ";
 
-// The sight being worked and the heading that names it.
+// The sight being worked, the heading that names it, the steps of its form, and the seed
+// and options that drew it (none for one's own).
 struct PracticeSight {
   SightKey key;
   std::string heading;
+  std::vector<Step> form;
+  std::optional<std::uint64_t> seed;
+  std::string options;
 };
+
+PracticeSight practice_sight(SightKey key, std::string heading,
+                             std::optional<std::uint64_t> seed = std::nullopt,
+                             std::string options = "") {
+  std::vector<Step> form = form_steps(key);
+  return PracticeSight{std::move(key), std::move(heading), std::move(form), seed,
+                       std::move(options)};
+}
+
+enum class FirstChoice { generated = 1, own = 2, whole = 3 };
 
 // The help page in place of the screen; once it is left, the screen as it stood at the
 // prompt (screen) comes back, for the prompt to be asked again.
@@ -76,16 +94,17 @@ std::string trimmed(std::string_view line) {
   return std::string(line);
 }
 
-// 1 works the seed's sight, 2 the student's own; asked again until it is one of them.
-// nullopt: Esc, which ends the practice.
-std::optional<bool> choose_own_sight(Console& console) {
+// 1 works the seed's sight, 2 the student's own, 3 the seed's whole sight from the
+// sextant; asked again until it is one of them. nullopt: Esc, which ends the practice.
+std::optional<FirstChoice> choose_first(Console& console, FirstChoice offered) {
   print_line(console, "");
   print_line(console, " 1 = WORK THE GENERATED SIGHT");
   print_line(console, " 2 = ENTER YOUR OWN SIGHT");
+  print_line(console, " 3 = A WHOLE SIGHT FROM THE SEXTANT");
   print_line(console, "");
   for (;;) {
     const Screen screen = console.screen;
-    double choice = 1;
+    double choice = static_cast<double>(offered);
     print_text(console, "ENTER CHOICE ");
     const EntryEnd end = enter_number_or_escape(console, choice);
     if (end == EntryEnd::escape) return std::nullopt;
@@ -93,49 +112,86 @@ std::optional<bool> choose_own_sight(Console& console) {
       show_help_page(console, screen);
       continue;
     }
-    double rounded = std::nearbyint(choice);
-    if (rounded == 1 || rounded == 2) return rounded == 2;
+    const double rounded = std::nearbyint(choice);
+    if (rounded == 1 || rounded == 2 || rounded == 3) return static_cast<FirstChoice>(rounded);
   }
 }
 
-// The first screen: the seed's sight or one's own (typed with the entries of choice 3,
-// offered with the last one typed). nullopt when Esc ends the practice there.
+// The first screen: the seed's sight, one's own (typed with the entries of choice 3,
+// offered with the last one typed) or the seed's whole sight (offered first when the
+// options ask for one). nullopt when Esc ends the practice there.
 std::optional<PracticeSight> choose_sight(Console& console, std::uint64_t seed,
-                                          SightRecord& own_sight) {
+                                          const SightChoice& options, SightRecord& own_sight) {
   reset_scroll_region(console);
   clear_screen(console);
-  std::string heading = seed_heading(seed);
-  print_line(console, heading);
-  std::optional<bool> own = choose_own_sight(console);
-  if (!own) return std::nullopt;
-  if (!*own) return PracticeSight{sight_key(generate_sight(seed)), heading};
-  heading = own_sight_heading();
+  SightChoice whole = options;
+  whole.whole = true;
+  SightChoice concise = options;
+  concise.whole = false;
+  print_line(console, seed_heading(seed, choice_arguments(options)));
+  const std::optional<FirstChoice> first =
+      choose_first(console, options.whole ? FirstChoice::whole : FirstChoice::generated);
+  if (!first) return std::nullopt;
+  if (*first != FirstChoice::own) {
+    const SightChoice& drawn = *first == FirstChoice::whole ? whole : concise;
+    try {
+      const std::string arguments = choice_arguments(drawn);
+      return practice_sight(drawn_sight(seed, drawn), seed_heading(seed, arguments), seed,
+                            arguments.empty() ? "" : arguments.substr(1));
+    } catch (const NoSightWithCases&) {
+      // Cases so rare that this seed found none: the practice ends there.
+      print_line(console, "NO SIGHT OF THESE CASES FOUND FOR THIS SEED");
+      return std::nullopt;
+    }
+  }
+  const std::string heading(own_sight_heading());
   clear_screen(console);
   print_line(console, heading);
   enter_sight(console, own_sight, show_help_page);
-  return PracticeSight{sight_key(own_sight), heading};
+  return practice_sight(sight_key(own_sight), heading);
 }
 
 // The fixed rows above the region: the name of the sight, its position block (rows 2-5;
-// more when a long name moves a right half down), the keys; the region starts below them.
+// more when a long name moves a right half down) or a whole sight's data and extract
+// (rows 2-6), the keys; the region starts below them.
 void print_fixed_rows(Console& console, const PracticeSight& sight) {
   set_scroll_region(console, HEADER_ROW + 1, SCREEN_ROWS);
-  print_position_block(console, sight.key.sight, sight.key.reduction.position);
+  const bool whole = sight.key.whole.has_value();
+  if (whole) {
+    clear_screen(console);
+    for (const std::string& row : whole_sight_rows(*sight.key.whole)) print_line(console, row);
+  } else {
+    print_position_block(console, sight.key.sight, sight.key.reduction.position);
+  }
   const int keys_row = console.screen.row;
   set_scroll_region(console, HEADER_ROW, SCREEN_ROWS);
   print_text(console, sight.heading);
   set_scroll_region(console, keys_row, SCREEN_ROWS);
-  print_text(console, keys_row_text());
+  print_text(console, keys_row_text(whole));
   set_scroll_region(console, keys_row + 1, SCREEN_ROWS);
 }
 
-// A step as it was answered, for the summary.
+// A step as it was answered, for the summary and the results.
 struct AnsweredStep {
   Step step;
   std::string typed;
   Mark mark;
   std::string expected;
+  StepMark kept_mark;
 };
+
+StepMark kept_mark(const Verdict& verdict) {
+  switch (verdict.mark) {
+    case Mark::right:
+      return StepMark::right;
+    case Mark::right_from_own:
+      return StepMark::from_own;
+    default:
+      break;
+  }
+  if (verdict.wrong_sign && verdict.wrong_size) return StepMark::wrong_both;
+  return verdict.wrong_sign ? StepMark::wrong_sign : StepMark::wrong_size;
+}
 
 struct Tally {
   std::vector<AnsweredStep> answered;
@@ -164,10 +220,11 @@ std::string verdict_text(const Verdict& verdict) {
 }
 
 // One step, asked until the line is in its form. Returns false on Esc.
-bool work_step(Console& console, const SightKey& key, Step step, Tally& tally) {
+bool work_step(Console& console, const PracticeSight& sight, Step step, Tally& tally) {
+  const SightKey& key = sight.key;
   for (;;) {
     const Screen screen = console.screen;
-    print_text(console, step_row_start(step) + "? ");
+    print_text(console, step_row_start(form_number(sight.form, step), step) + "? ");
     std::optional<std::string> line = read_line_or_escape(console);
     if (!line) {
       end_line(console);
@@ -191,15 +248,16 @@ bool work_step(Console& console, const SightKey& key, Step step, Tally& tally) {
       print_line(console, rule);
     }
     tally.own[step_index(step)] = verdict.figure;
-    tally.answered.push_back({step, trimmed(*line), verdict.mark, verdict.expected});
+    tally.answered.push_back(
+        {step, trimmed(*line), verdict.mark, verdict.expected, kept_mark(verdict)});
     return true;
   }
 }
 
-Tally work_steps(Console& console, const SightKey& key) {
-  Tally tally{.answered = {}, .own = key.right, .ended_at = std::nullopt};
-  for (Step step : PRACTICE_STEPS) {
-    if (!work_step(console, key, step, tally)) {
+Tally work_steps(Console& console, const PracticeSight& sight) {
+  Tally tally{.answered = {}, .own = sight.key.right, .ended_at = std::nullopt};
+  for (Step step : sight.form) {
+    if (!work_step(console, sight, step, tally)) {
       tally.ended_at = step;
       break;
     }
@@ -207,17 +265,18 @@ Tally work_steps(Console& console, const SightKey& key) {
   return tally;
 }
 
-std::string step_label(Step step) {
-  return std::to_string(step_number(step)) + " " + std::string(step_name(step));
+std::string step_label(std::span<const Step> form, Step step) {
+  return std::to_string(form_number(form, step)) + " " + std::string(step_name(step));
 }
 
 // "WRONG STEPS: 2 A°, 5 B, 13 corr1": the rows of the list, broken between steps, a row
 // that goes on standing under the first step.
-std::vector<std::string> wrong_steps_rows(const std::vector<const AnsweredStep*>& wrong) {
+std::vector<std::string> wrong_steps_rows(std::span<const Step> form,
+                                          const std::vector<const AnsweredStep*>& wrong) {
   std::vector<std::string> rows{std::string(WRONG_STEPS)};
   const std::string under(WRONG_STEPS.size(), ' ');
   for (std::size_t i = 0; i < wrong.size(); ++i) {
-    std::string item = step_label(wrong[i]->step) + (i + 1 < wrong.size() ? "," : "");
+    std::string item = step_label(form, wrong[i]->step) + (i + 1 < wrong.size() ? "," : "");
     std::string& last = rows.back();
     const bool first_on_row = last.size() == WRONG_STEPS.size();
     if (!first_on_row && text_columns(last) + 1 + text_columns(item) > SCREEN_COLS) {
@@ -231,9 +290,9 @@ std::vector<std::string> wrong_steps_rows(const std::vector<const AnsweredStep*>
 
 // A wrong step in the summary: its number and name, what was typed (cut to its room) and
 // the right value, within the row.
-std::string wrong_step_row(const AnsweredStep& answered) {
+std::string wrong_step_row(std::span<const Step> form, const AnsweredStep& answered) {
   // The number and the name stand as on the step's own row.
-  std::string row = step_row_start(answered.step);
+  std::string row = step_row_start(form_number(form, answered.step), answered.step);
   row = padded_to_column(row.substr(0, row.find('(')), TYPED_COLUMN) + std::string(TYPED);
   const std::size_t room = static_cast<std::size_t>(RIGHT_COLUMN - TYPED_COLUMN) - TYPED.size() - 1;
   std::string typed = answered.typed;
@@ -241,26 +300,69 @@ std::string wrong_step_row(const AnsweredStep& answered) {
   return padded_to_column(row + typed, RIGHT_COLUMN) + std::string(RIGHT) + answered.expected;
 }
 
-void print_summary(Console& console, const Tally& tally) {
-  int right = 0;
-  int method = 0;
+int right_count(const Tally& tally) {
+  return static_cast<int>(
+      std::count_if(tally.answered.begin(), tally.answered.end(),
+                    [](const AnsweredStep& a) { return a.mark == Mark::right; }));
+}
+int method_count(const Tally& tally) {
+  return static_cast<int>(
+      std::count_if(tally.answered.begin(), tally.answered.end(),
+                    [](const AnsweredStep& a) { return a.mark != Mark::wrong; }));
+}
+
+// The practice as the results keep it, or nullopt when nothing was answered.
+std::optional<PracticeAttempt> attempt_of(const PracticeSight& sight, const Tally& tally,
+                                          const PracticeOptions& options) {
+  if (tally.answered.empty()) return std::nullopt;
+  PracticeAttempt attempt{.student = options.student,
+                          .seed = sight.seed,
+                          .mode = !sight.seed ? "own" : (sight.key.whole ? "whole" : "sight"),
+                          .options = sight.options,
+                          .steps = {},
+                          .result = right_count(tally),
+                          .method = method_count(tally)};
+  for (const AnsweredStep& answered : tally.answered) {
+    attempt.steps.push_back(
+        {std::string(step_name(answered.step)), answered.typed, answered.kept_mark});
+  }
+  return attempt;
+}
+
+// The results kept, or why not, as the summary's line says it.
+std::optional<std::string> keep_results(const PracticeSight& sight, const Tally& tally,
+                                        const PracticeOptions& options) {
+  if (options.results == nullptr) return std::nullopt;
+  const std::optional<PracticeAttempt> attempt = attempt_of(sight, tally, options);
+  if (!attempt) return std::nullopt;
+  if (std::optional<std::string> refusal = options.results->keep(*attempt)) {
+    return "RESULTS NOT KEPT: " + *refusal;
+  }
+  return std::string("RESULTS KEPT");
+}
+
+void print_summary(Console& console, std::span<const Step> form, const Tally& tally,
+                   const std::optional<std::string>& kept) {
+  const int right = right_count(tally);
+  const int method = method_count(tally);
   std::vector<const AnsweredStep*> wrong;
   for (const AnsweredStep& answered : tally.answered) {
-    right += answered.mark == Mark::right ? 1 : 0;
-    method += answered.mark != Mark::wrong ? 1 : 0;
     if (answered.mark == Mark::wrong) wrong.push_back(&answered);
   }
   const std::string of = " OF " + std::to_string(tally.answered.size()) + " STEPS RIGHT";
   print_line(console, "");
-  if (tally.ended_at) print_line(console, "PRACTICE ENDED AT STEP " + step_label(*tally.ended_at));
+  if (tally.ended_at) {
+    print_line(console, "PRACTICE ENDED AT STEP " + step_label(form, *tally.ended_at));
+  }
   print_line(console, "RESULT: " + std::to_string(right) + of);
   print_line(console, "METHOD: " + std::to_string(method) + of + " FROM YOUR OWN FIGURES");
   if (wrong.empty()) {
     print_line(console, "NO STEP WRONG");
   } else {
-    for (const std::string& row : wrong_steps_rows(wrong)) print_line(console, row);
-    for (const AnsweredStep* answered : wrong) print_line(console, wrong_step_row(*answered));
+    for (const std::string& row : wrong_steps_rows(form, wrong)) print_line(console, row);
+    for (const AnsweredStep* answered : wrong) print_line(console, wrong_step_row(form, *answered));
   }
+  if (kept) print_line(console, kept->substr(0, SCREEN_COLS - 1));
   print_text(console, "PRESS 'Y' FOR THE WORKED REDUCTION, ANY OTHER KEY TO END ");
 }
 
@@ -290,15 +392,16 @@ Next after_summary(Console& console, const PracticeSight& sight) {
 }
 
 // The practice, from the first seed's choice to the end; a new sight takes the next seed.
-void practice_screen(Console& console, std::uint64_t seed) {
+void practice_screen(Console& console, std::uint64_t seed, const PracticeOptions& options) {
   SightRecord own_sight = example_sight();
   for (;; ++seed) {
-    std::optional<PracticeSight> sight = choose_sight(console, seed, own_sight);
+    std::optional<PracticeSight> sight = choose_sight(console, seed, options.choice, own_sight);
     if (!sight) return;
     Next next = Next::same_sight;
     while (next == Next::same_sight) {
       print_fixed_rows(console, *sight);
-      print_summary(console, work_steps(console, sight->key));
+      const Tally tally = work_steps(console, *sight);
+      print_summary(console, sight->form, tally, keep_results(*sight, tally, options));
       next = after_summary(console, *sight);
     }
     if (next == Next::end) return;
@@ -309,5 +412,5 @@ void practice_screen(Console& console, std::uint64_t seed) {
 
 int run_practice(Console& console, const PracticeOptions& options) {
   std::uint64_t seed = options.seed ? *options.seed : fresh_seed();
-  return run_to_exit_status(console, [&] { practice_screen(console, seed); });
+  return run_to_exit_status(console, [&] { practice_screen(console, seed, options); });
 }

@@ -10,30 +10,9 @@
 #include <random>
 
 #include "practice/fixed_trig.h"
+#include "seeded_draws.h"
 
 namespace {
-
-// splitmix64: each seed starts its own well-mixed sequence of 64-bit numbers.
-struct Splitmix64 {
-  std::uint64_t state = 0;
-};
-
-std::uint64_t next_random(Splitmix64& random) {
-  random.state += 0x9E3779B97F4A7C15ULL;
-  std::uint64_t z = random.state;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
-// 0..count-1; the bias of the remainder is below 2^-50 for these counts.
-std::int64_t draw_below(Splitmix64& random, std::int64_t count) {
-  return static_cast<std::int64_t>(next_random(random) % static_cast<std::uint64_t>(count));
-}
-
-bool draw_coin(Splitmix64& random) {
-  return draw_below(random, 2) == 1;
-}
 
 constexpr std::int64_t MAX_LAT_MINUTES = std::int64_t{65} * 60;   // 0°00'..64°59'
 constexpr std::int64_t MAX_DEC_MINUTES = std::int64_t{60} * 60;   // 0°00'..59°59'

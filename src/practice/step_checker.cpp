@@ -6,15 +6,15 @@
 // rules of that. For Z the sign rule that was missed is recognised from the answer itself.
 #include "practice/step_checker.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <optional>
 
 #include "practice/step_rules.h"
+#include "practice/step_table.h"
 
 namespace {
-
-constexpr double HALF_CIRCLE_TENTHS = 1800;
 
 // What is wrong with an answer that is not right: its sign, its size, or both.
 struct Slip {
@@ -28,53 +28,28 @@ bool negative(double value) {
 
 Slip slip_of(Step step, const Answer& answer, const StepFigure& given, const StepFigure& right) {
   const double u = answer.units;
-  switch (step) {
-    case Step::z1:
+  switch (step_row(step).reading) {
+    case StepReading::z1_for_z:
       return {.sign = answer.sign_typed && negative(u) != negative(right.for_z),
               .size = given.value != right.value};
-    case Step::z2: {
+    case StepReading::z2_for_z: {
       // The size may be the table's Z2 or the value for Z; with the size right, what is
       // wrong is the rule that makes the value for Z of it.
       const bool size = std::abs(u) != right.value && std::abs(u) != std::abs(right.for_z);
       const bool sign = answer.sign_typed && negative(u) != negative(right.for_z);
       return {.sign = sign || !size, .size = size};
     }
-    case Step::intercept:
+    case StepReading::intercept:
       return {.sign = right.value != 0 && answer.toward != right.toward, .size = u != right.value};
-    default:
-      return {.sign = negative(u) != negative(right.value),
-              .size = std::abs(u) != std::abs(right.value)};
+    case StepReading::plain:
+    case StepReading::circle:
+      break;
   }
+  return {.sign = negative(u) != negative(right.value),
+          .size = std::abs(u) != std::abs(right.value)};
 }
 
-// Z = Z1 + Z2 with one of the sign rules left out, in tenths, for each rule that applies
-// to the sight; the first that gives the answer is the rule that was missed.
-std::optional<SignRule> missed_z_rule(double answer, const SightKey& key) {
-  const ReductionNotes& notes = key.reduction.notes;
-  const StepFigure& z1 = key.right[step_index(Step::z1)];
-  const StepFigure& z2 = key.right[step_index(Step::z2)];
-  if (notes.b_negated && answer == z1.value + z2.for_z) return SignRule::z1_sign_of_b;
-  // Z2 taken as for an F below 90.
-  const double z2_under_90 = notes.f_negative ? HALF_CIRCLE_TENTHS - z2.value : z2.value;
-  if (notes.f_above_90 && answer == z1.for_z + z2_under_90) return SignRule::z2_minus_f_above_90;
-  // Z2 taken as for a positive F.
-  const double z2_positive_f = notes.f_above_90 ? -z2.value : z2.value;
-  if (notes.f_negative && answer == z1.for_z + z2_positive_f) {
-    return SignRule::z2_from_180_f_negative;
-  }
-  return std::nullopt;
-}
-
-std::vector<std::string> wrong_rules(const SightKey& key, Step step, const Answer& answer,
-                                     const StepFigure& given) {
-  StepRules rules = step_rules(key, step);
-  if (step == Step::z) {
-    if (std::optional<SignRule> missed = missed_z_rule(answer.units, key)) {
-      return {sight_hint(key, *missed)};
-    }
-    return rules.size;
-  }
-  const Slip slip = slip_of(step, answer, given, key.right[step_index(step)]);
+std::vector<std::string> wrong_rules(const StepRules& rules, const Slip& slip) {
   std::vector<std::string> out;
   if (slip.size) out = rules.size;
   if (slip.sign) out.insert(out.end(), rules.sign.begin(), rules.sign.end());
@@ -82,14 +57,39 @@ std::vector<std::string> wrong_rules(const SightKey& key, Step step, const Answe
   return out;
 }
 
-// The inputs whose own figures alone move the step off its right value.
+// What was wrong with a wrong answer, and the rules of that.
+struct WrongAnswer {
+  Slip slip;
+  std::vector<std::string> rules;
+};
+
+WrongAnswer wrong_answer(const SightKey& key, Step step, const Answer& answer,
+                         const StepFigure& given) {
+  StepRules rules = step_rules(key, step);
+  if (const auto missed_rule = step_row(step).missed_rule) {
+    if (std::optional<SignRule> missed = missed_rule(answer.units, key)) {
+      return {{.sign = true, .size = false}, {sight_hint(key, *missed)}};
+    }
+    return {{.sign = false, .size = true}, rules.size};
+  }
+  const Slip slip = slip_of(step, answer, given, key.right[step_index(step)]);
+  return {slip, wrong_rules(rules, slip)};
+}
+
+// The inputs the answer may follow: those whose own figures alone move the step off its
+// right value, and those within the almanac's last figure of their right value but not on
+// it (a sum of two of them may move the step where neither does alone).
 std::vector<Step> slipped_inputs(const SightKey& key, Step step, const Figures& own) {
   const StepFigure& right = key.right[step_index(step)];
   std::vector<Step> slips;
   for (Step input : step_inputs(step)) {
+    const StepFigure& mine = own[step_index(input)];
+    const StepFigure& input_right = key.right[step_index(input)];
     Figures one = key.right;
-    one[step_index(input)] = own[step_index(input)];
-    if (!same_figure(step, worked_step(step, one, key), right)) slips.push_back(input);
+    one[step_index(input)] = mine;
+    const bool moves = !same_figure(step, worked_step(step, one, key), right);
+    const bool near = mine.value != input_right.value && same_figure(input, mine, input_right);
+    if (moves || near) slips.push_back(input);
   }
   return slips;
 }
@@ -131,12 +131,21 @@ Verdict check_step(const SightKey& key, Step step, std::string_view line, const 
     return verdict;
   }
   if (std::optional<std::vector<Step>> followed = followed_slips(key, step, verdict.figure, own)) {
-    verdict.mark = Mark::right_from_own;
+    // Inputs within the almanac's last figure of their right value were marked right: an
+    // answer that follows only them is right too, and they are not named.
+    std::erase_if(*followed, [&](Step input) {
+      return same_figure(input, own[step_index(input)], key.right[step_index(input)]);
+    });
+    verdict.mark = followed->empty() ? Mark::right : Mark::right_from_own;
     verdict.own_inputs = std::move(*followed);
     return verdict;
   }
   verdict.mark = Mark::wrong;
-  verdict.rules = wrong_rules(key, step, *answer, verdict.figure);
+  WrongAnswer wrong = wrong_answer(key, step, *answer, verdict.figure);
+  verdict.rules = std::move(wrong.rules);
+  // A sign typed on a step that has none is a wrong size.
+  verdict.wrong_sign = wrong.slip.sign;
+  verdict.wrong_size = wrong.slip.size || !wrong.slip.sign;
   return verdict;
 }
 

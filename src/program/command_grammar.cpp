@@ -162,23 +162,32 @@ std::string positionals_spelling(const OptionRow& row) {
   return {};
 }
 
-// The usage's alternatives: each request, then each mode with its options.
-std::vector<std::string> usage_alternatives(const CommandGrammar& grammar) {
-  std::vector<std::string> alternatives;
+// The usage's alternatives: each request, then each mode with its options, each
+// alternative as its parts (the name, then each option in its brackets).
+std::vector<std::vector<std::string>> usage_alternatives(const CommandGrammar& grammar) {
+  std::vector<std::vector<std::string>> alternatives;
   for (const OptionRow& row : grammar.rows) {
     if (row.role == OptionRole::option) continue;
-    std::string text = spelling(row, false);
+    std::vector<std::string> parts{spelling(row, false)};
     if (row.role == OptionRole::mode) {
       for (const OptionRow& option : grammar.rows) {
         if (option.role == OptionRole::option && option.mode == row.name) {
-          text += " [" + spelling(option, false) + "]";
+          parts.push_back("[" + spelling(option, false) + "]");
         }
       }
-      text += positionals_spelling(row);
+      if (std::string positionals = positionals_spelling(row); !positionals.empty()) {
+        parts.push_back(positionals.substr(1));
+      }
     }
-    alternatives.push_back(text);
+    alternatives.push_back(std::move(parts));
   }
   return alternatives;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
+  return text;
 }
 
 std::vector<std::string_view> lines_of(std::string_view text) {
@@ -281,9 +290,9 @@ std::string usage_text(const CommandGrammar& grammar) {
   const std::string indent(head.size() - 1, ' ');
   std::string text;
   std::string line = head;
-  const std::vector<std::string> alternatives = usage_alternatives(grammar);
+  const std::vector<std::vector<std::string>> alternatives = usage_alternatives(grammar);
   for (std::size_t i = 0; i < alternatives.size(); ++i) {
-    const std::string& alternative = alternatives[i];
+    const std::string alternative = joined(alternatives[i]);
     const std::size_t closing = i + 1 == alternatives.size() ? 1 : 0;
     if (i == 0) {
       line += alternative;

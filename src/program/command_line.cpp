@@ -6,6 +6,9 @@
 #include "almanac/almanac_run.h"
 #include "almanac/echoed_text.h"
 #include "logfile/fix_command.h"
+#include "logfile/sight_log_file.h"
+#include "logfile/sight_log_path.h"
+#include "program/results_file_store.h"
 
 #include <charconv>
 #include <cmath>
@@ -14,7 +17,10 @@
 #include <vector>
 
 #include "practice/practice_pages.h"
+#include "practice/practice_results.h"
+#include "practice/sight_cases.h"
 #include "practice/sight_generator.h"
+#include "practice/whole_sight_generator.h"
 
 namespace {
 
@@ -29,8 +35,15 @@ constexpr std::string_view HELP = "--help";
 constexpr std::string_view VERSION = "--version";
 constexpr std::string_view PRACTICE = "--practice";
 constexpr std::string_view SEED = "--seed";
+constexpr std::string_view WHOLE = "--whole";
+constexpr std::string_view BODY = "--body";
+constexpr std::string_view CASE = "--case";
+constexpr std::string_view STUDENT = "--student";
+constexpr std::string_view RESULTS_FILE = "--results-file";
+constexpr std::string_view RESULTS = "--results";
 constexpr std::string_view SHEET = "--sheet";
 constexpr std::string_view ANSWERS = "--answers";
+constexpr std::string_view BRIEF = "--brief";
 constexpr std::string_view ALMANAC = "--almanac";
 constexpr std::string_view DUT1 = "--dut1";
 constexpr std::string_view PAGE = "--page";
@@ -44,6 +57,9 @@ constexpr std::string_view GPSD = "--gpsd";
 constexpr std::string_view WATCH_ERROR = "--watch-error";
 constexpr std::string_view FIX = "--fix";
 constexpr std::string_view ALL = "--all";
+
+// The column of a case's meaning in --help.
+constexpr std::size_t HELP_NAME_WIDTH = 20;
 
 // The most pages one run prints: a class, with room to spare.
 constexpr std::uint64_t MAX_PAGES = 1000;
@@ -88,6 +104,20 @@ std::string practice_check(const ParsedArguments& parsed) {
   if (is_given(parsed, SHEET) && is_given(parsed, ANSWERS)) {
     return "--sheet and --answers are not given together";
   }
+  if (is_given(parsed, BODY) && !is_given(parsed, WHOLE)) return "--body goes with --whole";
+  if (is_given(parsed, BRIEF) && !is_given(parsed, ANSWERS)) return "--brief goes with --answers";
+  if (is_given(parsed, RESULTS_FILE) && !is_given(parsed, STUDENT)) {
+    return "--results-file goes with --student";
+  }
+  if (is_given(parsed, STUDENT) && pages) {
+    return "--student goes with the practice on the terminal, not with --sheet or --answers";
+  }
+  if (const GivenOption* cases = given_option(parsed, CASE)) {
+    const std::string& list = std::get<std::string>(cases->value);
+    if (std::optional<std::string> apart = incompatible_cases(*read_cases(list))) {
+      return "--case " + list + ": no sight has both " + *apart;
+    }
+  }
   const WholeRange* range = seed_range(parsed);
   if (range == nullptr) return {};
   const std::string seeds =
@@ -98,6 +128,24 @@ std::string practice_check(const ParsedArguments& parsed) {
     return seeds + " is more than " + std::to_string(MAX_PAGES) + " seeds";
   }
   return {};
+}
+
+// A body of a whole sight: its group or its name, kept as typed.
+std::optional<OptionValue> body_of(std::string_view text) {
+  if (!body_choice(text)) return std::nullopt;
+  return std::string(text);
+}
+
+// A student's name as the results keep it: no control character, no tab.
+std::optional<OptionValue> student_of(std::string_view text) {
+  if (!is_student_name(text)) return std::nullopt;
+  return std::string(text);
+}
+
+// A list of cases, kept as typed once every name is one.
+std::optional<OptionValue> cases_of(std::string_view text) {
+  if (!read_cases(text)) return std::nullopt;
+  return std::string(text);
 }
 
 // A watch error as typed: a sign or none, digits, and at most three decimals after a point;
@@ -174,6 +222,35 @@ constexpr OptionRow OPTIONS[] = {
              "(without it a fresh one, its number on the screen); with\n"
              "--sheet or --answers also LOW-HIGH, a page for each seed,\n"
              "at most 1000"},
+    {.name = WHOLE,
+     .mode = PRACTICE,
+     .help = "with --practice: a whole sight from the sextant: the almanac's\n"
+             "extract, the altitude corrections, then the concise steps (the\n"
+             "practice's choice 3, offered first)"},
+    {.name = BODY,
+     .mode = PRACTICE,
+     .value = ValueRule{"BODY",
+                        "sun, moon, planet, star or the name of a body of the almanac"
+                        " (not ARIES)",
+                        body_of},
+     .help = "with --whole: draw only the Sun, the Moon, a planet, a star, or\n"
+             "the body named (VENUS, SIRIUS, 'RIGIL KENTAURUS')"},
+    {.name = CASE,
+     .mode = PRACTICE,
+     .value = ValueRule{"CASE[,CASE...]", "a list of cases apart by commas, as --help lists them",
+                        cases_of},
+     .help = "with --practice: draw only sights that have every case named\n"
+             "(the cases below); the seed then numbers those sights"},
+    {.name = STUDENT,
+     .mode = PRACTICE,
+     .value = ValueRule{"NAME", "a name of 1 to 40 characters, with no tab or control character",
+                        student_of},
+     .help = "with --practice: keep each practice that ends in the class\n"
+             "results file, $XDG_DATA_HOME/quillor/results.tsv, for NAME"},
+    {.name = RESULTS_FILE,
+     .mode = PRACTICE,
+     .value = ValueRule{"FILE", "a file", text_of},
+     .help = "with --student: keep the results in FILE instead"},
     {.name = SHEET,
      .mode = PRACTICE,
      .help = "with --practice: print the sight's worksheet on standard\n"
@@ -182,6 +259,10 @@ constexpr OptionRow OPTIONS[] = {
      .mode = PRACTICE,
      .help = "with --practice: print the sight's answer key on standard\n"
              "output: the work form filled in, each step with its rules"},
+    {.name = BRIEF,
+     .mode = PRACTICE,
+     .help = "with --answers: the compact key, a line a seed (Hc, the\n"
+             "intercept and Zn; a whole sight's GHA, Dec and Ho too)"},
     {.name = ALMANAC,
      .role = OptionRole::mode,
      .value = ValueRule{"WHEN", "an instant, 2011-01-13T12:00:00, or a date, 2011-01-13", text_of},
@@ -260,6 +341,14 @@ constexpr OptionRow OPTIONS[] = {
      .help = "with --sights: added to the computer's clock when M marks a\n"
              "sight's UT without the GPS (0 when not given); kept in a\n"
              "comment of the log above the sights it applies to"},
+    {.name = RESULTS,
+     .role = OptionRole::mode,
+     .positionals = Positionals::one_at_most,
+     .positional_name = "FILE",
+     .help = "print the teacher's summary of the class results FILE (the\n"
+             "same default) on standard output: each student's practices,\n"
+             "result and method; each step's slips; the sights most often\n"
+             "got wrong"},
     {.name = FIX,
      .role = OptionRole::mode,
      .positionals = Positionals::one_at_most,
@@ -285,6 +374,7 @@ CommandAction action_of(const ParsedArguments& arguments) {
   if (arguments.mode == PLAN) return CommandAction::plan;
   if (arguments.mode == SIGHTS) return CommandAction::sights;
   if (arguments.mode == FIX) return CommandAction::fix;
+  if (arguments.mode == RESULTS) return CommandAction::results;
   return CommandAction::run;
 }
 
@@ -301,24 +391,39 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
 }
 
 PracticeOptions practice_options(const CommandLine& command) {
-  const GivenOption* seed = given_option(command.arguments, SEED);
-  if (seed == nullptr) return PracticeOptions{};
-  if (const WholeRange* range = std::get_if<WholeRange>(&seed->value)) {
-    return PracticeOptions{range->low};
+  const ParsedArguments& arguments = command.arguments;
+  PracticeOptions options;
+  options.choice.whole = is_given(arguments, WHOLE);
+  if (const std::optional<std::string> body = option_value<std::string>(arguments, BODY)) {
+    options.choice.body = *body_choice(*body);
   }
-  return PracticeOptions{std::get<std::uint64_t>(seed->value)};
+  if (const std::optional<std::string> cases = option_value<std::string>(arguments, CASE)) {
+    options.choice.cases = *read_cases(*cases);
+  }
+  options.student = option_value<std::string>(arguments, STUDENT).value_or("");
+  const GivenOption* seed = given_option(arguments, SEED);
+  if (seed == nullptr) return options;
+  if (const WholeRange* range = std::get_if<WholeRange>(&seed->value)) {
+    options.seed = range->low;
+  } else {
+    options.seed = std::get<std::uint64_t>(seed->value);
+  }
+  return options;
 }
 
 std::string practice_pages_of(const CommandLine& command) {
   const ParsedArguments& arguments = command.arguments;
   const PracticePage page =
       is_given(arguments, SHEET) ? PracticePage::sheet : PracticePage::answers;
+  const PracticeOptions options = practice_options(command);
+  std::uint64_t low = options.seed ? *options.seed : fresh_seed();
+  std::uint64_t high = low;
   if (const WholeRange* range = seed_range(arguments)) {
-    return practice_pages(range->low, range->high, page);
+    low = range->low;
+    high = range->high;
   }
-  const std::optional<std::uint64_t> seed = practice_options(command).seed;
-  const std::uint64_t first = seed ? *seed : fresh_seed();
-  return practice_pages(first, first, page);
+  if (is_given(arguments, BRIEF)) return brief_key(low, high, options.choice);
+  return practice_pages(low, high, page, options.choice);
 }
 
 AlmanacRun almanac_of(const CommandLine& command) {
@@ -357,10 +462,29 @@ PlanRun plan_of(const CommandLine& command) {
   return run;
 }
 
+std::optional<std::string> results_file_of(const CommandLine& command, std::string& reason) {
+  std::optional<std::string> file = option_value<std::string>(command.arguments, RESULTS_FILE);
+  if (command.arguments.mode == RESULTS) file = log_file_of(command);
+  return data_file_path(file, "results.tsv", "the results file", reason);
+}
+
 std::optional<std::string> log_file_of(const CommandLine& command) {
   const std::vector<std::string>& positionals = command.arguments.positionals;
   if (positionals.empty()) return std::nullopt;
   return positionals.front();
+}
+
+// The cases --case takes, from the practice's table of them.
+std::string cases_help() {
+  std::string text =
+      "\nCases of --case (a list of cases no sight can have together, as\n"
+      "contrary and same, is refused):\n";
+  for (const SightCaseRow& row : sight_case_table()) {
+    std::string line = "  " + std::string(row.name);
+    line.resize(HELP_NAME_WIDTH, ' ');
+    text += line + std::string(row.what) + "\n";
+  }
+  return text;
 }
 
 SightsOptions sights_options_of(const CommandLine& command) {
@@ -399,7 +523,7 @@ std::string help_text() {
          "  Ctrl+C   quits at any moment\n"
          "\n"
          "Options:\n" +
-         options_text(GRAMMAR) +
+         options_text(GRAMMAR) + cases_help() +
          "\n"
          "bash and zsh complete the options, the body names and the log files (the\n"
          "scripts are installed with the program).\n"
@@ -423,8 +547,20 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
   std::string fix_reason;
   int status = 0;
   switch (command.action) {
+    case CommandAction::practice: {
+      // Cases no sight of the seed has are refused before the terminal is touched.
+      PracticeOptions options = practice_options(command);
+      if (options.choice.cases != 0) {
+        try {
+          drawn_sight(options.seed.value_or(1), options.choice);
+        } catch (const NoSightWithCases& none) {
+          say(err, refusal_line(GRAMMAR, none.what()));
+          return 2;
+        }
+      }
+      return std::nullopt;
+    }
     case CommandAction::run:
-    case CommandAction::practice:
     case CommandAction::sights:
       return std::nullopt;
     case CommandAction::usage_error:
@@ -437,7 +573,12 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
       text = version_text(version);
       break;
     case CommandAction::practice_pages:
-      text = practice_pages_of(command);
+      try {
+        text = practice_pages_of(command);
+      } catch (const NoSightWithCases& none) {
+        say(err, refusal_line(GRAMMAR, none.what()));
+        return 2;
+      }
       break;
     case CommandAction::almanac: {
       AlmanacRun run = almanac_of(command);
@@ -446,6 +587,21 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
         return run.status;
       }
       text = std::move(run.out);
+      break;
+    }
+    case CommandAction::results: {
+      std::string reason;
+      const std::optional<std::string> file = results_file_of(command, reason);
+      const std::optional<std::string> read = file ? read_log_file(*file, reason) : std::nullopt;
+      if (!read) {
+        say(err, "quillor: " + reason);
+        return 1;
+      }
+      if (!is_results_text(*read)) {
+        say(err, "quillor: " + echoed_text(*file) + " is " + std::string(NOT_A_RESULTS_FILE));
+        return 1;
+      }
+      text = results_summary(*read, *file);
       break;
     }
     case CommandAction::plan: {

@@ -20,6 +20,7 @@
 #include "program/command_line.h"
 #include "program/curses_terminal.h"
 #include "program/menu_program.h"
+#include "program/results_file_store.h"
 #include "records/program_state.h"
 #include "sightlog/sight_log_screen.h"
 
@@ -65,6 +66,17 @@ int main(int argc, char** argv) {
     std::fputs("quillor: standard input and output must be a terminal\n", stderr);
     return 1;
   }
+  // The class results of --student, in their file (the default one without --results-file).
+  std::optional<FileResultsStore> results;
+  if (command.action == CommandAction::practice && !practice_options(command).student.empty()) {
+    std::string reason;
+    const std::optional<std::string> path = results_file_of(command, reason);
+    if (!path) {
+      std::fprintf(stderr, "quillor: %s\n", reason.c_str());
+      return 1;
+    }
+    results.emplace(*path);
+  }
   std::unique_ptr<FileSightLogStore> sight_log;
   if (command.action == CommandAction::sights) {
     sight_log = open_sight_log(command);
@@ -77,7 +89,9 @@ int main(int argc, char** argv) {
     CursesTerminal terminal;
     Console console = open_console(terminal);
     if (command.action == CommandAction::practice) {
-      status = run_practice(console, practice_options(command));
+      PracticeOptions options = practice_options(command);
+      if (results) options.results = &*results;
+      status = run_practice(console, options);
     } else if (command.action == CommandAction::sights) {
       // Only the sight log reads the GPS: the menu never touches the network.
       const SightsOptions options = sights_options_of(command);

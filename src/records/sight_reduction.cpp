@@ -87,7 +87,7 @@ void work_tables(const SightRecord& sight, const AssumedPosition& ap, WorkedValu
   notes.toward = work.intercept_minutes < 0;
   work.hc_minus_ho = work.intercept_minutes / 60;
 
-  notes.f_above_90 = work.f > 90;
+  notes.f_above_90 = z2_sign_case(work.f) == SignRule::z2_minus_f_above_90;
   work.z2_signed = z2_sign_rule(work.z2, work.f, f_sign);
   work.z = work.z1 + work.z2_signed;
 

@@ -10,6 +10,7 @@
 #include "reduction/angle_names.h"
 #include "reduction/constants.h"
 #include "reduction/decimal_digits.h"
+#include "reduction/sign_rules.h"
 
 namespace {
 
@@ -112,17 +113,19 @@ AuxiliaryCorrections auxiliary_corrections(double p_deg, double z2_deg, double f
                                            double f) {
   AuxiliaryCorrections c;
   c.corr1 = whole_minutes_of_product(aux_sine(p_deg) * aux_minutes(f_min));
-  // F' > 29 and F' < 30 split the whole minutes at the half degree; F exactly 90 stays +.
-  if (f < 90 && f_min > 29) {
+  // The cases of the signs are the rule table's (sign_rules.h): F' > 29 and F' < 30 split
+  // the whole minutes at the half degree; F exactly 90 stays +.
+  const SignRule corr1_case = corr1_sign_case(f, f_min);
+  if (corr1_case == SignRule::corr1_minus_f_below_90) {
     c.corr1_rule = Corr1Rule::negative_f_below_90;
-  } else if (f > 90 && f_min < AUX_FOLD_MINUTES) {
+  } else if (corr1_case == SignRule::corr1_minus_f_above_90) {
     c.corr1_rule = Corr1Rule::negative_f_above_90;
   }
   if (c.corr1_rule != Corr1Rule::positive) c.corr1 = -c.corr1;
 
   // cos 60 is a hair above 1/2 as a double, so its halves go up as they are.
   c.corr2 = whole_minutes_of_product(std::cos(z2_deg / DEG_PER_RAD) * aux_minutes(a_min));
-  c.corr2_negated = a_min < AUX_FOLD_MINUTES;
+  c.corr2_negated = corr2_sign_case(a_min) == SignRule::corr2_minus_a_min_below_30;
   if (c.corr2_negated) c.corr2 = -c.corr2;
   return c;
 }
@@ -145,7 +148,7 @@ double computed_altitude(double h, double corr1, double corr2, bool f_negative) 
 
 double z2_sign_rule(double z2, double f, std::string_view f_sign) {
   double z = std::fabs(z2);
-  if (f > 90) z = -z;
+  if (z2_sign_case(f) == SignRule::z2_minus_f_above_90) z = -z;
   if (is_minus(f_sign)) z = 180 - z;
   return z;
 }

@@ -143,6 +143,14 @@ std::vector<SignRuleRow> make_table() {
        {.help = "  " + z2_from_180,
         .printout = "F is - use 180 - Z2",
         .hint = "F = {signed F} is (-), so Z2 is replaced with 180" + deg + " - Z2 for Z"}},
+      {SignRule::intercept_toward,
+       {.help = "",
+        .printout = "Toward, Ho>Hc",
+        .hint = "Ho {Ho} is over Hc {Hc}, so the intercept is Toward"}},
+      {SignRule::intercept_away,
+       {.help = "",
+        .printout = "Away, Ho<Hc",
+        .hint = "Ho {Ho} is under Hc {Hc}, so the intercept is Away"}},
   };
 }
 
@@ -162,6 +170,8 @@ const std::string* figure_named(std::string_view name, const HintFigures& figure
       {"A'", &HintFigures::a_min},
       {"sign of B", &HintFigures::sign_of_b},
       {"sign of F", &HintFigures::sign_of_f},
+      {"Ho", &HintFigures::ho},
+      {"Hc", &HintFigures::hc},
   };
   for (const Named& named : NAMES) {
     if (named.name == name) return &(figures.*named.figure);
@@ -179,6 +189,25 @@ const std::vector<SignRuleRow>& sign_rule_table() {
 const SignRuleWording& sign_rule_wording(SignRule rule) {
   // The rows stand in the order of the enumerators.
   return sign_rule_table()[static_cast<std::size_t>(rule)].wording;
+}
+
+SignRule z2_sign_case(double f) {
+  if (f > 90) return SignRule::z2_minus_f_above_90;
+  return f < 90 ? SignRule::z2_plus_f_below_90 : SignRule::z2_plus_f_at_90;
+}
+
+SignRule corr1_sign_case(double f, double f_min) {
+  if (f < 90) {
+    return f_min > 29 ? SignRule::corr1_minus_f_below_90 : SignRule::corr1_plus_f_below_90;
+  }
+  if (f > 90) {
+    return f_min < 30 ? SignRule::corr1_minus_f_above_90 : SignRule::corr1_plus_f_above_90;
+  }
+  return SignRule::corr1_plus_f_at_90;
+}
+
+SignRule corr2_sign_case(double a_min) {
+  return a_min < 30 ? SignRule::corr2_minus_a_min_below_30 : SignRule::corr2_plus_a_min_from_30;
 }
 
 std::string sign_rule_hint(SignRule rule, const HintFigures& figures) {

@@ -93,9 +93,10 @@ void print_worked_reduction(Console& console, const SightReduction& reduction) {
   print_line(console, "Hc =  " + angle_signed_2_text(work.hc) + " " + LEFT_ARROW +
                           beside(SignRule::hc_sign_of_f));
   // The intercept is signed: negative toward the body, positive away.
-  print_line(console, "Ho =  " + angle_signed_2_text(ap.ho) +
-                          "  Intercept =" + format_number(work.intercept_minutes, "#####") +
-                          " NM " + (notes.toward ? "Toward, Ho>Hc" : "Away, Ho<Hc"));
+  print_line(console,
+             "Ho =  " + angle_signed_2_text(ap.ho) +
+                 "  Intercept =" + format_number(work.intercept_minutes, "#####") + " NM " +
+                 beside(notes.toward ? SignRule::intercept_toward : SignRule::intercept_away));
   end_line(console);
 
   print_line(console, "Z1 =  " + format_number(work.z1, "###.#") + DEG + "   " +

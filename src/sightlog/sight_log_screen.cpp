@@ -481,8 +481,11 @@ void one_line_sight(Console& console, Session& s, std::string_view line,
     s.answer = refused_as_read_only();
     return;
   }
-  const OneLineSight read = marked ? read_marked_sight(line, *marked, offered_sight(s))
-                                   : read_one_line_sight(line, offered_sight(s));
+  std::optional<LoggedSight> offered = offered_sight(s);
+  // The GPS's date and position win over the last sight's, as at N.
+  if (offered) offer_gps_fix(s.options.gps, *offered);
+  const OneLineSight read = marked ? read_marked_sight(line, *marked, offered)
+                                   : read_one_line_sight(line, offered);
   if (!read.sight) {
     s.answer = fit_row("NOT KEPT: " + in_capitals(read.reason));
     return;

@@ -29,7 +29,7 @@ class CommandLineOnATerminal : public ::testing::TestWithParam<Arguments> {};
 TEST_P(CommandLineOnATerminal, AnswersWithoutTouchingTheScreen) {
   const Arguments& arguments = GetParam();
   // A terminal taller than the help, so that its first line is still on row 1.
-  PtyProgram program(PtyOptions{.rows = 100, .args = arguments.args});
+  PtyProgram program(PtyOptions{.rows = 160, .args = arguments.args});
   std::optional<ExitStatus> status = program.wait_exit();
   ASSERT_TRUE(status.has_value()) << program.screen_text();
   EXPECT_TRUE(status->exited) << *status;
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 // `--seed=1 --practice` is `--practice --seed 1`: the same sight, the same first screen.
 TEST(CommandLineOnATerminal, SeedAfterAnEqualsSignBeforeItsMode) {
   PtyProgram program(PtyOptions{.args = {"--seed=1", "--practice"}});
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   EXPECT_TRUE(rows_equal(fixture_rows("practice-choice.txt"), program.rows()));
 }
 

@@ -5,6 +5,7 @@
 // the terminal as it was found. The teacher's pages, with no terminal: the worksheet and
 // the answer key of a seed as whole texts, a range of seeds, the refusals; and the key's
 // answers typed into the practice are all right.
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "e2e/support/termios_equal.h"
 #include "support/answer_key.h"
 #include "support/screen_text.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -31,16 +33,18 @@ PtyOptions practice_options() {
   return PtyOptions{.env = {"ESCDELAY=25"}, .args = {"--practice", "--seed", "1"}};
 }
 
-// True once the row holds an entry waiting after its "? ".
+// True once the row holds a step's entry waiting after its "? " (the first choice's prompt
+// stands on row 7 too).
 bool waits_on_row(const PtyProgram& program, int row) {
   std::string text = program.row(row);
   CursorPosition cursor = program.screen().cursor();
-  return !text.empty() && text.back() == '?' && cursor.row == row;
+  return !text.empty() && text.back() == '?' && cursor.row == row &&
+         !text.starts_with("ENTER CHOICE");
 }
 
 // The generated sight chosen and every step answered right, each once its prompt waits.
 void work_seed_one(PtyProgram& program) {
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   program.send("\r");
   for (std::size_t i = 0; i < SEED_ONE_ANSWERS.size(); ++i) {
     int row = 7 + static_cast<int>(i);
@@ -67,7 +71,7 @@ void expect_terminal_given_back(PtyProgram& program, int status) {
 
 TEST(Practice, OpensOnTheSeedsSightAndItsFirstPrompt) {
   PtyProgram program(practice_options());
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   EXPECT_TRUE(rows_equal(fixture_rows("practice-choice.txt"), program.rows()));
   program.send("\r");
   ASSERT_TRUE(program.wait_until([&] { return waits_on_row(program, 7); }))
@@ -109,7 +113,7 @@ TEST(Practice, AfterThePrintoutNTakesTheNextSeed) {
   PtyProgram program(practice_options());
   work_to_the_offer(program);
   program.send("n");
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   EXPECT_EQ(program.row(1), "PRACTICE SIGHT    SEED 2    (AGAIN: quillor --practice --seed 2)");
   program.send("\x1b");  // Esc at the first choice ends the practice
   expect_terminal_given_back(program, 0);
@@ -130,7 +134,7 @@ TEST(Practice, AfterThePrintoutRGivesTheSameSightAgain) {
 
 TEST(Practice, EscAtTheFirstChoiceEndsWithStatusZero) {
   PtyProgram program(practice_options());
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   program.send("\x1b");
   expect_terminal_given_back(program, 0);
 }
@@ -138,7 +142,7 @@ TEST(Practice, EscAtTheFirstChoiceEndsWithStatusZero) {
 // "?" at a step: the help page; its Enter brings back the screen as it was.
 TEST(Practice, QuestionMarkShowsTheHelpPageAndComesBack) {
   PtyProgram program(practice_options());
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   program.send("\r");
   ASSERT_TRUE(program.wait_until([&] { return waits_on_row(program, 7); }))
       << program.screen_text();
@@ -157,7 +161,7 @@ TEST(Practice, QuestionMarkShowsTheHelpPageAndComesBack) {
 
 TEST(Practice, EscEndsEarlyAndCtrlCBreaks) {
   PtyProgram program(practice_options());
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   program.send("\r");
   ASSERT_TRUE(program.wait_until([&] { return waits_on_row(program, 7); }))
       << program.screen_text();
@@ -243,7 +247,69 @@ INSTANTIATE_TEST_SUITE_P(
         PagesRefusal{{"--practice", "--seed", "5", "--seed", "6", "--sheet"},
                      "quillor: --seed is given twice (try quillor --help)"},
         PagesRefusal{{"--sheet", "--seed", "5"},
-                     "quillor: --sheet goes with --practice (try quillor --help)"}));
+                     "quillor: --sheet goes with --practice (try quillor --help)"},
+        PagesRefusal{{"--practice", "--whole", "--body", "pluto", "--sheet"},
+                     "quillor: --body takes sun, moon, planet, star or the name of a body of "
+                     "the almanac (not ARIES) (try quillor --help)"},
+        PagesRefusal{{"--practice", "--whole", "--body", "aries"},
+                     "quillor: --body takes sun, moon, planet, star or the name of a body of "
+                     "the almanac (not ARIES) (try quillor --help)"},
+        PagesRefusal{{"--practice", "--whole", "--body=sun\t"},
+                     "quillor: --body takes sun, moon, planet, star or the name of a body of "
+                     "the almanac (not ARIES) (try quillor --help)"},
+        PagesRefusal{{"--practice", "--body", "moon", "--answers"},
+                     "quillor: --body goes with --whole (try quillor --help)"},
+        PagesRefusal{{"--practice", "--brief", "--sheet"},
+                     "quillor: --brief goes with --answers (try quillor --help)"},
+        PagesRefusal{{"--practice", "--case", "contrary,same", "--answers"},
+                     "quillor: --case contrary,same: no sight has both same and contrary "
+                     "(try quillor --help)"},
+        PagesRefusal{{"--practice", "--case", "zn-360-minus-z,south"},
+                     "quillor: --case zn-360-minus-z,south: no sight has both zn-360-minus-z "
+                     "and south (try quillor --help)"},
+        PagesRefusal{{"--practice", "--case", "f-over-ninety", "--sheet"},
+                     "quillor: --case takes a list of cases apart by commas, as --help lists "
+                     "them (try quillor --help)"},
+        PagesRefusal{{"--practice", "--student", "Ann\tLee"},
+                     "quillor: --student takes a name of 1 to 40 characters, with no tab or "
+                     "control character (try quillor --help)"},
+        PagesRefusal{{"--practice", "--student=\x1b[31mAnn"},
+                     "quillor: --student takes a name of 1 to 40 characters, with no tab or "
+                     "control character (try quillor --help)"},
+        PagesRefusal{{"--practice", "--results-file", "r.tsv"},
+                     "quillor: --results-file goes with --student (try quillor --help)"},
+        PagesRefusal{{"--practice", "--student", "Ann", "--answers"},
+                     "quillor: --student goes with the practice on the terminal, not with "
+                     "--sheet or --answers (try quillor --help)"},
+        PagesRefusal{{"--practice", "--case=north,\x1b[2J", "--sheet"},
+                     "quillor: --case takes a list of cases apart by commas, as --help lists "
+                     "them (try quillor --help)"}));
+
+TEST(PracticePages, TheCompactKeyOfAClass) {
+  const PipedRun run =
+      run_piped({"--practice", "--whole", "--answers", "--brief", "--seed", "1-30"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 31);
+  EXPECT_EQ(run.out.find('\f'), std::string::npos);
+  EXPECT_NE(run.out.find("\n    10 200°16.4'  12°20.0' N  54°07.2'  +53°57'       10 T   23.5°\n"),
+            std::string::npos)
+      << run.out;
+}
+
+// A whole sight's key, as the real program prints it: the same on every machine.
+TEST(PracticePages, TheKeyOfAWholeSight) {
+  const PipedRun run = run_piped({"--practice", "--whole", "--seed", "10", "--answers"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, fixture_text("practice-whole-answers-10.txt"));
+  const PipedRun vega =
+      run_piped({"--practice", "--whole", "--body", "Vega", "--seed", "3", "--sheet"});
+  EXPECT_EQ(vega.status, 0);
+  // The reminder with its --body does not fit the row, and is left out.
+  EXPECT_TRUE(vega.out.starts_with("PRACTICE SIGHT    SEED 3\nUT ")) << vega.out;
+  EXPECT_NE(vega.out.find("   VEGA   Hs "), std::string::npos) << vega.out;
+}
 
 // The answer key printed for seed 4242, typed into the practice of the same seed: every
 // step right.
@@ -254,7 +320,7 @@ TEST(PracticePages, TheKeysAnswersAreThePracticeScreensOwn) {
   ASSERT_EQ(answers.size(), 18u) << key.out;
 
   PtyProgram program(PtyOptions{.env = {"ESCDELAY=25"}, .args = {"--practice", "--seed", "4242"}});
-  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 6)) << program.screen_text();
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
   program.send("\r");
   for (std::size_t i = 0; i < answers.size(); ++i) {
     int row = 7 + static_cast<int>(i);
@@ -266,6 +332,46 @@ TEST(PracticePages, TheKeysAnswersAreThePracticeScreensOwn) {
   ASSERT_TRUE(program.wait_for_text("RESULT: 18 OF 18 STEPS RIGHT", 26)) << program.screen_text();
   program.send("n");
   expect_terminal_given_back(program, 0);
+}
+
+// A student's practice kept in the class results file, and the teacher's summary of it.
+TEST(PracticeResults, AStudentsPracticeIsKeptAndSummed) {
+  TemporaryFolder tmp;
+  const std::string file = tmp / "class.tsv";
+  const PipedRun key = run_piped({"--practice", "--seed", "4242", "--answers"});
+  std::vector<std::string> answers = key_answers(key.out);
+  ASSERT_EQ(answers.size(), 18u);
+  // B, +60 01 on the key, typed with the wrong sign.
+  ASSERT_EQ(answers[4], "+60 01");
+  answers[4] = "-60 01";
+  PtyProgram program(PtyOptions{
+      .env = {"ESCDELAY=25"},
+      .args = {"--practice", "--seed", "4242", "--student", "Ann Lee", "--results-file", file}});
+  ASSERT_TRUE(program.wait_for_text("ENTER CHOICE  [ 1 ] ?", 7)) << program.screen_text();
+  program.send("\r");
+  ASSERT_TRUE(program.wait_until([&] { return waits_on_row(program, 7); }))
+      << program.screen_text();
+  std::string typed;  // typed ahead: each line waits for its prompt
+  for (const std::string& answer : answers) typed += answer + "\r";
+  program.send(typed);
+  ASSERT_TRUE(program.wait_for_text("PRESS 'Y' FOR THE WORKED REDUCTION, ANY OTHER KEY TO END"))
+      << program.screen_text();
+  EXPECT_NE(program.screen_text().find("RESULTS KEPT"), std::string::npos) << program.screen_text();
+  program.send("n");
+  expect_terminal_given_back(program, 0);
+
+  const PipedRun summary = run_piped({"--results", file});
+  EXPECT_EQ(summary.status, 0) << summary.err;
+  EXPECT_NE(summary.out.find("\nAnn Lee                         1      94%      94%\n"),
+            std::string::npos)
+      << summary.out;
+  EXPECT_NE(summary.out.find("\nB                  1       1   SIGN\n"), std::string::npos)
+      << summary.out;
+  const PipedRun missing = run_piped({"--results", tmp / "none.tsv"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err,
+            "quillor: cannot read " + tmp / "none.tsv" + ": No such file or directory\n");
 }
 
 }  // namespace

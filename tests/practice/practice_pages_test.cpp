@@ -82,6 +82,57 @@ TEST(PracticePages, EveryPageFitsAPrintedPage) {
   }
 }
 
+// A whole sight's pages: the Moon's key (its figures checked by whole_key_by_hand.py) and a
+// star's worksheet, the same on every machine; every whole page within a printed page.
+TEST(PracticePages, TheKeyAndTheSheetOfWholeSights) {
+  const SightChoice whole{.whole = true, .body = {}};
+  EXPECT_EQ(practice_page(10, PracticePage::answers, whole),
+            fixture_text("practice-whole-answers-10.txt"));
+  EXPECT_EQ(practice_page(1, PracticePage::sheet, whole),
+            fixture_text("practice-whole-sheet-1.txt"));
+}
+
+TEST(PracticePages, EveryWholePageFitsAPrintedPage) {
+  const SightChoice whole{.whole = true, .body = {}};
+  for (PracticePage kind : {PracticePage::sheet, PracticePage::answers}) {
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+      const std::vector<std::string> lines = lines_of(practice_page(seed, kind, whole));
+      ASSERT_LE(lines.size(), 66u) << seed;
+      for (const std::string& line : lines) {
+        ASSERT_LE(text_columns(line), 80) << seed << ": " << line;
+      }
+    }
+  }
+}
+
+// The compact key: Hc, the intercept and Zn of each seed as its full key gives them (seed
+// 73's key: Hc +15°32', 0 NM, Zn 303.7°; seed 10's whole key: GHA 200°16.4', Dec 12°20.0'
+// N, Ho 54°07.2', Hc +53°57', 10 NM toward, Zn 23.5°).
+TEST(BriefKey, IsALineASeedUnderOneHeading) {
+  const std::vector<std::string> lines = lines_of(brief_key(72, 74));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "  SEED       Hc  INTERCEPT      Zn");
+  EXPECT_EQ(lines[2], "    73  +15°32'          0  303.7°");
+  const SightChoice whole{.whole = true, .body = {}};
+  const std::vector<std::string> whole_lines = lines_of(brief_key(10, 10, whole));
+  ASSERT_EQ(whole_lines.size(), 2u);
+  EXPECT_EQ(whole_lines[0], "  SEED       GHA         DEC        Ho       Hc  INTERCEPT      Zn");
+  EXPECT_EQ(whole_lines[1], "    10 200°16.4'  12°20.0' N  54°07.2'  +53°57'       10 T   23.5°");
+}
+
+// Thirty seeds on one printed page, the widest seeds within 80 columns.
+TEST(BriefKey, ThirtySeedsFitAPage) {
+  const SightChoice whole{.whole = true, .body = {}};
+  for (const std::string& text :
+       {brief_key(1, 30, whole), brief_key(1, 30),
+        brief_key(18446744073709551586ULL, 18446744073709551615ULL, whole)}) {
+    const std::vector<std::string> lines = lines_of(text);
+    EXPECT_EQ(lines.size(), 31u);
+    EXPECT_EQ(text.find('\f'), std::string::npos);
+    for (const std::string& line : lines) EXPECT_LE(text_columns(line), 80) << line;
+  }
+}
+
 TEST(PracticePages, TheKeysAnswersAreTheCheckersRightOnes) {
   for (std::uint64_t seed = 1; seed <= 500; ++seed) {
     const SightKey key = sight_key(generate_sight(seed));

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "practice/practice_pages.h"
 #include "support/answer_key.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
@@ -61,7 +62,7 @@ std::vector<std::string> rows_from(const PracticeRun& r, int first) {
   return {r.rows.begin() + (first - 1), r.rows.end()};
 }
 
-TEST(PracticeScreen, FirstScreenNamesTheSeedAndOffersTheTwoSights) {
+TEST(PracticeScreen, FirstScreenNamesTheSeedAndOffersTheThreeSights) {
   ScriptedTerminal term;
   PracticeRun r = run(term);
   EXPECT_EQ(r.status, 1);  // the script ends at the choice
@@ -96,20 +97,20 @@ TEST(PracticeScreen, TheManualsSessionOnSeedOne) {
   EXPECT_TRUE(rows_equal(fixture_rows("practice-seed-1-session.txt"), r.rows));
 }
 
-TEST(PracticeScreen, AChoiceOtherThanOneOrTwoIsAskedAgain) {
+TEST(PracticeScreen, AChoiceOtherThanOneTwoOrThreeIsAskedAgain) {
   ScriptedTerminal term;
-  type_lines(term, {"3", "0"});
+  type_lines(term, {"4", "0"});
   PracticeRun r = run(term);
-  EXPECT_EQ(row(r, 6), "ENTER CHOICE  [ 1 ] ? 3");
-  EXPECT_EQ(row(r, 7), "ENTER CHOICE  [ 1 ] ? 0");
-  EXPECT_EQ(row(r, 8), "ENTER CHOICE  [ 1 ] ?");
+  EXPECT_EQ(row(r, 7), "ENTER CHOICE  [ 1 ] ? 4");
+  EXPECT_EQ(row(r, 8), "ENTER CHOICE  [ 1 ] ? 0");
+  EXPECT_EQ(row(r, 9), "ENTER CHOICE  [ 1 ] ?");
 }
 
 // Esc at once, after a digit, or at the choice asked again: the end, with status 0.
 TEST(PracticeScreen, EscAtTheFirstChoiceEndsWithStatusZero) {
   for (std::vector<std::string> bursts :
        {std::vector<std::string>{"\x1b"}, std::vector<std::string>{"2\x1b"},
-        std::vector<std::string>{"3\r", "\x1b"}}) {
+        std::vector<std::string>{"4\r", "\x1b"}}) {
     ScriptedTerminal term;
     for (const std::string& keys : bursts) term.type(keys);
     PracticeRun r = run(term);
@@ -322,7 +323,7 @@ TEST(PracticeScreen, AfterThePrintoutTheNextSightTheSameOneOrTheEnd) {
   next.type("n");
   PracticeRun n = run(next, 1);
   EXPECT_EQ(row(n, 1), "PRACTICE SIGHT    SEED 2    (AGAIN: quillor --practice --seed 2)");
-  EXPECT_EQ(row(n, 6), "ENTER CHOICE  [ 1 ] ?");
+  EXPECT_EQ(row(n, 7), "ENTER CHOICE  [ 1 ] ?");
 
   // R: the same sight again, on a fresh form.
   ScriptedTerminal same;
@@ -668,6 +669,117 @@ TEST(PracticeScreen, BreakAtTheLastPromptEndsWith130) {
   PracticeRun r = run(term);
   EXPECT_EQ(r.status, 130);
   EXPECT_EQ(row(r, 29), "PRESS 'Y' FOR THE WORKED REDUCTION, ANY OTHER KEY TO END *Break*");
+}
+
+}  // namespace
+
+namespace {
+
+// Seed 10's whole sight: the Moon's upper limb; its key's answers typed one by one.
+std::vector<std::string> seed_ten_whole_answers() {
+  const SightChoice whole{.whole = true, .body = {}};
+  return key_answers(practice_page(10, PracticePage::answers, whole),
+                     form_steps(drawn_sight(10, whole)));
+}
+
+TEST(PracticeScreen, AWholeSightShowsItsDataAndExtractAndWorksFromTheSextant) {
+  ScriptedTerminal term;
+  term.type("3\r");
+  PracticeRun r = run(term, 10);
+  EXPECT_TRUE(rows_equal(fixture_rows("practice-whole-seed-10.txt"), r.rows));
+  EXPECT_EQ(r.shown.top, 8);  // the steps scroll under the sight's six rows and the keys
+  EXPECT_EQ(r.shown.row, 8);
+  EXPECT_EQ(r.shown.col, 34);
+}
+
+TEST(PracticeScreen, AWholeSightWorkedRightScoresEveryStep) {
+  ScriptedTerminal term;
+  term.type("3\r");
+  type_lines(term, seed_ten_whole_answers());
+  PracticeRun r = run(term, 10);
+  EXPECT_EQ(r.status, 1);  // the script ends at the closing prompt
+  EXPECT_EQ(row(r, 27), "RESULT: 35 OF 35 STEPS RIGHT");
+  EXPECT_EQ(row(r, 28), "METHOD: 35 OF 35 STEPS RIGHT FROM YOUR OWN FIGURES");
+  EXPECT_EQ(row(r, 29), "NO STEP WRONG");
+}
+
+// The options offer the whole sight first; a wrong GHA gives its rule and the right value.
+TEST(PracticeScreen, WholeOffersChoiceThreeAndMarksAWrongGha) {
+  ScriptedTerminal term;
+  term.type("\r");
+  std::vector<std::string> answers = seed_ten_whole_answers();
+  answers.resize(4);
+  answers[3] = "200 18.4";
+  type_lines(term, answers);
+  Console console = open_console(term);
+  run_practice(console, PracticeOptions{10, SightChoice{.whole = true, .body = {}}});
+  const std::vector<std::string> rows = screen_rows(term.shown);
+  EXPECT_EQ(rows[0], "PRACTICE SIGHT    SEED 10    (AGAIN: quillor --practice --whole --seed 10)");
+  EXPECT_EQ(rows[10], " 4  GHA       (DEG MIN.T)      ? 200 18.4      WRONG: 200°16.4'");
+  EXPECT_EQ(rows[11], "      GHA = GHA hr + Incr + v corr");
+  EXPECT_EQ(rows[12], " 5  Dec hr    (DEG MIN.T)      ?");
+}
+
+}  // namespace
+
+namespace {
+
+// The results in memory, as the file keeps them; a reason given makes every keep fail.
+struct MemoryResults final : ResultsStore {
+  std::vector<PracticeAttempt> kept;
+  std::optional<std::string> failure;
+  std::optional<std::string> keep(const PracticeAttempt& attempt) override {
+    if (failure) return failure;
+    kept.push_back(attempt);
+    return std::nullopt;
+  }
+};
+
+// The manual's session on seed 1 (B typed without its sign), kept for a student.
+TEST(PracticeScreen, APracticeThatEndsIsKeptForTheStudent) {
+  ScriptedTerminal term;
+  type_lines(term, MANUAL_SESSION);
+  MemoryResults results;
+  Console console = open_console(term);
+  run_practice(console,
+               PracticeOptions{.seed = 1, .choice = {}, .student = "Ann", .results = &results});
+  ASSERT_EQ(results.kept.size(), 1u);
+  const PracticeAttempt& attempt = results.kept[0];
+  EXPECT_EQ(attempt.student, "Ann");
+  EXPECT_EQ(attempt.seed, 1u);
+  EXPECT_EQ(attempt.mode, "sight");
+  EXPECT_EQ(attempt.options, "");
+  EXPECT_EQ(attempt.result, 5);
+  EXPECT_EQ(attempt.method, 17);
+  ASSERT_EQ(attempt.steps.size(), 18u);
+  EXPECT_EQ(attempt.steps[4].name, "B");
+  EXPECT_EQ(attempt.steps[4].typed, "24 43");
+  EXPECT_EQ(attempt.steps[4].mark, StepMark::wrong_sign);
+  EXPECT_EQ(attempt.steps[5].mark, StepMark::right);
+  EXPECT_EQ(attempt.steps[6].mark, StepMark::from_own);
+  const std::vector<std::string> rows = screen_rows(term.shown);
+  EXPECT_EQ(rows[28], "RESULTS KEPT");
+}
+
+TEST(PracticeScreen, ResultsThatCannotBeKeptSaySo) {
+  ScriptedTerminal term;
+  term.type("\r");
+  term.type("\x1b");  // ended at the first step: nothing answered, nothing kept
+  MemoryResults results;
+  results.failure = "the file is read-only";
+  Console console = open_console(term);
+  run_practice(console,
+               PracticeOptions{.seed = 1, .choice = {}, .student = "Ann", .results = &results});
+  EXPECT_TRUE(results.kept.empty());
+
+  ScriptedTerminal again;
+  type_lines(again, {"", "19 20", "\x1b"});
+  Console other = open_console(again);
+  run_practice(other,
+               PracticeOptions{.seed = 1, .choice = {}, .student = "Ann", .results = &results});
+  const std::vector<std::string> rows = screen_rows(again.shown);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "RESULTS NOT KEPT: the file is read-only"),
+            rows.end());
 }
 
 }  // namespace

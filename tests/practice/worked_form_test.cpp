@@ -10,13 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "practice/sight_generator.h"
+#include "practice/step_table.h"
 
 namespace {
 
+// The table's own working of each step, from the right figures of its inputs.
 void expect_each_step_worked_right(const SightRecord& sight, const char* what) {
   const SightKey key = sight_key(sight);
   for (Step step : PRACTICE_STEPS) {
-    const StepFigure worked = worked_step(step, key.right, key);
+    const StepFigure worked = step_row(step).work(key.right, key);
     const StepFigure& right = key.right[step_index(step)];
     EXPECT_TRUE(same_figure(step, worked, right))
         << what << " " << step_name(step) << ": worked " << worked.value << "/" << worked.for_z

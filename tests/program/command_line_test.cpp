@@ -397,15 +397,18 @@ TEST(AnswerCommandLine, UnwritableOutputIsStatus1WithAMessage) {
 // The help names the usage, every key a user needs and where the manual is.
 TEST(HelpText, NamesUsageKeysAndManual) {
   const std::string help = help_text();
-  EXPECT_EQ(help.rfind("Usage: quillor [--help | --version\n"
-                       "               | --practice [--seed N] [--sheet] [--answers]\n"
-                       "               | --almanac WHEN [--dut1 SECONDS] [--page PART] [BODY ...]\n"
-                       "               | --plan DATE [--course DEG] [--speed KN] [--from WHEN]\n"
-                       "                   [--height M] LAT LON\n"
-                       "               | --sights [--gpsd HOST:PORT] [--watch-error SECONDS] [FILE]\n"
-                       "               | --fix [--all] [FILE]]\n",
-                       0),
-            0u);
+  EXPECT_EQ(
+      help.rfind("Usage: quillor [--help | --version\n"
+                 "               | --practice [--seed N] [--whole] [--body BODY]\n"
+                 "                   [--case CASE[,CASE...]] [--student NAME]\n"
+                 "                   [--results-file FILE] [--sheet] [--answers] [--brief]\n"
+                 "               | --almanac WHEN [--dut1 SECONDS] [--page PART] [BODY ...]\n"
+                 "               | --plan DATE [--course DEG] [--speed KN] [--from WHEN]\n"
+                 "                   [--height M] LAT LON\n"
+                 "               | --sights [--gpsd HOST:PORT] [--watch-error SECONDS] [FILE]\n"
+                 "               | --results [FILE] | --fix [--all] [FILE]]\n",
+                 0),
+      0u);
   for (const char* line :
        {"  Enter    alone, keeps the value shown in brackets",
         "  Esc      stops a table page; ends a practice early; leaves the sight log\n",

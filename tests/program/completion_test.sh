@@ -82,10 +82,10 @@ expect() {
 nl=$'\n'
 # The options: the requests and modes first, then the mode's own not yet given.
 expect bash "--almanac" quillor --al
-expect bash "--help$nl--version$nl--practice$nl--almanac$nl--plan$nl--sights$nl--fix" quillor -
-expect bash "--seed$nl--sheet" quillor --practice --s
-expect bash "--sheet" quillor --practice --seed 5 --s
-expect bash "--sheet" quillor --practice --seed = 5 --s
+expect bash "--help$nl--version$nl--practice$nl--almanac$nl--plan$nl--sights$nl--results$nl--fix" quillor -
+expect bash "--seed$nl--student$nl--sheet" quillor --practice --s
+expect bash "--student$nl--sheet" quillor --practice --seed 5 --s
+expect bash "--student$nl--sheet" quillor --practice --seed = 5 --s
 expect bash "--dut1$nl--page" quillor --almanac 2011-01-13T12 : 00 --
 expect bash "--page" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --
 # An option's value is the user's to type.
@@ -100,10 +100,11 @@ expect bash "ARIES${nl}ARCTURUS" quillor --almanac 2011-01-13T12 : 00 AR
 # The files after --sights and --fix; nothing where the menu takes no argument.
 expect bash "$tmp/log.tsv" quillor --sights "$tmp/lo"
 expect bash "$tmp/log.tsv$nl$tmp/other.txt" quillor --fix "$tmp/"
+expect bash "$tmp/log.tsv$nl$tmp/other.txt" quillor --results "$tmp/"
 expect bash "" quillor "$tmp/"
 
 expect zsh "--almanac" quillor --al
-expect zsh "--seed$nl--sheet" quillor --practice --s
+expect zsh "--seed$nl--student$nl--sheet" quillor --practice --s
 expect zsh "_message -r WHEN" quillor --almanac 20
 expect zsh "_message -r N" quillor --practice --seed=
 expect zsh "RIGEL${nl}RIGIL KENTAURUS" quillor --almanac=2011-01-13T12:00 rig

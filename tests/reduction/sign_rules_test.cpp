@@ -197,6 +197,20 @@ const RuleCase CASES[] = {
      "Z2 =   94.8°   ",
      {.signed_f = "-16°00'"},
      "F = -16°00' is (-), so Z2 is replaced with 180° - Z2 for Z"},
+    {SignRule::intercept_toward,
+     "intercept Toward",
+     0,
+     {"sight-53N-5E.txt", 20},
+     "Ho =  +27°00'  Intercept =  -53 NM ",
+     {.ho = "27°00'", .hc = "26°07'"},
+     "Ho 27°00' is over Hc 26°07', so the intercept is Toward"},
+    {SignRule::intercept_away,
+     "intercept Away",
+     0,
+     {"sight-example.txt", 20},
+     "Ho =  +17°00'  Intercept =   33 NM ",
+     {.ho = "17°00'", .hc = "17°33'"},
+     "Ho 17°00' is under Hc 17°33', so the intercept is Away"},
 };
 
 class SignRuleWordings : public ::testing::TestWithParam<RuleCase> {};

@@ -106,6 +106,21 @@ TEST(SightLogWithAGps, WithoutAFixNothingChanges) {
   }
 }
 
+// A sight typed in one line takes the GPS's position as its DR, over the sight before's
+// (HAMAL's 36°52.0' N 14°28.0' W); its time is the line's.
+TEST(SightLogWithAGps, ASightInOneLineTakesTheGpsPosition) {
+  MemoryDisk disk = disk_with(evening_log());
+  FakeGpsSource gps({evening_fix(), evening_fix()});
+  ScriptedTerminal term;
+  type_lines(term, {"19:37:40 REGULUS 31 54.4", "", "Q"});
+  run_log(term, disk, LOG_FILE, {&gps, 0});
+  const std::string& log = disk.files[LOG_FILE];
+  const std::size_t at = log.find("2026-03-15T19:37:40Z\tREGULUS");
+  ASSERT_NE(at, std::string::npos) << log;
+  const std::string line = log.substr(at, log.find('\n', at) - at);
+  EXPECT_NE(line.find("\t36 53.4 N\t014 26.9 W\t"), std::string::npos) << line;
+}
+
 // An edit is of a sight taken before: the GPS of now is no default of it.
 TEST(SightLogWithAGps, AnEditIsNotOfferedTheGps) {
   MemoryDisk disk = disk_with(evening_log());

@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "practice/practice_rows.h"
 
 std::string typed_answer(std::string value) {
   const std::string deg = "\u00B0";
+  // A name after the value is the sight's own, not typed.
+  if (value.size() > 2 && value[value.size() - 2] == ' ' &&
+      std::string_view("NSEW").find(value.back()) != std::string_view::npos) {
+    value.resize(value.size() - 2);
+  }
   if (std::size_t nm = value.find(" NM"); nm != std::string::npos) {
     return value.substr(0, nm) + (value.find("Toward") != std::string::npos ? " T" : " A");
   }
@@ -26,18 +32,22 @@ std::string typed_answer(std::string value) {
   return sign + value;
 }
 
-std::vector<std::string> key_answers(const std::string& page) {
+std::vector<std::string> key_answers(const std::string& page, std::span<const Step> form) {
   std::vector<std::string> lines;
   std::istringstream in(page);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   std::vector<std::string> answers;
   auto line = lines.begin();
-  for (Step step : PRACTICE_STEPS) {
-    const std::string start = step_row_start(step);
+  for (Step step : form) {
+    const std::string start = step_row_start(form_number(form, step), step);
     line = std::find_if(line, lines.end(),
                         [&start](const std::string& l) { return l.starts_with(start); });
     if (line == lines.end()) break;
     answers.push_back(typed_answer(line->substr(start.size())));
   }
   return answers;
+}
+
+std::vector<std::string> key_answers(const std::string& page) {
+  return key_answers(page, PRACTICE_STEPS);
 }

@@ -102,3 +102,8 @@ WindowFix compute_window_fix(const SightLog& log, double window_hours, const Sig
 
 // What becomes of one sight of the log in such a fix, from whether it can be worked.
 SightUse sight_use(const LoggedSight& sight, bool workable, const WindowFix& window);
+
+// The plotted fix of LOPs worked elsewhere (a practice's fix exercise): where the LOPs of
+// the sights in the fix cross, each through its advanced foot at right angles to its Zn,
+// by least squares on a Mercator chart around the fix's DR.
+Position plotted_crossing(const FixResult& fix);

@@ -18,10 +18,14 @@ enum class AnswerForm {
   tenths,                  // "71.7": degrees with at most one decimal (and zeros)
   signed_tenths,           // "-49.4"
   intercept,               // "33 A": whole nautical miles, then T (toward) or A (away)
+  // A whole sight's almanac and altitude figures, to the tenth of a minute:
+  degrees_minutes_tenths,  // "253 14.3": whole degrees, then minutes 0..59.9
+  signed_minutes_tenths,   // "-3.3": minutes to a tenth, any size, with a sign
 };
 
 // A line read in its form. units: minutes of arc for the degree-and-minute and minute
-// forms, whole degrees, tenths of a degree, or nautical miles; signed. sign_typed: the
+// forms, whole degrees, tenths of a degree, tenths of a minute for the forms to the tenth
+// of a minute, or nautical miles; signed. sign_typed: the
 // line gave a sign. toward: the T of an intercept.
 struct Answer {
   double units = 0;

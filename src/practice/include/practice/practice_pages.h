@@ -1,18 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice on paper, for a teacher: the worksheet of a seed's sight (the heading as
-// the practice screen shows it, the position block, the empty work form with room to
-// write) and its answer key (the same form filled in, each step with its rules), as plain
-// UTF-8 text within 80 columns for a printer. Pure: the caller prints.
+// the practice screen shows it, the position block or a whole sight's data and extract,
+// the empty work form with room to write) and its answer key (the same form filled in,
+// each step with its rules), as plain UTF-8 text within 80 columns and 66 lines for a
+// printer. Pure: the caller prints.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "practice/drawn_sight.h"
+
 enum class PracticePage { sheet, answers };
 
 // One page, its lines each ended by a newline.
-std::string practice_page(std::uint64_t seed, PracticePage page);
+std::string practice_page(std::uint64_t seed, PracticePage page, const SightChoice& choice = {});
 
 // A page for each seed from low to high (low <= high), separated by form feeds, with none
 // after the last.
-std::string practice_pages(std::uint64_t low, std::uint64_t high, PracticePage page);
+std::string practice_pages(std::uint64_t low, std::uint64_t high, PracticePage page,
+                           const SightChoice& choice = {});
+
+// The compact key of seeds low to high: a heading line, then one line a seed with no form
+// feed: the seed, Hc, the intercept and Zn, and for a whole sight first its GHA,
+// declination and Ho; within 80 columns, so that 30 seeds fill one printed page.
+std::string brief_key(std::uint64_t low, std::uint64_t high, const SightChoice& choice = {});

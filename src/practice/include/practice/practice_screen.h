@@ -6,9 +6,15 @@
 #include <optional>
 
 #include "console/console.h"
+#include "practice/drawn_sight.h"
+#include "practice/practice_results.h"
 
 struct PracticeOptions {
   std::optional<std::uint64_t> seed;  // none: a fresh seed, shown on the screen
+  SightChoice choice{};               // a whole sight (offered first), its bodies, its cases
+  // With a store, each practice that ends is kept in it for the student.
+  std::string student{};
+  ResultsStore* results = nullptr;
 };
 
 // The whole practice on an opened console, from the choice of sight to the summary and,

@@ -33,6 +33,9 @@ struct Verdict {
   std::vector<Step> own_inputs;
   // What the answer stands for, for the steps worked from it.
   StepFigure figure;
+  // For a wrong answer: whether its sign, its size, or both were wrong.
+  bool wrong_sign = false;
+  bool wrong_size = false;
 };
 
 // Marks the line typed for step. own holds the figures of the steps before it as the

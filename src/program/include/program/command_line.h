@@ -32,6 +32,7 @@ enum class CommandAction {
   plan,
   sights,
   fix,
+  results,  // --results [FILE]: the teacher's summary
   print_help,
   print_version,
   usage_error
@@ -68,6 +69,9 @@ PlanRun plan_of(const CommandLine& command);
 // The sight log file that --sights or --fix names, nullopt for the default log.
 std::optional<std::string> log_file_of(const CommandLine& command);
 
+// The class results file of --results-file or --results (the default one without it), or
+// nullopt and the reason when there is no home folder for the default.
+std::optional<std::string> results_file_of(const CommandLine& command, std::string& reason);
 // What --sights takes besides its FILE: where gpsd listens (localhost:2947 when --gpsd is
 // not given) and the watch error in seconds (0 when --watch-error is not given).
 struct SightsOptions {

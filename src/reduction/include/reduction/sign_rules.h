@@ -33,6 +33,8 @@ enum class SignRule {
   corr2_plus_a_min_from_30,
   hc_sign_of_f,            // F (-): the body is below the horizon
   z2_from_180_f_negative,  // F (-): 180 - Z2 is added to Z1
+  intercept_toward,        // Ho above Hc
+  intercept_away,          // Ho below Hc
 };
 
 struct SignRuleWording {
@@ -70,7 +72,18 @@ struct HintFigures {
   std::string a_min{};      // {A'}
   std::string sign_of_b{};  // {sign of B}: "(+)" or "(-)"
   std::string sign_of_f{};  // {sign of F}
+  std::string ho{};         // {Ho}
+  std::string hc{};         // {Hc}
 };
+
+// The case of each rule that the figures of a sight decide, tested here once: the
+// auxiliary corrections, the Z2 rule, the reduction's notes and the practice's hints all
+// read these. f: |B + Dec| in degrees before rounding (exactly 90 is neither side);
+// f_min, a_min: the whole minutes of F and A. F' > 29 and F' < 30 split the whole minutes
+// at the half degree.
+SignRule z2_sign_case(double f);
+SignRule corr1_sign_case(double f, double f_min);
+SignRule corr2_sign_case(double a_min);
 
 // The rule's hint with its figures filled in. A brace name the figures do not hold is a
 // slip in the table: it throws std::logic_error.
