@@ -10,7 +10,7 @@
 
 #include "navigation/sight_log.h"
 
-FixReport fix_command(const std::optional<std::string>& file, bool all) {
+FixReport fix_command(const std::optional<std::string>& file, const FixReportOptions& options) {
   FixReport refused{.out = "", .err = "", .status = 1};
   const std::optional<std::string> path = sight_log_path(file, refused.err);
   if (!path) return refused;
@@ -21,5 +21,5 @@ FixReport fix_command(const std::optional<std::string>& file, bool all) {
     refused.err = echoed_text(*path) + ": " + *reading.refusal;
     return refused;
   }
-  return fix_report(reading.log, *path, all);
+  return fix_report(reading.log, *path, options);
 }

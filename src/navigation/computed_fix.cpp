@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "almanac/degree_trig.h"
-#include "altitude_azimuth.h"
 #include "fix_sights.h"
 #include "lop_sums.h"
+#include "navigation/sky_position.h"
 #include "records/longitude_range.h"
 
 namespace {
@@ -23,12 +23,8 @@ constexpr double MIN_COS_LAT = 1e-9;
 // Below this G the LOPs give no crossing (they are parallel to the last bit).
 constexpr double MIN_G = 1e-12;
 
-struct Intercept {
-  double p_nm = 0;
-  double zn_deg = 0;
-};
+}  // namespace
 
-// Ho - Hc in minutes, and Zn, of one sight at the estimate carried back to its time.
 Intercept intercept_at(const SightInFix& s, const ShipTrack& track, Position estimate,
                        double last_h) {
   const WorkedSight& w = *s.sight->worked;
@@ -37,8 +33,6 @@ Intercept intercept_at(const SightInFix& s, const ShipTrack& track, Position est
       altitude_azimuth(then, w.almanac.gha_deg, w.almanac.dec_deg.value_or(0));
   return {(w.altitude.ho_deg - aa.hc_deg) * 60, aa.zn_deg};
 }
-
-}  // namespace
 
 ComputedFix computed_fix(const std::vector<SightInFix>& sights, const ShipTrack& track, Position dr,
                          double last_h) {
@@ -60,7 +54,38 @@ ComputedFix computed_fix(const std::vector<SightInFix>& sights, const ShipTrack&
     if (std::hypot(d_lat_min, d_lon_min * cos_lat) < CONVERGED_MIN) break;
   }
   for (const SightInFix& s : sights) {
-    fix.residuals_nm.push_back(intercept_at(s, track, fix.position, last_h).p_nm);
+    const Intercept at_fix = intercept_at(s, track, fix.position, last_h);
+    fix.residuals_nm.push_back(at_fix.p_nm);
+    fix.zn_deg.push_back(at_fix.zn_deg);
   }
   return fix;
+}
+
+ComputedFix best_computed_fix(const std::vector<SightInFix>& sights, const ShipTrack& track,
+                              const std::vector<Position>& starts, double last_h) {
+  // Starts within this of one tried already (NM) are the same start.
+  constexpr double SAME_START_NM = 1;
+  ComputedFix best;
+  double best_sum = 0;
+  std::vector<Position> tried;
+  for (const Position& start : starts) {
+    bool same = false;
+    for (const Position& t : tried)
+      same = same || distance_bearing(t, start).distance_nm < SAME_START_NM;
+    if (same) continue;
+    tried.push_back(start);
+    ComputedFix fix = computed_fix(sights, track, start, last_h);
+    double sum = 0;
+    double largest = 0;
+    for (double r : fix.residuals_nm) {
+      sum += r * r;
+      largest = std::max(largest, std::abs(r));
+    }
+    if (largest <= CHECK_RESIDUAL_NM) return fix;
+    if (tried.size() == 1 || sum < best_sum) {
+      best = std::move(fix);
+      best_sum = sum;
+    }
+  }
+  return best;
 }

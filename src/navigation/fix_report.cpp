@@ -8,13 +8,37 @@
 #include <vector>
 
 #include "almanac/echoed_text.h"
-
 #include "navigation/fix.h"
+#include "navigation/fix_check_rows.h"
 #include "navigation/fix_rows.h"
+#include "navigation/latitude_sight.h"
 
-FixReport fix_report(const SightLog& log, std::string_view file_name, bool all) {
-  const FixResult fix = all ? compute_fix(log)
-                            : compute_window_fix(log, FIX_WINDOW_HOURS, work_logged_sight).fix;
+namespace {
+
+void add_rows(std::string& out, const std::vector<std::string>& rows) {
+  for (const std::string& row : rows) out += row + "\n";
+}
+
+// The latitudes that the sights in the fix give on their own.
+std::vector<std::string> latitudes(const SightLog& log, const FixResult& fix) {
+  std::vector<std::string> rows;
+  for (const FixSight& s : fix.sights) {
+    if (s.use != SightUse::in_fix) continue;
+    const LoggedSight logged = log.sight(log.line_of(static_cast<std::size_t>(s.number)));
+    if (const std::optional<LatitudeSight> latitude = latitude_sight(logged, *s.worked)) {
+      const std::vector<std::string> more = latitude_rows(s.number, *latitude);
+      rows.insert(rows.end(), more.begin(), more.end());
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+FixReport fix_report(const SightLog& log, std::string_view file_name,
+                     const FixReportOptions& options) {
+  const FixResult fix = options.all ? compute_fix(log, options.fix)
+                                    : compute_window_fix(log, options.fix, work_logged_sight).fix;
   FixReport report;
   report.out = "QUILLOR FIX  " + echoed_text(file_name) + "\n";
   const std::size_t number_width = sight_number_width(log.sight_count());
@@ -44,9 +68,17 @@ FixReport fix_report(const SightLog& log, std::string_view file_name, bool all) 
     report.status = 1;
     return report;
   }
-  report.out += fix_position_row("FIX", fix.computed, fix.dr) + "\n";
+  report.out += fix_position_row(fix.running ? "RUNNING FIX" : "FIX", fix.computed, fix.dr) + "\n";
+  report.out += fix_time_row(fix) + "\n";
   report.out += fix_position_row("PLOTTED FIX", fix.plotted, fix.dr) + "\n";
   report.out += fixes_apart_row(fix) + "\n";
   report.out += residuals_row(fix) + "\n";
+  report.out += largest_residual_row(fix) + "\n";
+  report.out += ellipse_row(fix) + "\n";
+  if (fix.running) add_rows(report.out, run_rows(fix));
+  add_rows(report.out, check_rows(fix, fix_position_row));
+  add_rows(report.out, latitudes(log, fix));
+  add_rows(report.out, current_rows(fix));
+  if (options.at) report.out += estimated_position_row(fix, *options.at) + "\n";
   return report;
 }

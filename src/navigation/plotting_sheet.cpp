@@ -8,8 +8,9 @@
 // On the drawing: each LOP in the fix as a solid line through its advanced foot at right
 // angles to Zn, labelled with its body's short label and its sight number; each
 // azimuth line dotted from the AP to the foot of the intercept; the marks o (AP), D (DR),
-// P (plotted fix) and F (computed fix) over the lines. A column holds as many miles as
-// half a row, so the dots are square and the chart's angles true.
+// P (plotted fix) and F (computed fix) over the lines, and the computed fix's 95 % error
+// ellipse dotted around it. A column holds as many miles as half a row, so the dots are
+// square and the chart's angles true.
 #include "navigation/plotting_sheet.h"
 
 #include <algorithm>
@@ -322,6 +323,33 @@ void mark(DotCanvas& canvas, const Sheet& sheet, Position at, char32_t symbol) {
   if (cell_of(sheet, dot_point(sheet, at), col, row)) draw_text(canvas, col, row, {symbol});
 }
 
+// The ellipse as a closed chain of dotted chords around the fix, each clipped to the
+// drawing.
+void draw_ellipse(DotCanvas& canvas, const Sheet& sheet, Position fix, const ErrorEllipse& e) {
+  constexpr int CHORDS = 72;
+  const DotPoint centre = dot_point(sheet, fix);
+  const double b = e.major_bearing_deg / DEG_PER_RAD;
+  auto point = [&](int i) {
+    const double t = 2 * PI * i / CHORDS;
+    const double along = e.semi_major_nm * std::cos(t);
+    const double across = e.semi_minor_nm * std::sin(t);
+    // Along the major axis (sin b, cos b) east and north; across it (cos b, -sin b).
+    const double east = along * std::sin(b) + across * std::cos(b);
+    const double north = along * std::cos(b) - across * std::sin(b);
+    return DotPoint{centre.u + east / sheet.dot_x_nm, centre.v - north / sheet.dot_y_nm};
+  };
+  for (int i = 0; i < CHORDS; ++i) {
+    const DotPoint from = point(i);
+    const DotPoint to = point(i + 1);
+    const DotPoint d{to.u - from.u, to.v - from.v};
+    double t0 = 0;
+    double t1 = 1;
+    if (!clip(sheet, from, d, t0, t1)) continue;
+    draw_line(canvas, dot_of(sheet, along(from, d, t0)), dot_of(sheet, along(from, d, t1)),
+              LineStyle::dotted, U'.');
+  }
+}
+
 std::string utf8(const std::u32string& cells) {
   std::string text;
   for (char32_t c : cells) {
@@ -378,6 +406,9 @@ PlottingSheet draw_plotting_sheet(const FixResult& fix, int zoom, SheetGlyphs gl
       draw_line(canvas, dot_of(sheet, along(ap, d, t0)), dot_of(sheet, along(ap, d, t1)),
                 LineStyle::dotted, U'.');
     }
+  }
+  if (fix.outcome == FixOutcome::fix && fix.ellipse) {
+    draw_ellipse(canvas, sheet, fix.computed, *fix.ellipse);
   }
   struct DrawnLop {
     DotPoint p, d;

@@ -9,7 +9,7 @@
 
 #include "almanac/body_names.h"
 #include "almanac/time_scales.h"
-#include "altitude_azimuth.h"
+#include "navigation/sky_position.h"
 #include "reduction/angle_names.h"
 
 namespace {

@@ -100,6 +100,8 @@ std::optional<double> unsigned_units(AnswerForm form, const std::vector<std::str
       return *degrees * MINUTES_PER_DEGREE * 10 + *tenths;
     }
     case AnswerForm::intercept:
+    case AnswerForm::latitude:
+    case AnswerForm::longitude:
       break;
   }
   return std::nullopt;
@@ -127,11 +129,28 @@ std::optional<Answer> intercept_answer(std::string_view line) {
   return std::nullopt;
 }
 
+// "41 20.3 N", "70 10.2w": degrees and minutes to the tenth, then the name, which signs it.
+std::optional<Answer> position_answer(AnswerForm form, std::string_view line) {
+  if (line.empty()) return std::nullopt;
+  const char name = static_cast<char>(std::toupper(static_cast<unsigned char>(line.back())));
+  const bool latitude = form == AnswerForm::latitude;
+  const bool positive = name == (latitude ? 'N' : 'E');
+  if (!positive && name != (latitude ? 'S' : 'W')) return std::nullopt;
+  line.remove_suffix(1);
+  std::optional<double> units =
+      unsigned_units(AnswerForm::degrees_minutes_tenths, parts_of(trim(line)));
+  if (!units) return std::nullopt;
+  return Answer{.units = positive ? *units : -*units};
+}
+
 }  // namespace
 
 std::optional<Answer> read_answer(AnswerForm form, std::string_view line) {
   std::string_view text = trim(line);
   if (form == AnswerForm::intercept) return intercept_answer(text);
+  if (form == AnswerForm::latitude || form == AnswerForm::longitude) {
+    return position_answer(form, text);
+  }
   const bool sign_typed = !text.empty() && (text.front() == '+' || text.front() == '-');
   const bool negative = sign_typed && text.front() == '-';
   if (sign_typed) text.remove_prefix(1);
@@ -162,6 +181,10 @@ std::string_view form_text(AnswerForm form) {
       return "DEG MIN.T";
     case AnswerForm::signed_minutes_tenths:
       return "+/-MIN.T";
+    case AnswerForm::latitude:
+      return "DEG MIN.T N/S";
+    case AnswerForm::longitude:
+      return "DEG MIN.T E/W";
   }
   return "";
 }
@@ -188,6 +211,10 @@ std::string_view form_example(AnswerForm form) {
       return "12 05.3";
     case AnswerForm::signed_minutes_tenths:
       return "-5.3";
+    case AnswerForm::latitude:
+      return "41 20.3 N";
+    case AnswerForm::longitude:
+      return "70 10.2 W";
   }
   return "";
 }

@@ -60,6 +60,7 @@ SightKey drawn_sight(std::uint64_t seed, const SightChoice& choice) {
 
 std::string choice_arguments(const SightChoice& choice) {
   std::string text;
+  if (choice.fix_exercise) return " --fix-exercise";
   if (choice.whole) text += " --whole";
   if (choice.whole && choice.body.group != BodyGroup::any) {
     text += " --body " + body_argument(choice.body);

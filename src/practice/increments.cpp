@@ -16,9 +16,10 @@ constexpr std::int64_t HUNDREDTHS_PER_TENTH = 10;
 
 // The rates in hundredths of a minute of arc an hour.
 constexpr std::int64_t HUNDREDTHS_PER_DEGREE = 6000;
-constexpr std::int64_t SUN_RATE = 15 * HUNDREDTHS_PER_DEGREE;              // 15°00.00'
-constexpr std::int64_t ARIES_RATE = 15 * HUNDREDTHS_PER_DEGREE + 246;      // 15°02.46'
-constexpr std::int64_t MOON_RATE = 14 * HUNDREDTHS_PER_DEGREE + std::int64_t{19} * 100;  // 14°19.00'
+constexpr std::int64_t SUN_RATE = 15 * HUNDREDTHS_PER_DEGREE;          // 15°00.00'
+constexpr std::int64_t ARIES_RATE = 15 * HUNDREDTHS_PER_DEGREE + 246;  // 15°02.46'
+constexpr std::int64_t MOON_RATE =
+    14 * HUNDREDTHS_PER_DEGREE + std::int64_t{19} * 100;  // 14°19.00'
 
 std::int64_t rate_hundredths(HourlyRate rate) {
   switch (rate) {

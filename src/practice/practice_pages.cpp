@@ -6,11 +6,15 @@
 #include "practice/practice_pages.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "console/printed_rows.h"
+#include "console/screen.h"
 #include "console/text_columns.h"
+#include "navigation/plotting_sheet.h"
+#include "practice/fix_exercise.h"
 #include "practice/practice_rows.h"
 #include "practice/step_rules.h"
 #include "practice/step_table.h"
@@ -18,6 +22,8 @@
 #include "sight/position_block.h"
 
 namespace {
+
+std::string brief_intercept(const SightKey& key);
 
 // Room to write an answer: a line to column 61.
 constexpr std::string_view WRITING_LINE = "______________________________";
@@ -75,9 +81,94 @@ std::string whole_page(const SightKey& key, PracticePage page) {
   return text;
 }
 
+// A value in a fix exercise's table, within its cell: the intercept as the compact key
+// writes it, F with its sign.
+std::string cell_value(const SightKey& key, Step step) {
+  if (step == Step::intercept) {
+    const std::string miles = brief_intercept(key);
+    return miles == "0" ? "0 NM" : miles;
+  }
+  if (step == Step::f) {
+    const std::string f = step_value_text(key, step);
+    return (key.reduction.notes.f_negative ? "-" : "+") + f.substr(0, f.find(' '));
+  }
+  return step_value_text(key, step);
+}
+
+constexpr int FIX_CELL = 15;
+constexpr int FIX_SHEET_ROWS = 15;
+
+// A fix exercise on one page: what it is, each sight's rows (a round's shared rows once),
+// its form as a table with a column for each sight, the fix, and a plotting sheet: empty
+// but for the DR on the worksheet, the program's LOPs and fix on the key.
+std::string fix_exercise_page(std::uint64_t seed, PracticePage page) {
+  const FixKey key = fix_key(generate_fix_exercise(seed));
+  const FixExercise& exercise = key.exercise;
+  std::string text;
+  add_line(text, seed_heading(seed, " --fix-exercise"));
+  const std::size_t count = exercise.sights.size();
+  if (exercise.kind == FixKind::star_round) {
+    add_line(text, "A ROUND OF " + std::to_string(count) + " STARS AT ONE TIME, FROM ONE DR");
+  } else {
+    char run[80];
+    std::snprintf(run, sizeof run, "A RUNNING FIX OF %zu SUN SIGHTS, COURSE %03d AT %d KN", count,
+                  exercise.course_deg, exercise.speed_kn);
+    add_line(text, run);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::vector<std::string> rows = whole_sight_rows(exercise.sights[i]);
+    const bool shared = exercise.kind == FixKind::star_round && i > 0;
+    for (std::size_t r = shared ? 2 : 0; r < rows.size(); ++r) {
+      // The extract's heading names its sight where the page's other rows name the almanac.
+      std::string row = rows[r];
+      if (r == 2)
+        row = "SIGHT " + std::to_string(i + 1) + row.substr(std::string_view("SIGHT 1").size());
+      add_line(text, row);
+    }
+  }
+  add_line(text, page == PracticePage::sheet
+                     ? "WORK EACH SIGHT IN THE ORDER OF THE FORM, THEN THE FIX BY THE LOPS."
+                     : "THE ANSWERS: EACH SIGHT'S STEPS, THE FIX AND THE PLOTTING SHEET.");
+  std::string columns = padded_to_column("", ANSWER_COLUMN);
+  for (std::size_t i = 0; i < count; ++i) {
+    columns = padded_to_column(columns, ANSWER_COLUMN + static_cast<int>(i) * FIX_CELL) + "SIGHT " +
+              std::to_string(i + 1);
+  }
+  add_line(text, columns);
+  const std::vector<Step> form = form_steps(key.keys.front());
+  for (Step step : form) {
+    std::string row = step_row_start(form_number(form, step), step);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string cell = page == PracticePage::sheet ? std::string(FIX_CELL - 1, '_')
+                                                           : cell_value(key.keys[i], step);
+      row = padded_to_column(row, ANSWER_COLUMN + static_cast<int>(i) * FIX_CELL);
+      row += cell;
+    }
+    add_line(text, row);
+  }
+  for (FixStep step : {FixStep::lat, FixStep::lon}) {
+    std::string row = padded_to_column("", 5) + std::string(fix_step_name(step));
+    row = padded_to_column(row, 15) + "(" + std::string(form_text(fix_step_form(step))) + ")";
+    row = padded_to_column(row, ANSWER_COLUMN);
+    add_line(text, row + (page == PracticePage::sheet ? std::string(FIX_CELL - 1, '_')
+                                                      : fix_value_text(key.plot.plotted, step)));
+  }
+  FixResult sheet = key.plot;
+  if (page == PracticePage::sheet) {
+    sheet.sights.clear();
+    sheet.outcome = FixOutcome::too_few_sights;
+  }
+  for (const std::string& row :
+       draw_plotting_sheet(sheet, 0, SheetGlyphs::plain, FIX_SHEET_ROWS, SCREEN_COLS - 2).rows) {
+    add_line(text, row);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string practice_page(std::uint64_t seed, PracticePage page, const SightChoice& choice) {
+  if (choice.fix_exercise) return fix_exercise_page(seed, page);
   const SightKey key = drawn_sight(seed, choice);
   std::string text = given_rows(seed, choice, key);
   if (key.whole) return text + whole_page(key, page);
@@ -138,16 +229,29 @@ std::string brief_key(std::uint64_t low, std::uint64_t high, const SightChoice& 
   };
   const int seed_width = std::max(6, static_cast<int>(std::to_string(high).size()));
   const std::vector<Column> columns =
-      choice.whole ? std::vector<Column>{{"GHA", 10}, {"DEC", 12},       {"Ho", 10},
-                                         {"Hc", 9},   {"INTERCEPT", 11}, {"Zn", 8}}
-                   : std::vector<Column>{{"Hc", 9}, {"INTERCEPT", 11}, {"Zn", 8}};
+      choice.fix_exercise ? std::vector<Column>{{"FIX LAT", 14}, {"FIX LON", 15}}
+      : choice.whole      ? std::vector<Column>{{"GHA", 10}, {"DEC", 12},       {"Ho", 10},
+                                                {"Hc", 9},   {"INTERCEPT", 11}, {"Zn", 8}}
+                          : std::vector<Column>{{"Hc", 9}, {"INTERCEPT", 11}, {"Zn", 8}};
   std::string heading = right_aligned("SEED", seed_width);
   for (const Column& column : columns) heading += right_aligned(column.name, column.width);
   std::string text;
   add_line(text, heading);
   for (std::uint64_t seed = low;; ++seed) {
-    const SightKey key = drawn_sight(seed, choice);
     std::vector<std::string> figures;
+    if (choice.fix_exercise) {
+      const FixKey fix = fix_key(generate_fix_exercise(seed));
+      figures = {fix_value_text(fix.plot.plotted, FixStep::lat),
+                 fix_value_text(fix.plot.plotted, FixStep::lon)};
+      std::string line = right_aligned(std::to_string(seed), seed_width);
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        line += right_aligned(figures[i], columns[i].width);
+      }
+      add_line(text, line);
+      if (seed == high) break;
+      continue;
+    }
+    const SightKey key = drawn_sight(seed, choice);
     if (key.whole) {
       figures = {step_value_text(key, Step::gha), step_value_text(key, Step::decl),
                  step_value_text(key, Step::ho)};

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "console/keys.h"
 #include "console/run_status.h"
 #include "help/help_screen.h"
+#include "navigation/plotting_sheet.h"
 #include "practice/drawn_sight.h"
+#include "practice/fix_exercise.h"
 #include "practice/practice_rows.h"
 #include "practice/sight_generator.h"
 #include "practice/step_checker.h"
@@ -171,9 +174,12 @@ void print_fixed_rows(Console& console, const PracticeSight& sight) {
   set_scroll_region(console, keys_row + 1, SCREEN_ROWS);
 }
 
-// A step as it was answered, for the summary and the results.
+// A step as it was answered, for the summary and the results: its name, its label in
+// the summary ("5 B"; "2:5 B" in a fix exercise), the start of its row.
 struct AnsweredStep {
-  Step step;
+  std::string name;
+  std::string label;
+  std::string row_start;
   std::string typed;
   Mark mark;
   std::string expected;
@@ -195,8 +201,8 @@ StepMark kept_mark(const Verdict& verdict) {
 
 struct Tally {
   std::vector<AnsweredStep> answered;
-  Figures own;                   // the figures as answered; the right ones where none was yet
-  std::optional<Step> ended_at;  // the step Esc ended the practice at
+  Figures own;  // the figures as answered; the right ones where none was yet
+  std::optional<std::string> ended_at;  // the label of the step Esc ended the practice at
 };
 
 std::string verdict_text(const Verdict& verdict) {
@@ -204,6 +210,8 @@ std::string verdict_text(const Verdict& verdict) {
     case Mark::right:
       return "OK";
     case Mark::right_from_own: {
+      // A fix follows the student's own LOPs, which no one step names.
+      if (verdict.own_inputs.empty()) return "OK FROM YOUR LOPS";
       std::string text = "OK FROM YOUR ";
       for (std::size_t i = 0; i < verdict.own_inputs.size(); ++i) {
         if (i > 0) text += ", ";
@@ -219,25 +227,26 @@ std::string verdict_text(const Verdict& verdict) {
   return "";
 }
 
-// One step, asked until the line is in its form. Returns false on Esc.
-bool work_step(Console& console, const PracticeSight& sight, Step step, Tally& tally) {
-  const SightKey& key = sight.key;
+// A step asked at its row until the line is in its form, marked by check, the verdict and
+// its rules shown. nullopt on Esc.
+std::optional<AnsweredStep> ask_step(Console& console, AnsweredStep step, AnswerForm form,
+                                     const std::function<Verdict(std::string_view)>& check,
+                                     Verdict& verdict) {
   for (;;) {
     const Screen screen = console.screen;
-    print_text(console, step_row_start(form_number(sight.form, step), step) + "? ");
+    print_text(console, step.row_start + "? ");
     std::optional<std::string> line = read_line_or_escape(console);
     if (!line) {
       end_line(console);
-      return false;
+      return std::nullopt;
     }
     if (trimmed(*line) == "?") {
       show_help_page(console, screen);
       continue;
     }
-    Verdict verdict = check_step(key, step, *line, tally.own);
+    verdict = check(*line);
     tab_to_column(console, VERDICT_COLUMN);
     if (verdict.mark == Mark::unreadable) {
-      AnswerForm form = step_form(step);
       print_line(console, "TYPE " + std::string(form_text(form)) + ", AS " +
                               std::string(form_example(form)));
       continue;
@@ -247,36 +256,57 @@ bool work_step(Console& console, const PracticeSight& sight, Step step, Tally& t
       tab_to_column(console, RULE_COLUMN);
       print_line(console, rule);
     }
-    tally.own[step_index(step)] = verdict.figure;
-    tally.answered.push_back(
-        {step, trimmed(*line), verdict.mark, verdict.expected, kept_mark(verdict)});
-    return true;
+    step.typed = trimmed(*line);
+    step.mark = verdict.mark;
+    step.expected = verdict.expected;
+    step.kept_mark = kept_mark(verdict);
+    return step;
   }
-}
-
-Tally work_steps(Console& console, const PracticeSight& sight) {
-  Tally tally{.answered = {}, .own = sight.key.right, .ended_at = std::nullopt};
-  for (Step step : sight.form) {
-    if (!work_step(console, sight, step, tally)) {
-      tally.ended_at = step;
-      break;
-    }
-  }
-  return tally;
 }
 
 std::string step_label(std::span<const Step> form, Step step) {
   return std::to_string(form_number(form, step)) + " " + std::string(step_name(step));
 }
 
+// One step of the sight's form. Returns false on Esc.
+bool work_step(Console& console, const PracticeSight& sight, Step step, Tally& tally,
+               const std::string& label_prefix = "") {
+  const AnsweredStep asked{.name = std::string(step_name(step)),
+                           .label = label_prefix + step_label(sight.form, step),
+                           .row_start = step_row_start(form_number(sight.form, step), step),
+                           .typed = {},
+                           .mark = Mark::unreadable,
+                           .expected = {},
+                           .kept_mark = StepMark::right};
+  Verdict verdict;
+  const std::optional<AnsweredStep> answered = ask_step(
+      console, asked, step_form(step),
+      [&](std::string_view line) { return check_step(sight.key, step, line, tally.own); }, verdict);
+  if (!answered) {
+    tally.ended_at = asked.label;
+    return false;
+  }
+  tally.own[step_index(step)] = verdict.figure;
+  tally.answered.push_back(*answered);
+  return true;
+}
+
+Tally work_steps(Console& console, const PracticeSight& sight,
+                 const std::string& label_prefix = "") {
+  Tally tally{.answered = {}, .own = sight.key.right, .ended_at = std::nullopt};
+  for (Step step : sight.form) {
+    if (!work_step(console, sight, step, tally, label_prefix)) break;
+  }
+  return tally;
+}
+
 // "WRONG STEPS: 2 A°, 5 B, 13 corr1": the rows of the list, broken between steps, a row
 // that goes on standing under the first step.
-std::vector<std::string> wrong_steps_rows(std::span<const Step> form,
-                                          const std::vector<const AnsweredStep*>& wrong) {
+std::vector<std::string> wrong_steps_rows(const std::vector<const AnsweredStep*>& wrong) {
   std::vector<std::string> rows{std::string(WRONG_STEPS)};
   const std::string under(WRONG_STEPS.size(), ' ');
   for (std::size_t i = 0; i < wrong.size(); ++i) {
-    std::string item = step_label(form, wrong[i]->step) + (i + 1 < wrong.size() ? "," : "");
+    std::string item = wrong[i]->label + (i + 1 < wrong.size() ? "," : "");
     std::string& last = rows.back();
     const bool first_on_row = last.size() == WRONG_STEPS.size();
     if (!first_on_row && text_columns(last) + 1 + text_columns(item) > SCREEN_COLS) {
@@ -290,9 +320,9 @@ std::vector<std::string> wrong_steps_rows(std::span<const Step> form,
 
 // A wrong step in the summary: its number and name, what was typed (cut to its room) and
 // the right value, within the row.
-std::string wrong_step_row(std::span<const Step> form, const AnsweredStep& answered) {
+std::string wrong_step_row(const AnsweredStep& answered) {
   // The number and the name stand as on the step's own row.
-  std::string row = step_row_start(form_number(form, answered.step), answered.step);
+  std::string row = answered.row_start;
   row = padded_to_column(row.substr(0, row.find('(')), TYPED_COLUMN) + std::string(TYPED);
   const std::size_t room = static_cast<std::size_t>(RIGHT_COLUMN - TYPED_COLUMN) - TYPED.size() - 1;
   std::string typed = answered.typed;
@@ -311,38 +341,31 @@ int method_count(const Tally& tally) {
                     [](const AnsweredStep& a) { return a.mark != Mark::wrong; }));
 }
 
-// The practice as the results keep it, or nullopt when nothing was answered.
-std::optional<PracticeAttempt> attempt_of(const PracticeSight& sight, const Tally& tally,
-                                          const PracticeOptions& options) {
-  if (tally.answered.empty()) return std::nullopt;
+// The practice kept in the results, or why not, as the summary's line says it; nothing
+// when there is no store or nothing was answered.
+std::optional<std::string> keep_results(const Tally& tally, const PracticeOptions& options,
+                                        std::optional<std::uint64_t> seed, std::string mode,
+                                        std::string chosen_by) {
+  if (options.results == nullptr || tally.answered.empty()) return std::nullopt;
   PracticeAttempt attempt{.student = options.student,
-                          .seed = sight.seed,
-                          .mode = !sight.seed ? "own" : (sight.key.whole ? "whole" : "sight"),
-                          .options = sight.options,
+                          .seed = seed,
+                          .mode = std::move(mode),
+                          .options = std::move(chosen_by),
                           .steps = {},
                           .result = right_count(tally),
                           .method = method_count(tally)};
   for (const AnsweredStep& answered : tally.answered) {
-    attempt.steps.push_back(
-        {std::string(step_name(answered.step)), answered.typed, answered.kept_mark});
+    attempt.steps.push_back({answered.name, answered.typed, answered.kept_mark});
   }
-  return attempt;
-}
-
-// The results kept, or why not, as the summary's line says it.
-std::optional<std::string> keep_results(const PracticeSight& sight, const Tally& tally,
-                                        const PracticeOptions& options) {
-  if (options.results == nullptr) return std::nullopt;
-  const std::optional<PracticeAttempt> attempt = attempt_of(sight, tally, options);
-  if (!attempt) return std::nullopt;
-  if (std::optional<std::string> refusal = options.results->keep(*attempt)) {
+  if (std::optional<std::string> refusal = options.results->keep(attempt)) {
     return "RESULTS NOT KEPT: " + *refusal;
   }
   return std::string("RESULTS KEPT");
 }
 
-void print_summary(Console& console, std::span<const Step> form, const Tally& tally,
-                   const std::optional<std::string>& kept) {
+void print_summary(
+    Console& console, const Tally& tally, const std::optional<std::string>& kept,
+    std::string_view closing = "PRESS 'Y' FOR THE WORKED REDUCTION, ANY OTHER KEY TO END ") {
   const int right = right_count(tally);
   const int method = method_count(tally);
   std::vector<const AnsweredStep*> wrong;
@@ -351,19 +374,17 @@ void print_summary(Console& console, std::span<const Step> form, const Tally& ta
   }
   const std::string of = " OF " + std::to_string(tally.answered.size()) + " STEPS RIGHT";
   print_line(console, "");
-  if (tally.ended_at) {
-    print_line(console, "PRACTICE ENDED AT STEP " + step_label(form, *tally.ended_at));
-  }
+  if (tally.ended_at) print_line(console, "PRACTICE ENDED AT STEP " + *tally.ended_at);
   print_line(console, "RESULT: " + std::to_string(right) + of);
   print_line(console, "METHOD: " + std::to_string(method) + of + " FROM YOUR OWN FIGURES");
   if (wrong.empty()) {
     print_line(console, "NO STEP WRONG");
   } else {
-    for (const std::string& row : wrong_steps_rows(form, wrong)) print_line(console, row);
-    for (const AnsweredStep* answered : wrong) print_line(console, wrong_step_row(form, *answered));
+    for (const std::string& row : wrong_steps_rows(wrong)) print_line(console, row);
+    for (const AnsweredStep* answered : wrong) print_line(console, wrong_step_row(*answered));
   }
   if (kept) print_line(console, kept->substr(0, SCREEN_COLS - 1));
-  print_text(console, "PRESS 'Y' FOR THE WORKED REDUCTION, ANY OTHER KEY TO END ");
+  print_text(console, closing);
 }
 
 enum class Next { new_sight, same_sight, end };
@@ -401,16 +422,114 @@ void practice_screen(Console& console, std::uint64_t seed, const PracticeOptions
     while (next == Next::same_sight) {
       print_fixed_rows(console, *sight);
       const Tally tally = work_steps(console, *sight);
-      print_summary(console, sight->form, tally, keep_results(*sight, tally, options));
+      const std::string mode = !sight->seed ? "own" : (sight->key.whole ? "whole" : "sight");
+      print_summary(console, tally,
+                    keep_results(tally, options, sight->seed, mode, sight->options));
       next = after_summary(console, *sight);
     }
     if (next == Next::end) return;
   }
 }
 
+// A fix exercise's fixed rows: its heading, which sight of how many (or the fix), the
+// sight's rows, the keys; the region starts below them.
+void print_exercise_rows(Console& console, const std::string& heading, const std::string& which,
+                         const std::vector<std::string>& rows) {
+  reset_scroll_region(console);
+  clear_screen(console);
+  print_line(console, heading);
+  print_line(console, which);
+  for (const std::string& row : rows) print_line(console, row);
+  print_text(console, keys_row_text(true));
+  const int keys_row = console.screen.row;
+  end_line(console);
+  set_scroll_region(console, keys_row + 1, SCREEN_ROWS);
+}
+
+// The fix's latitude or longitude asked and marked. Returns false on Esc.
+bool work_fix_step(Console& console, const FixKey& key, FixStep step,
+                   const std::vector<Figures>& own, Tally& tally) {
+  std::string start = padded_to_column("", 5) + std::string(fix_step_name(step));
+  start = padded_to_column(start, 15) + "(" + std::string(form_text(fix_step_form(step))) + ")";
+  const AnsweredStep asked{.name = std::string(fix_step_name(step)),
+                           .label = std::string(fix_step_name(step)),
+                           .row_start = padded_to_column(start, ANSWER_COLUMN),
+                           .typed = {},
+                           .mark = Mark::unreadable,
+                           .expected = {},
+                           .kept_mark = StepMark::right};
+  Verdict verdict;
+  const std::optional<AnsweredStep> answered = ask_step(
+      console, asked, fix_step_form(step),
+      [&](std::string_view line) { return check_fix_step(key, step, line, own); }, verdict);
+  if (!answered) {
+    tally.ended_at = asked.label;
+    return false;
+  }
+  tally.answered.push_back(*answered);
+  return true;
+}
+
+// The program's plotting sheet of the exercise, until a key is pressed.
+void show_plotting_sheet(Console& console, const FixKey& key) {
+  reset_scroll_region(console);
+  clear_screen(console);
+  const SheetGlyphs glyphs =
+      console.terminal.shows_unicode() ? SheetGlyphs::braille : SheetGlyphs::plain;
+  for (const std::string& row :
+       draw_plotting_sheet(key.plot, 0, glyphs, SCREEN_ROWS - 2, SCREEN_COLS).rows) {
+    print_line(console, row);
+  }
+  print_text(console, "THE PROGRAM'S PLOTTING SHEET; PRESS ANY KEY TO END ");
+  prompt_key(console);
+}
+
+// A fix exercise: each sight's form in turn, then the fix, the summary of every step, and
+// on Y the program's plotting sheet.
+void fix_exercise_screen(Console& console, std::uint64_t seed, const PracticeOptions& options) {
+  const FixKey key = fix_key(generate_fix_exercise(seed));
+  const std::string heading = seed_heading(seed, " --fix-exercise");
+  const std::size_t count = key.keys.size();
+  Tally all{.answered = {}, .own = {}, .ended_at = std::nullopt};
+  std::vector<Figures> own;
+  for (const SightKey& sight : key.keys) own.push_back(sight.right);
+  bool ended = false;
+  for (std::size_t i = 0; i < count && !ended; ++i) {
+    const std::string number = std::to_string(i + 1);
+    print_exercise_rows(console, heading, "SIGHT " + number + " OF " + std::to_string(count),
+                        whole_sight_rows(*key.keys[i].whole));
+    const PracticeSight sight = practice_sight(key.keys[i], heading, seed, "--fix-exercise");
+    Tally tally = work_steps(console, sight, number + ":");
+    own[i] = tally.own;
+    all.answered.insert(all.answered.end(), tally.answered.begin(), tally.answered.end());
+    if (tally.ended_at) {
+      all.ended_at = tally.ended_at;
+      ended = true;
+    }
+  }
+  if (!ended) {
+    print_exercise_rows(
+        console, heading,
+        "THE FIX BY THE LOPS OF THE " + std::to_string(count) + " SIGHTS, TO WITHIN 0.5 NM", {});
+    for (FixStep step : {FixStep::lat, FixStep::lon}) {
+      if (!work_fix_step(console, key, step, own, all)) break;
+    }
+  }
+  print_summary(console, all, keep_results(all, options, seed, "fix", "--fix-exercise"),
+                "PRESS 'Y' FOR THE PLOTTING SHEET, ANY OTHER KEY TO END ");
+  discard_pending_keys(console);
+  if (is_y_key(prompt_key(console))) show_plotting_sheet(console, key);
+}
+
 }  // namespace
 
 int run_practice(Console& console, const PracticeOptions& options) {
   std::uint64_t seed = options.seed ? *options.seed : fresh_seed();
-  return run_to_exit_status(console, [&] { practice_screen(console, seed, options); });
+  return run_to_exit_status(console, [&] {
+    if (options.choice.fix_exercise) {
+      fix_exercise_screen(console, seed, options);
+    } else {
+      practice_screen(console, seed, options);
+    }
+  });
 }

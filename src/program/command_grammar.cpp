@@ -54,6 +54,17 @@ std::string positionals_fault(const CommandGrammar& grammar, const ParsedArgumen
   const Positionals taken = mode == nullptr ? Positionals::none : mode->positionals;
   const std::vector<std::string>& args = parsed.positionals;
   if (taken == Positionals::none && !args.empty()) return unknown(args.front());
+  if (taken == Positionals::named) {
+    const std::string_view names = mode->positional_name;
+    const auto wanted = static_cast<std::size_t>(std::count(names.begin(), names.end(), ' ') + 1);
+    if (args.size() != wanted) {
+      std::string what(mode->name);
+      what += " takes ";
+      what += names;
+      return what + ", " + std::to_string(wanted) + " arguments, not " +
+             std::to_string(args.size());
+    }
+  }
   if (taken == Positionals::one_at_most && args.size() > 1) {
     std::string what(mode->name);
     what += " takes one ";
@@ -157,6 +168,7 @@ std::string positionals_spelling(const OptionRow& row) {
     case Positionals::any_number:
       return " [" + std::string(row.positional_name) + " ...]";
     case Positionals::two:
+    case Positionals::named:
       return " " + std::string(row.positional_name);
   }
   return {};

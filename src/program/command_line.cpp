@@ -3,11 +3,14 @@
 // table, and the answer to a command line.
 #include "program/command_line.h"
 
+#include "almanac/almanac_input.h"
 #include "almanac/almanac_run.h"
 #include "almanac/echoed_text.h"
+#include "almanac/plain_number.h"
 #include "logfile/fix_command.h"
 #include "logfile/sight_log_file.h"
 #include "logfile/sight_log_path.h"
+#include "navigation/sky_commands.h"
 #include "program/results_file_store.h"
 
 #include <charconv>
@@ -36,6 +39,7 @@ constexpr std::string_view VERSION = "--version";
 constexpr std::string_view PRACTICE = "--practice";
 constexpr std::string_view SEED = "--seed";
 constexpr std::string_view WHOLE = "--whole";
+constexpr std::string_view FIX_EXERCISE = "--fix-exercise";
 constexpr std::string_view BODY = "--body";
 constexpr std::string_view CASE = "--case";
 constexpr std::string_view STUDENT = "--student";
@@ -57,6 +61,18 @@ constexpr std::string_view GPSD = "--gpsd";
 constexpr std::string_view WATCH_ERROR = "--watch-error";
 constexpr std::string_view FIX = "--fix";
 constexpr std::string_view ALL = "--all";
+constexpr std::string_view WINDOW = "--window";
+constexpr std::string_view SIGMA = "--sigma";
+constexpr std::string_view AT = "--at";
+constexpr std::string_view AZIMUTH = "--azimuth";
+constexpr std::string_view BEARING = "--bearing";
+constexpr std::string_view VARIATION = "--variation";
+constexpr std::string_view IDENTIFY = "--identify";
+
+// The widest round a fix is asked for: the running fix's 12 hours (minutes).
+constexpr double MOST_WINDOW_MIN = 720;
+// The largest altitude error an ellipse is asked for (minutes): a degree.
+constexpr double MOST_SIGMA_MIN = 60;
 
 // The column of a case's meaning in --help.
 constexpr std::size_t HELP_NAME_WIDTH = 20;
@@ -105,6 +121,9 @@ std::string practice_check(const ParsedArguments& parsed) {
     return "--sheet and --answers are not given together";
   }
   if (is_given(parsed, BODY) && !is_given(parsed, WHOLE)) return "--body goes with --whole";
+  if (is_given(parsed, FIX_EXERCISE) && (is_given(parsed, WHOLE) || is_given(parsed, CASE))) {
+    return "--fix-exercise is a practice of its own, without --whole or --case";
+  }
   if (is_given(parsed, BRIEF) && !is_given(parsed, ANSWERS)) return "--brief goes with --answers";
   if (is_given(parsed, RESULTS_FILE) && !is_given(parsed, STUDENT)) {
     return "--results-file goes with --student";
@@ -196,6 +215,21 @@ std::optional<OptionValue> text_of(std::string_view text) {
   return std::string(text);
 }
 
+// A plain number above 0 and at most `most`, kept as typed.
+std::optional<OptionValue> positive_up_to(std::string_view text, double most) {
+  const std::optional<double> number = read_plain_number(text);
+  if (!number || !(*number > 0 && *number <= most)) return std::nullopt;
+  return std::string(text);
+}
+
+std::optional<OptionValue> window_of(std::string_view text) {
+  return positive_up_to(text, MOST_WINDOW_MIN);
+}
+
+std::optional<OptionValue> sigma_of(std::string_view text) {
+  return positive_up_to(text, MOST_SIGMA_MIN);
+}
+
 // A course is run at a speed: the two come together.
 std::string plan_check(const ParsedArguments& parsed) {
   if (is_given(parsed, COURSE) != is_given(parsed, SPEED)) {
@@ -227,6 +261,11 @@ constexpr OptionRow OPTIONS[] = {
      .help = "with --practice: a whole sight from the sextant: the almanac's\n"
              "extract, the altitude corrections, then the concise steps (the\n"
              "practice's choice 3, offered first)"},
+    {.name = FIX_EXERCISE,
+     .mode = PRACTICE,
+     .help = "with --practice: a fix exercise, a round of two or three stars\n"
+             "or a running fix of two Sun sights, each a whole sight, then\n"
+             "the fix by the LOPs, marked within 0.5 NM of the plotted fix"},
     {.name = BODY,
      .mode = PRACTICE,
      .value = ValueRule{"BODY",
@@ -354,9 +393,53 @@ constexpr OptionRow OPTIONS[] = {
      .positionals = Positionals::one_at_most,
      .positional_name = "FILE",
      .help = "print the fix from the sight log FILE (the same default) on\n"
-             "standard output, without changing the log: the sights of the\n"
-             "fix and one line for the older ones; status 1 when there is\n"
-             "no fix"},
+             "standard output, without changing the log: the last round's\n"
+             "(the sights within 60 minutes of the newest), else the running\n"
+             "fix over 12 hours; its time, 95 % ellipse and the checks of\n"
+             "its sights; the sights of the fix and one line for the older\n"
+             "ones; status 1 when there is no fix"},
+    {.name = WINDOW,
+     .mode = FIX,
+     .value = ValueRule{"MINUTES", "minutes above 0, at most 720", window_of},
+     .help = "with --fix: the round is the sights within MINUTES of the\n"
+             "newest (60 when not given)"},
+    {.name = SIGMA,
+     .mode = FIX,
+     .value = ValueRule{"MIN", "minutes of arc above 0, at most 60", sigma_of},
+     .help = "with --fix: the 95 % ellipse for an altitude error of MIN\n"
+             "minutes of arc (1.0 when not given)"},
+    {.name = AT,
+     .mode = FIX,
+     .value = ValueRule{"WHEN", "an instant, 2026-12-24T23:00:00", text_of},
+     .help = "with --fix: also the EP at WHEN (UTC), the fix run on by the\n"
+             "last course and speed"},
+    {.name = AZIMUTH,
+     .role = OptionRole::mode,
+     .value = ValueRule{"WHEN", "an instant, 2026-06-21T05:12:00", text_of},
+     .positionals = Positionals::named,
+     .positional_name = "LAT LON BODY",
+     .help = "print the true azimuth (ZN) and altitude (HC) of BODY at WHEN\n"
+             "(UTC) from LAT LON (\"24 31.4 S\" \"070 05.0 W\", or signed\n"
+             "degrees), for a compass check; the amplitude form too for\n"
+             "the Sun within a degree of the horizon"},
+    {.name = BEARING,
+     .mode = AZIMUTH,
+     .value = ValueRule{"DEG", "degrees by the compass, 0 to 360", text_of},
+     .help = "with --azimuth: the compass bearing of the body: the compass\n"
+             "error"},
+    {.name = VARIATION,
+     .mode = AZIMUTH,
+     .value = ValueRule{"DEG", "degrees east or west, \"5.2 W\"", text_of},
+     .help = "with --azimuth and --bearing: the variation (\"5.2 W\", or\n"
+             "signed degrees, east positive): the deviation"},
+    {.name = IDENTIFY,
+     .role = OptionRole::mode,
+     .value = ValueRule{"WHEN", "an instant, 2026-06-21T05:12:00", text_of},
+     .positionals = Positionals::named,
+     .positional_name = "LAT LON ALT BEARING",
+     .help = "print the bodies within 3 degrees of ALT and 10 of BEARING\n"
+             "(true) at WHEN (UTC) from LAT LON, one a line, name first,\n"
+             "the nearest first; status 1 when none fits"},
     {.name = ALL, .mode = FIX, .help = "with --fix: list every sight of the log, each worked"},
 };
 
@@ -375,6 +458,8 @@ CommandAction action_of(const ParsedArguments& arguments) {
   if (arguments.mode == SIGHTS) return CommandAction::sights;
   if (arguments.mode == FIX) return CommandAction::fix;
   if (arguments.mode == RESULTS) return CommandAction::results;
+  if (arguments.mode == AZIMUTH) return CommandAction::azimuth;
+  if (arguments.mode == IDENTIFY) return CommandAction::identify;
   return CommandAction::run;
 }
 
@@ -394,6 +479,7 @@ PracticeOptions practice_options(const CommandLine& command) {
   const ParsedArguments& arguments = command.arguments;
   PracticeOptions options;
   options.choice.whole = is_given(arguments, WHOLE);
+  options.choice.fix_exercise = is_given(arguments, FIX_EXERCISE);
   if (const std::optional<std::string> body = option_value<std::string>(arguments, BODY)) {
     options.choice.body = *body_choice(*body);
   }
@@ -468,6 +554,46 @@ std::optional<std::string> results_file_of(const CommandLine& command, std::stri
   return data_file_path(file, "results.tsv", "the results file", reason);
 }
 
+SkyRun sky_of(const CommandLine& command) {
+  const ParsedArguments& arguments = command.arguments;
+  SkyRun run;
+  if (command.action == CommandAction::azimuth) {
+    const std::optional<std::string> bearing = option_value<std::string>(arguments, BEARING);
+    const std::optional<std::string> variation = option_value<std::string>(arguments, VARIATION);
+    run = run_azimuth(*option_value<std::string>(arguments, AZIMUTH), arguments.positionals,
+                      bearing ? std::optional<std::string_view>(*bearing) : std::nullopt,
+                      variation ? std::optional<std::string_view>(*variation) : std::nullopt);
+  } else {
+    run = run_identify(*option_value<std::string>(arguments, IDENTIFY), arguments.positionals);
+  }
+  if (run.status == 2) run.err = refusal_line(GRAMMAR, run.err);
+  return run;
+}
+
+std::optional<FixReportOptions> fix_options_of(const CommandLine& command, std::string& refusal) {
+  const ParsedArguments& arguments = command.arguments;
+  FixReportOptions options;
+  if (const std::optional<std::string> window = option_value<std::string>(arguments, WINDOW)) {
+    options.fix.window_min = *read_plain_number(*window);
+  }
+  if (const std::optional<std::string> sigma = option_value<std::string>(arguments, SIGMA)) {
+    options.fix.sigma_min = *read_plain_number(*sigma);
+  }
+  if (const std::optional<std::string> at = option_value<std::string>(arguments, AT)) {
+    const WhenParse when = parse_almanac_when(*at);
+    if (!when.when || when.when->date_only) {
+      refusal = refusal_line(
+          GRAMMAR, when.when
+                       ? "--at takes an instant, not a date alone: " + echoed_text(*at) + "T12:00"
+                       : when.error);
+      return std::nullopt;
+    }
+    options.at = when.when->instant;
+  }
+  options.all = is_given(command.arguments, ALL);
+  return options;
+}
+
 std::optional<std::string> log_file_of(const CommandLine& command) {
   const std::vector<std::string>& positionals = command.arguments.positionals;
   if (positionals.empty()) return std::nullopt;
@@ -514,7 +640,9 @@ std::string help_text() {
          "  Enter    alone, keeps the value shown in brackets (at the menu it\n"
          "           repeats the last choice)\n"
          "  Esc      stops a table page; ends a practice early; leaves the sight log\n"
-         "  ?        in a practice, shows the help page and comes back\n"
+         "  ?        in a practice, shows the help page and comes back; at the sight\n"
+         "           log's BODY prompt, finds the body from a rough altitude and bearing\n"
+         "  C        in the sight log, checks the compass by a body\n"
          "  Y        leaves the worked sight reduction\n"
          "  M        at the YEAR of a new sight in the sight log: the UT of the\n"
          "           moment, from the GPS or the computer's clock\n"
@@ -604,6 +732,18 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
       text = results_summary(*read, *file);
       break;
     }
+    case CommandAction::azimuth:
+    case CommandAction::identify: {
+      SkyRun run = sky_of(command);
+      if (run.status == 2) {
+        say(err, run.err);
+        return 2;
+      }
+      text = std::move(run.out);
+      if (!run.err.empty()) fix_reason = std::move(run.err);
+      status = run.status;
+      break;
+    }
     case CommandAction::plan: {
       PlanRun run = plan_of(command);
       if (run.status != 0) {
@@ -614,8 +754,14 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
       break;
     }
     case CommandAction::fix: {
+      std::string refusal;
+      const std::optional<FixReportOptions> options = fix_options_of(command, refusal);
+      if (!options) {
+        say(err, refusal);
+        return 2;
+      }
       // The sight lines go out even when there is no fix; the reason follows on err.
-      FixReport report = fix_command(log_file_of(command), is_given(command.arguments, ALL));
+      FixReport report = fix_command(log_file_of(command), *options);
       text = std::move(report.out);
       fix_reason = std::move(report.err);
       status = report.status;

@@ -20,7 +20,7 @@ bool is_letter(char ch) {
   return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
 }
 
-constexpr std::string_view COMMANDS = "N, E n, D n, X n, W n, F, P, T, S FILE OR Q";
+constexpr std::string_view COMMANDS = "N, E n, D n, X n, W n, F, P, T, C, S FILE OR Q";
 
 LogCommand command_of(LogCommandKind kind) {
   LogCommand command;
@@ -85,6 +85,8 @@ LogCommand read_log_command(std::string_view line) {
       return alone(LogCommandKind::plot, letter, rest);
     case 'T':
       return alone(LogCommandKind::plan, letter, rest);
+    case 'C':
+      return alone(LogCommandKind::compass, letter, rest);
     case 'Q':
       return alone(LogCommandKind::leave, letter, rest);
     case 'E':

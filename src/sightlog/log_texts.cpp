@@ -122,10 +122,14 @@ std::string sight_row(int number, const LoggedSight& sight, const SightWorking& 
   row = padded_to_column(std::move(row), ZN_COLUMN);
   row += zn_angle_text(reduction);
   if (use == SightUse::left_out || use == SightUse::too_old) {
-    row = padded_to_column(std::move(row), MARK_COLUMN);
-    row += use == SightUse::left_out ? "OUT" : "OLD";
+    return marked_row(std::move(row), use == SightUse::left_out ? "OUT" : "OLD");
   }
   return fit_row(row);
+}
+
+std::string marked_row(std::string row, std::string_view mark) {
+  row = padded_to_column(std::move(row), MARK_COLUMN);
+  return fit_row(row + std::string(mark));
 }
 
 std::string unreadable_log_row(int file_line, std::string_view reason) {

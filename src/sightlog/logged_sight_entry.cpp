@@ -12,8 +12,10 @@
 #include "almanac/body_names.h"
 #include "console/entry.h"
 #include "console/text_columns.h"
+#include "navigation/body_identification.h"
 #include "navigation/sight_figures.h"
 #include "navigation/sight_limits.h"
+#include "navigation/sky_commands.h"
 #include "records/sight_record.h"
 #include "sight/sight_entry.h"
 #include "sightlog/log_texts.h"
@@ -151,12 +153,47 @@ void enter_time(Console& console, CivilInstant& utc) {
   ask_field(console, SECONDS_RULE, utc.second);
 }
 
-// The body by any name the almanac knows, kept as the almanac spells it.
-std::optional<Body> enter_body(Console& console, std::string& name) {
+constexpr NumberRule ROUGH_ALTITUDE_RULE{"ROUGH ALTITUDE (DEG) ", "THE ALTITUDE IS", 0, 90};
+constexpr NumberRule ROUGH_BEARING_RULE{"ROUGH TRUE BEARING (DEG) ", "THE BEARING IS", 0, 360};
+
+// "?" at the BODY prompt: a rough altitude and bearing, then the bodies that fit them at the
+// sight's time and the DR it offers, nearest first, one to pick by its number. The name
+// picked, or none.
+std::optional<std::string> identify(Console& console, const LoggedSight& sight) {
+  double altitude = sight.hs.degrees;
+  double bearing = 0;
+  ask_value(console, ROUGH_ALTITUDE_RULE, altitude);
+  ask_value(console, ROUGH_BEARING_RULE, bearing);
+  const std::vector<Candidate> found =
+      identify_body(sight.utc, {dr_lat_deg(sight), dr_lon_deg(sight)}, altitude, bearing);
+  if (found.empty()) {
+    print_line(console, "NO BODY WITHIN 3 DEGREES OF THAT ALTITUDE AND 10 OF THAT BEARING");
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    std::string row = std::to_string(i + 1) + "  ";
+    if (i < 9) row.insert(0, " ");
+    print_line(console, fit_row(row + candidate_row(found[i])));
+  }
+  const auto last = static_cast<double>(found.size());
+  const NumberRule pick{"PICK THE BODY (0 FOR NONE) ", "THE NUMBER IS", 0, last, true};
+  double number = 1;
+  ask_value(console, pick, number);
+  if (number < 1) return std::nullopt;
+  return std::string(found[static_cast<std::size_t>(number) - 1].name);
+}
+
+// The body by any name the almanac knows, kept as the almanac spells it; "?" finds it from
+// a rough altitude and bearing.
+std::optional<Body> enter_body(Console& console, const LoggedSight& sight, std::string& name) {
   for (;;) {
     std::string typed = name;
     print_text(console, "BODY ");
     enter_text(console, typed);
+    if (typed == "?") {
+      if (const std::optional<std::string> picked = identify(console, sight)) name = *picked;
+      continue;
+    }
     const SightBody found = find_sight_body(typed);
     if (found.body) {
       name = std::string(found.body->name);
@@ -234,7 +271,7 @@ void enter_dr(Console& console, LoggedSight& sight, bool latitude, bool longitud
 }
 
 void enter_body_and_limb(Console& console, LoggedSight& sight) {
-  const std::optional<Body> body = enter_body(console, sight.body);
+  const std::optional<Body> body = enter_body(console, sight, sight.body);
   if (body->limbs) {
     enter_limb(console, sight.limb);
   } else {
@@ -291,7 +328,10 @@ constexpr SightValue SIGHT_VALUES[] = {
      [](Console& c, LoggedSight& s) { ask_value(c, TEMPERATURE_RULE, s.temp_c); }},
     {"PRESSURE (HPA)", [](const LoggedSight& s) { return plain_text(s.pressure_hpa); },
      [](Console& c, LoggedSight& s) { ask_value(c, PRESSURE_RULE, s.pressure_hpa); }},
-    {"DR LATITUDE", [](const LoggedSight& s) { return angle_text(s.dr_lat) + " " + latitude_name_text(s.dr_lat.name); },
+    {"DR LATITUDE",
+     [](const LoggedSight& s) {
+       return angle_text(s.dr_lat) + " " + latitude_name_text(s.dr_lat.name);
+     },
      [](Console& c, LoggedSight& s) { enter_dr(c, s, true, false); }},
     {"DR LONGITUDE",
      [](const LoggedSight& s) { return angle_text(s.dr_lon) + " " + s.dr_lon.name.text; },
@@ -307,6 +347,20 @@ static_assert(std::size(SIGHT_VALUES) == SIGHT_VALUE_COUNT);
 constexpr int VALUE_TEXT_COLUMN = 30;
 
 }  // namespace
+
+void enter_sight_instant(Console& console, CivilInstant& utc) {
+  enter_date(console, utc);
+  enter_time(console, utc);
+}
+
+void enter_sight_dr(Console& console, LoggedSight& sight) {
+  enter_dr(console, sight, true, true);
+}
+
+std::optional<Body> enter_sight_body(Console& console, const LoggedSight& sight,
+                                     std::string& name) {
+  return enter_body(console, sight, name);
+}
 
 LoggedSight first_sight_defaults() {
   LoggedSight sight;

@@ -26,12 +26,15 @@
 #include "console/run_status.h"
 #include "console/text_columns.h"
 #include "navigation/fix.h"
+#include "navigation/fix_check_rows.h"
+#include "navigation/fix_rows.h"
 #include "navigation/log_changes.h"
 #include "navigation/one_line_sight.h"
 #include "navigation/sight_figures.h"
 #include "navigation/sight_log.h"
 #include "navigation/sight_work.h"
 #include "sight/sight_reduction_screen.h"
+#include "sightlog/compass_check_screen.h"
 #include "sightlog/fix_screen.h"
 #include "sightlog/log_command.h"
 #include "sightlog/log_texts.h"
@@ -49,7 +52,7 @@ constexpr int NOTE_ROW = 27;   // the answer to the last command, or how far its
 constexpr std::string_view KEYS_1 =
     "N NEW SIGHT   E n EDIT   D n DELETE   X n LEAVE OUT OF THE FIX OR PUT BACK";
 constexpr std::string_view KEYS_2 =
-    "W n WORKED  F FIX  P PLOTTING SHEET  T PLAN  S FILE SAVE AS FILE  Q OR ESC LEAVE";
+    "W n WORKED  F FIX  P PLOT  T PLAN  C COMPASS  S FILE SAVE AS  Q OR ESC LEAVE";
 constexpr std::string_view ELSEWHERE = "S FILE SAVES THE SIGHTS ELSEWHERE";
 constexpr std::string_view COMMAND_PROMPT = "COMMAND ? ";
 // Work that takes longer than this shows how far it has come.
@@ -84,7 +87,7 @@ struct Session {
   SightLog log;
   WorkingStore workings;
   WindowFix window;  // the fix, of the sights of its window only
-  double window_hours = FIX_WINDOW_HOURS;
+  FixOptions fix_options;
   std::optional<std::string> not_saved;  // why the log on the screen is not on disk
   std::vector<LogChange> pending;        // the changes not on disk yet, in order
   std::size_t first = 0;                 // the row of the list shown first
@@ -102,10 +105,28 @@ const SightWorking& working_of(Session& s, const LoggedSight& sight) {
   return s.workings.of(sight);
 }
 
+bool is_flagged(const FixResult& fix, int number) {
+  for (const FlaggedSight& f : fix.checks.flagged) {
+    if (f.number == number) return true;
+  }
+  return false;
+}
+
+// What the checks of the fix found, in one row: the first finding, and how many more F
+// shows.
+std::string checks_row(const FixResult& fix) {
+  if (fix.outcome != FixOutcome::fix) return {};
+  std::vector<std::string> rows = check_rows(fix, fix_position_row);
+  if (rows.empty()) return {};
+  std::string row = rows.front();
+  if (rows.size() > 1) row += "  (F: " + std::to_string(rows.size() - 1) + " MORE)";
+  return row;
+}
+
 // After each change of the log: the fix of its window, which works only the window's
 // sights not worked before. The log numbers its sights and rows itself.
 void refresh(Session& s) {
-  s.window = compute_window_fix(s.log, s.window_hours,
+  s.window = compute_window_fix(s.log, s.fix_options,
                                 [&](const LoggedSight& sight) { return working_of(s, sight); });
 }
 
@@ -126,8 +147,11 @@ std::string list_row(Session& s, std::size_t row) {
   }
   const LoggedSight sight = s.log.sight(line_index);
   const SightWorking& working = working_of(s, sight);
-  return sight_row(static_cast<int>(number_of_line(s, line_index)), sight, working,
-                   sight_use(sight, working.worked.has_value(), s.window));
+  const int number = static_cast<int>(number_of_line(s, line_index));
+  std::string text =
+      sight_row(number, sight, working, sight_use(sight, working.worked.has_value(), s.window));
+  if (is_flagged(s.window.fix, number)) text = marked_row(std::move(text), "CHK");
+  return text;
 }
 
 // The row of the list that shows a line of the log.
@@ -220,6 +244,8 @@ void draw(Console& console, Session& s, std::string_view prompt) {
     state = "NOT SAVED: " + *s.not_saved;
   } else if (std::optional<std::string> reason = read_only_reason(s)) {
     state = "READ-ONLY: " + *reason;
+  } else {
+    state = checks_row(s.window.fix);
   }
   print_row(console, state);
   print_row(console, s.answer);
@@ -484,8 +510,8 @@ void one_line_sight(Console& console, Session& s, std::string_view line,
   std::optional<LoggedSight> offered = offered_sight(s);
   // The GPS's date and position win over the last sight's, as at N.
   if (offered) offer_gps_fix(s.options.gps, *offered);
-  const OneLineSight read = marked ? read_marked_sight(line, *marked, offered)
-                                   : read_one_line_sight(line, offered);
+  const OneLineSight read =
+      marked ? read_marked_sight(line, *marked, offered) : read_one_line_sight(line, offered);
   if (!read.sight) {
     s.answer = fit_row("NOT KEPT: " + in_capitals(read.reason));
     return;
@@ -588,6 +614,8 @@ void show_worked(Console& console, Session& s, std::size_t line_index) {
   reset_scroll_region(console);
   print_sight_reduction(console, working.worked->record);
   close_sight_reduction(console);
+  sight_latitude_page(console, "SIGHT " + std::to_string(number), s.log.sight(line_index),
+                      *working.worked);
 }
 
 // The sheet of the fix, or of the lines of position about the DR when there is no fix; of
@@ -768,6 +796,14 @@ void command_loop(Console& console, Session& s) {
       case LogCommandKind::plot:
         show_plot(console, s);
         break;
+      case LogCommandKind::compass: {
+        compass_check_screen(console,
+                             s.log.sight_count() == 0
+                                 ? first_sight_defaults()
+                                 : s.log.sight(s.log.line_of(s.log.sight_count())),
+                             s.store->name());
+        break;
+      }
       case LogCommandKind::plan:
         s.answer = plan_screen(console, s.log);
         break;

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "console/entry.h"
 #include "console/number_display.h"
+#include "navigation/fix_check_rows.h"
+#include "navigation/latitude_sight.h"
 #include "navigation/sight_figures.h"
 #include "reduction/angle_names.h"
 #include "sightlog/log_texts.h"
@@ -37,16 +40,20 @@ std::string declination_text(double dec_deg) {
          latitude_name_text(latitude_name_of(dec_deg));
 }
 
+void print_heading(Console& console, std::string_view title, const LoggedSight& sight) {
+  std::string heading = std::string(title) + "   " + utc_text(sight.utc) + " UT   " + sight.body;
+  if (sight.limb != Limb::centre) heading += " " + std::string(limb_words(sight.limb));
+  print_line(console, fit_row(heading));
+  end_line(console);
+}
+
 }  // namespace
 
 void print_sight_working(Console& console, std::string_view title, const LoggedSight& sight,
                          const WorkedSight& worked) {
   reset_scroll_region(console);
   clear_screen(console);
-  std::string heading = std::string(title) + "   " + utc_text(sight.utc) + " UT   " + sight.body;
-  if (sight.limb != Limb::centre) heading += " " + std::string(limb_words(sight.limb));
-  print_line(console, fit_row(heading));
-  end_line(console);
+  print_heading(console, title, sight);
 
   const AltitudeSteps& steps = worked.altitude;
   value_line(console, "HS", VALUE_COLUMN, typed_angle_text(sight.hs));
@@ -85,4 +92,31 @@ void print_sight_working(Console& console, std::string_view title, const LoggedS
   value_line(console, "INTERCEPT", VALUE_COLUMN + 3, intercept_text(reduction));
   value_line(console, "ZN", VALUE_COLUMN + 3, zn_angle_text(reduction));
   end_line(console);
+  if (print_sight_latitude(console, sight, worked)) end_line(console);
+}
+
+bool print_sight_latitude(Console& console, const LoggedSight& sight, const WorkedSight& worked) {
+  const std::optional<LatitudeSight> latitude = latitude_sight(sight, worked);
+  if (!latitude) return false;
+  const bool polaris = latitude->rule == LatitudeRule::polaris;
+  value_line(
+      console, polaris ? "LATITUDE BY POLARIS" : "LATITUDE BY MERIDIAN ALTITUDE", VALUE_COLUMN,
+      angle_tenths_2_text(std::fabs(latitude->lat_deg)) + (latitude->lat_deg < 0 ? " S" : " N") +
+          "  AT " + angle_tenths_3_text(std::fabs(latitude->lon_deg)) +
+          (latitude->lon_deg < 0 ? " W" : " E"));
+  // The rule's rows as --fix words them (their first row is --fix's heading).
+  const std::vector<std::string> rows = latitude_rows(0, *latitude);
+  for (std::size_t i = 1; i < rows.size(); ++i) print_line(console, fit_row(rows[i]));
+  return true;
+}
+
+void sight_latitude_page(Console& console, std::string_view title, const LoggedSight& sight,
+                         const WorkedSight& worked) {
+  if (!latitude_sight(sight, worked)) return;
+  reset_scroll_region(console);
+  clear_screen(console);
+  print_heading(console, title, sight);
+  print_sight_latitude(console, sight, worked);
+  end_line(console);
+  press_enter_then_clear(console);
 }

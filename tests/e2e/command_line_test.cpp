@@ -29,7 +29,7 @@ class CommandLineOnATerminal : public ::testing::TestWithParam<Arguments> {};
 TEST_P(CommandLineOnATerminal, AnswersWithoutTouchingTheScreen) {
   const Arguments& arguments = GetParam();
   // A terminal taller than the help, so that its first line is still on row 1.
-  PtyProgram program(PtyOptions{.rows = 160, .args = arguments.args});
+  PtyProgram program(PtyOptions{.rows = 200, .args = arguments.args});
   std::optional<ExitStatus> status = program.wait_exit();
   ASSERT_TRUE(status.has_value()) << program.screen_text();
   EXPECT_TRUE(status->exited) << *status;

@@ -259,6 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "the almanac (not ARIES) (try quillor --help)"},
         PagesRefusal{{"--practice", "--body", "moon", "--answers"},
                      "quillor: --body goes with --whole (try quillor --help)"},
+        PagesRefusal{{"--practice", "--fix-exercise", "--whole", "--sheet"},
+                     "quillor: --fix-exercise is a practice of its own, without --whole or "
+                     "--case (try quillor --help)"},
         PagesRefusal{{"--practice", "--brief", "--sheet"},
                      "quillor: --brief goes with --answers (try quillor --help)"},
         PagesRefusal{{"--practice", "--case", "contrary,same", "--answers"},
@@ -295,6 +298,14 @@ TEST(PracticePages, TheCompactKeyOfAClass) {
   EXPECT_NE(run.out.find("\n    10 200°16.4'  12°20.0' N  54°07.2'  +53°57'       10 T   23.5°\n"),
             std::string::npos)
       << run.out;
+}
+
+// A fix exercise's key, as the real program prints it.
+TEST(PracticePages, TheKeyOfAFixExercise) {
+  const PipedRun run = run_piped({"--practice", "--fix-exercise", "--seed", "3", "--answers"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, fixture_text("practice-fix-answers-3.txt"));
 }
 
 // A whole sight's key, as the real program prints it: the same on every machine.

@@ -20,8 +20,8 @@
 #include <gtest/gtest.h>
 
 #include "e2e/support/growing_log.h"
-#include "logfile/sight_log_file.h"
 #include "navigation/sight_log.h"
+#include "logfile/sight_log_file.h"
 #include "support/temporary_folder.h"
 
 namespace {

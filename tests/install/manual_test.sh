@@ -52,5 +52,5 @@ manual_rows() {  # FIXTURE FIRST-ROW-PATTERN COUNT
     fail "the manual's worked evening differs from the program's screen (tests/fixtures/$1)"
 }
 manual_rows sightlog-evening.txt '^SIGHT LOG  sights[.]tsv$' 5
-manual_rows sightlog-evening-fix.txt '^FIX   sights[.]tsv$' 14
+manual_rows sightlog-evening-fix.txt '^FIX   sights[.]tsv$' 17
 echo "manual page renders cleanly; its example, its practice session and its evening of sights match the program's screens"

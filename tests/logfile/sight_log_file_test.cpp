@@ -19,8 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include "logfile/sight_log_path.h"
 #include "navigation/sight_log.h"
+#include "logfile/sight_log_path.h"
 #include "support/temporary_folder.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "made_sights.h"
-#include "support/made_log.h"
 #include "navigation/fix_rows.h"
 #include "navigation/sight_figures.h"
+#include "support/made_log.h"
 
 namespace {
 
@@ -67,7 +67,12 @@ TEST(FixReport, AnEveningOfThreeStars) {
   // - FIX is the ship's position, 10 NM due south of the DR (41°30.0'N 70°05.0'W);
   // - PLOTTED FIX 0.9' south and 0.2' west of it, 0.9 + 0.2 cos 41° east-west: 0.91 NM
   //   between the fixes, 10.9 NM from the DR on 180 + atan(0.15 / 10.9) = 181;
-  // - the residuals are the 0.1' of Hs's rounding at most.
+  // - the residuals are the 0.1' of Hs's rounding at most;
+  // - the fix is for the newest sight's UT;
+  // - the ellipse is the three azimuths' (checked in FixReport.TheEllipseIsTheLopsCovariance):
+  //   three LOPs some 60 degrees apart give nearly a circle of 2.45 / sqrt(1.5) = 2.0 NM;
+  // - MARKAB is 21.3 minutes past its meridian passage at the DR's 70 05.0 W, so it gives
+  //   the latitude too: the ship's own 41 20.0 N, as the DR's longitude is the ship's.
   EXPECT_EQ(report.out,
             "QUILLOR FIX  sights.tsv\n"
             " 1  2026-12-24 21:50:00  ALTAIR           HO  33 25.2  21.2 NM T  ZN 250.3\n"
@@ -75,9 +80,15 @@ TEST(FixReport, AnEveningOfThreeStars) {
             "    line 6: hs '31 7x.4' is not an angle (left out)\n"
             " 3  2026-12-24 21:54:00  MARKAB           HO  63 36.8  36.8 NM T  ZN 191.2\n"
             "FIX          41 20.0 N   70 05.0 W  10.0 NM 180 FROM DR\n"
+            "TIME         2026-12-24 21:54:00 UT\n"
             "PLOTTED FIX  41 19.1 N   70 05.2 W  10.9 NM 181 FROM DR\n"
             "BETWEEN THE FIXES  0.9 NM\n"
-            "RESIDUALS  1 0.0 NM  2 0.0 NM  3 0.0 NM\n");
+            "RESIDUALS  1 0.0 NM  2 0.0 NM  3 0.0 NM\n"
+            "LARGEST RESIDUAL  1 0.0 NM\n"
+            "ELLIPSE 95%  2.01 BY 1.99 NM, MAJOR AXIS 143, SIGMA 1.0'\n"
+            "LATITUDE BY MERIDIAN ALTITUDE  3  41 20.0 N  AT  70 05.0 W (THE DR'S)\n"
+            "  EX-MERIDIAN, SOLVED EXACTLY; 1' OF LONGITUDE MOVES IT 0.16'\n"
+            "  MERIDIAN PASSAGE AT THE DR 2026-12-24 21:32:45 UT, 21.3 MIN BEFORE THE SIGHT\n");
   EXPECT_EQ(report.err, "");
   EXPECT_EQ(report.status, 0);
 
@@ -118,7 +129,8 @@ TEST(FixReport, MarksTheSightsLeftOutTooOldOrUnworkable) {
   // The sight a day before is no part of the fix: counted, not listed, nor worked; with
   // all, listed and marked.
   EXPECT_EQ(lines[5], "    1 OLDER SIGHT NOT LISTED");
-  const std::vector<std::string> all = lines_of(fix_report(log, "sights.tsv", true).out);
+  const std::vector<std::string> all =
+      lines_of(fix_report(log, "sights.tsv", {.fix = {}, .at = {}, .all = true}).out);
   ASSERT_EQ(all.size(), 6U);
   EXPECT_EQ(all[5].substr(0, 25), " 4  2026-12-23 21:54:00  ");
   EXPECT_EQ(all[5].substr(all[5].size() - 9), "  TOO OLD");
@@ -159,7 +171,9 @@ TEST(FixReport, TheNumbersTakeThePlacesTheLargestNeeds) {
   sights.insert(sights.begin() + 2, 997, left_out);
   const SightLog log = evening_log_with(sights);
   const std::vector<std::string> lines = lines_of(fix_report(log, "sights.tsv").out);
-  ASSERT_EQ(lines.size(), 1 + 1001 + 4U);
+  // The heading, the sights and the unreadable line, then the evening's ten rows of the fix
+  // (TIME, the ellipse and MARKAB's latitude among them).
+  ASSERT_EQ(lines.size(), 1 + 1001 + 10U);
   EXPECT_EQ(lines[1],
             "   1  2026-12-24 21:50:00  ALTAIR           HO  33 25.2  21.2 NM T  ZN 250.3");
   EXPECT_EQ(lines[2],
@@ -174,6 +188,8 @@ TEST(FixReport, TheNumbersTakeThePlacesTheLargestNeeds) {
   EXPECT_EQ(lines[1001],
             "1000  2026-12-24 21:54:00  MARKAB           HO  63 36.8  36.8 NM T  ZN 191.2");
   EXPECT_EQ(lines[1002], "FIX          41 20.0 N   70 05.0 W  10.0 NM 180 FROM DR");
+  EXPECT_EQ(lines[1003], "TIME         2026-12-24 21:54:00 UT");
+  EXPECT_EQ(lines[1006], "RESIDUALS  1 0.0 NM  2 0.0 NM  1000 0.0 NM");
 }
 
 struct NumberedRow {
@@ -258,6 +274,79 @@ TEST(Figures, TheInterceptIsChoice3sWithTowardOrAway) {
   away.worked.intercept_minutes = 112.05;
   EXPECT_EQ(intercept_text(away), "112.1 NM A");
   EXPECT_EQ(intercept_column_text(away), "112.1 A");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> rows_beginning(const std::string& text, const std::string& start) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines_of(text)) {
+    if (line.rfind(start, 0) == 0) found.push_back(line);
+  }
+  return found;
+}
+
+SightLog log_of(const std::vector<LoggedSight>& sights) {
+  SightLog log;
+  for (const LoggedSight& s : sights) log.add_sight(s);
+  return log;
+}
+
+TEST(FixReport, SaysWhatTheChecksFound) {
+  // Six stars, HAMAL logged as VEGA: its check, the bodies that fit, the fix without it.
+  const StarRound six = check_rounds().front();
+  std::vector<LoggedSight> sights;
+  for (const MadeSight& made : six.sights) sights.push_back(made_sight(made, six.at));
+  sights[1].body = "VEGA";
+  FixReport report = fix_report(log_of(sights), "six.tsv");
+  EXPECT_EQ(report.status, 0);
+  const std::vector<std::string> check = rows_beginning(report.out, "CHECK ");
+  ASSERT_EQ(check.size(), 1U) << report.out;
+  EXPECT_EQ(check[0].rfind("CHECK 2  RESIDUAL ", 0), 0U) << check[0];
+  EXPECT_NE(check[0].find("  FITS HAMAL"), std::string::npos) << check[0];
+  EXPECT_EQ(rows_beginning(report.out, "WITHOUT 2    41 20.0 N   70 05.0 W   0.0 NM ").size(), 1U)
+      << report.out;
+  // With its DR's latitude S for N instead: its plotted LOP, and the name that mends it.
+  sights[1].body = "HAMAL";
+  sights[1].dr_lat.name = LatitudeName::south;
+  report = fix_report(log_of(sights), "six.tsv");
+  const std::vector<std::string> named = rows_beginning(report.out, "CHECK 2  ITS PLOTTED LOP ");
+  ASSERT_EQ(named.size(), 1U) << report.out;
+  EXPECT_NE(named[0].find(" NM OFF  DR LATITUDE N FOR S GIVES "), std::string::npos) << named[0];
+
+  // A round of three with a degree's slip in Hs: the round is flagged.
+  const StarRound three = star_rounds().front();
+  std::vector<LoggedSight> round;
+  for (const MadeSight& made : three.sights) round.push_back(made_sight(made, three.at));
+  round[2].hs.degrees += 1;
+  report = fix_report(log_of(round), "three.tsv");
+  EXPECT_EQ(rows_beginning(report.out, "ONE OF SIGHTS ").size(), 1U) << report.out;
+  EXPECT_EQ(rows_beginning(report.out, "ONE OF SIGHTS ")[0],
+            "ONE OF SIGHTS 1-3 IS WRONG: RESIDUALS OVER 3 NM; A FOURTH SIGHT WOULD TELL WHICH");
+  EXPECT_EQ(report.status, 0);
+}
+
+TEST(FixReport, ARunningFixShowsEachLegsRunAndAnEpWhenAsked) {
+  const Position end = sun_run_end();
+  std::vector<LoggedSight> sights;
+  for (const MadeSight& made : sun_run(end)) sights.push_back(made_sight(made, made.at, 90, 6));
+  FixReportOptions options;
+  options.at = CivilInstant{2026, 6, 10, 19, 40, 0};  // an hour after the last sight
+  const FixReport report = fix_report(log_of(sights), "sun.tsv", options);
+  ASSERT_EQ(report.status, 0) << report.err;
+  EXPECT_EQ(rows_beginning(report.out, "RUNNING FIX  ").size(), 1U) << report.out;
+  EXPECT_EQ(rows_beginning(report.out, "TIME         2026-06-10 18:40:00 UT").size(), 1U);
+  // 6 and 3 hours at 6 knots on 090.
+  EXPECT_EQ(rows_beginning(report.out, "RUN  1 36.0 NM 090  2 18.0 NM 090  3 0.0 NM 000").size(),
+            1U)
+      << report.out;
+  // The EP an hour on: 6 NM east of the fix, 6 / cos 35 10.0 = 7.34' of longitude; the fix
+  // is the Sun run's end, 35 10.0 N 40 00.0 W, to the tenth.
+  const std::vector<std::string> ep = rows_beginning(report.out, "EP ");
+  ASSERT_EQ(ep.size(), 1U) << report.out;
+  EXPECT_EQ(ep[0], "EP 2026-06-10 19:40:00  35 10.0 N   39 52.7 W  BY 090 AT 6.0 KN");
 }
 
 }  // namespace

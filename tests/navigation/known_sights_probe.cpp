@@ -23,5 +23,9 @@ int main() {
     for (const MadeSight& made : round.sights) print(made);
   }
   for (const MadeSight& made : sun_run(sun_run_end())) print(made);
+  for (const LatitudeCase& c : latitude_cases()) print(c.made);
+  for (const StarRound& round : check_rounds()) {
+    for (const MadeSight& made : round.sights) print(made);
+  }
   return 0;
 }

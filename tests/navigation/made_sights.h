@@ -16,6 +16,7 @@
 #include "almanac/bodies.h"
 #include "navigation/fix.h"
 #include "navigation/logged_sight.h"
+#include "navigation/sky_position.h"
 #include "reduction/constants.h"
 
 struct MadeSight {
@@ -176,6 +177,122 @@ inline std::vector<MadeSight> sun_run(Position at_last) {
     run.push_back({"SUN", at_minutes(day, (12 + 3 * i) * 60 + 40), at, Limb::lower});
   }
   return run;
+}
+
+// Rounds of four to six stars for the checks of the sights, spread round the horizon
+// between 15 and 75 degrees up, two minutes apart. The last one is taken from a ship
+// making 12 knots on 045, so each sight is where the ship was at its time.
+inline constexpr double CHECK_ROUND_COURSE_DEG = 45;
+inline constexpr double CHECK_ROUND_SPEED_KN = 12;
+
+inline std::vector<StarRound> check_rounds() {
+  const Position nantucket{degrees_of(41, 20.0), degrees_of(-70, 5.0)};
+  const Position sydney{degrees_of(-33, 52.0), degrees_of(151, 12.0)};
+  const Position channel{degrees_of(50, 10.0), degrees_of(-1, 30.0)};
+  const Position pacific{degrees_of(12, 0.0), degrees_of(-140, 0.0)};
+  const CivilInstant christmas_eve{2026, 12, 24, 0, 0, 0};
+  const CivilInstant march{2026, 3, 15, 0, 0, 0};
+  const CivilInstant midsummer{2026, 6, 21, 0, 0, 0};
+  const CivilInstant september{2027, 9, 1, 0, 0, 0};
+  auto round = [](std::string name, Position at, CivilInstant day, int first_minute,
+                  std::vector<std::string> bodies, bool moving) {
+    StarRound r{std::move(name), at, {}};
+    const int last_minute = first_minute + 2 * (static_cast<int>(bodies.size()) - 1);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      const int minute = first_minute + 2 * static_cast<int>(i);
+      Position then = at;
+      if (moving) {
+        const double run_nm = CHECK_ROUND_SPEED_KN * (last_minute - minute) / 60.0;
+        then = position_after(at, CHECK_ROUND_COURSE_DEG + 180, run_nm);
+      }
+      r.sights.push_back({bodies[i], at_minutes(day, minute), then});
+    }
+    return r;
+  };
+  return {
+      round("nantucket_six", nantucket, christmas_eve, 21 * 60 + 50,
+            {"CAPELLA", "HAMAL", "DIPHDA", "ALTAIR", "ELTANIN", "KOCHAB"}, false),
+      round("sydney_five", sydney, march, 9 * 60 + 30,
+            {"PROCYON", "ALPHARD", "ACRUX", "ACHERNAR", "RIGEL"}, false),
+      round("channel_four", channel, midsummer, 3 * 60 + 12,
+            {"MIRFAK", "ALPHERATZ", "ALTAIR", "ALPHECCA"}, false),
+      round("pacific_five_under_way", pacific, september, 5 * 60 + 36,
+            {"DENEB", "ENIF", "NUNKI", "ANTARES", "ARCTURUS"}, true),
+  };
+}
+
+// The UT of the body's upper meridian passage at lon_deg within 12 hours of `near`, to the
+// second: the hour angle west of the meridian (GHA + lon) found going up through zero by
+// steps of ten minutes, then halved down to a second.
+inline CivilInstant meridian_passage(const std::string& body, CivilInstant near, double lon_deg) {
+  auto angle = [&](double seconds) {
+    MadeSight m{body, seconds_after(near, seconds), {0, lon_deg}};
+    return angle_between_deg(0, made_entry(m).gha_deg + lon_deg);
+  };
+  double low = -12 * 3600.0;
+  while (!(angle(low) < 0 && angle(low + 600) >= 0 && angle(low + 600) < 90)) low += 600;
+  double high = low + 600;
+  while (high - low > 0.5) {
+    const double mid = (low + high) / 2;
+    (angle(mid) < 0 ? low : high) = mid;
+  }
+  return seconds_after(near, high);
+}
+
+// Sights for the latitude alone: the Sun's lower limb, stars and the Moon near their
+// meridian passage (minutes from it), and Polaris, from known positions.
+struct LatitudeCase {
+  std::string name;
+  MadeSight made;
+  double from_passage_min = 0;  // for the record: the sight's minutes after the passage
+};
+
+inline std::vector<LatitudeCase> latitude_cases() {
+  struct Near {
+    std::string name;
+    std::string body;
+    Limb limb;
+    Position at;
+    CivilInstant day;
+    double minutes;
+  };
+  const Position azores{degrees_of(38, 32.0), degrees_of(-28, 38.0)};
+  const Position tropic{degrees_of(-10, 15.0), degrees_of(-35, 20.0)};
+  const Position biscay{degrees_of(45, 40.0), degrees_of(-5, 10.0)};
+  const Position south{degrees_of(-48, 5.0), degrees_of(110, 45.0)};
+  const std::vector<Near> near = {
+      {"sun_at_noon_azores", "SUN", Limb::lower, azores, {2026, 6, 21, 14, 0, 0}, 0},
+      {"sun_10_min_before_noon", "SUN", Limb::lower, azores, {2026, 6, 21, 14, 0, 0}, -10},
+      {"sun_25_min_after_noon", "SUN", Limb::upper, azores, {2026, 6, 21, 14, 0, 0}, 25},
+      {"sun_80_up_10_min_after", "SUN", Limb::lower, tropic, {2026, 3, 2, 14, 20, 0}, 10},
+      {"sun_winter_biscay", "SUN", Limb::lower, biscay, {2026, 12, 10, 12, 20, 0}, -20},
+      {"sun_south_of_the_sun", "SUN", Limb::lower, south, {2026, 1, 5, 4, 40, 0}, 15},
+      {"star_canopus_south", "CANOPUS", Limb::centre, south, {2026, 2, 10, 12, 0, 0}, -5},
+      {"star_vega_biscay", "VEGA", Limb::centre, biscay, {2026, 9, 1, 20, 0, 0}, 12},
+      {"moon_azores", "MOON", Limb::lower, azores, {2026, 5, 26, 20, 0, 0}, 8},
+  };
+  std::vector<LatitudeCase> cases;
+  for (const Near& n : near) {
+    const CivilInstant passage = meridian_passage(n.body, n.day, n.at.lon_deg);
+    const CivilInstant utc = seconds_after(passage, n.minutes * 60);
+    cases.push_back({n.name, {n.body, utc, n.at, n.limb}, n.minutes});
+  }
+  const std::vector<std::pair<std::string, Position>> polaris = {
+      {"polaris_10n", {degrees_of(10, 5.0), degrees_of(-60, 30.0)}},
+      {"polaris_35n", {degrees_of(35, 40.0), degrees_of(-20, 10.0)}},
+      {"polaris_60n", {degrees_of(60, 12.0), degrees_of(5, 0.0)}},
+      {"polaris_72n", {degrees_of(72, 30.0), degrees_of(-30, 0.0)}},
+  };
+  int hour = 19;
+  for (const auto& [name, at] : polaris) {
+    for (int day : {3, 11, 19}) {  // Polaris at three hour angles each
+      cases.push_back({name + "_" + std::to_string(day),
+                       {"POLARIS", {2026, 10, day, hour, 15 * (day % 4), 0}, at},
+                       0});
+      hour = hour == 23 ? 18 : hour + 1;
+    }
+  }
+  return cases;
 }
 
 inline Position sun_run_end() {

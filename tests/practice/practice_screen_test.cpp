@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "practice/fix_exercise.h"
 #include "practice/practice_pages.h"
+#include "practice/step_rules.h"
 #include "support/answer_key.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
@@ -780,6 +782,57 @@ TEST(PracticeScreen, ResultsThatCannotBeKeptSaySo) {
   const std::vector<std::string> rows = screen_rows(again.shown);
   EXPECT_NE(std::find(rows.begin(), rows.end(), "RESULTS NOT KEPT: the file is read-only"),
             rows.end());
+}
+
+}  // namespace
+
+namespace {
+
+// "2°37.6' N" typed as "2 37.6 N".
+std::string typed_position(std::string value) {
+  const std::size_t deg = value.find("\u00B0");
+  value = value.substr(0, deg) + " " + value.substr(deg + 2);
+  value.erase(value.find('\''), 1);
+  return value;
+}
+
+// Seed 3's running fix of two Sun sights worked right: each sight's form, then the fix.
+TEST(PracticeScreen, AFixExerciseWorkedRightThenThePlottingSheet) {
+  const FixKey key = fix_key(generate_fix_exercise(3));
+  ScriptedTerminal term;
+  for (const SightKey& sight : key.keys) {
+    for (Step step : form_steps(sight))
+      term.type(typed_answer(step_value_text(sight, step)) + "\r");
+  }
+  term.type(typed_position(fix_value_text(key.plot.plotted, FixStep::lat)) + "\r");
+  term.type(typed_position(fix_value_text(key.plot.plotted, FixStep::lon)) + "\r");
+  Console console = open_console(term);
+  PracticeOptions options{.seed = 3, .choice = {}, .student = "", .results = nullptr};
+  options.choice.fix_exercise = true;
+  EXPECT_EQ(run_practice(console, options), 1);  // waiting after the summary
+  const std::vector<std::string> rows = screen_rows(term.shown);
+  EXPECT_EQ(rows[0],
+            "PRACTICE SIGHT    SEED 3    (AGAIN: quillor --practice --fix-exercise --seed 3)");
+  EXPECT_EQ(rows[1], "THE FIX BY THE LOPS OF THE 2 SIGHTS, TO WITHIN 0.5 NM");
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "RESULT: 68 OF 68 STEPS RIGHT"), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "NO STEP WRONG"), rows.end());
+  EXPECT_EQ(rows[3], "    Fix Lat   (DEG MIN.T N/S)  ? 2 37.6 N      OK");
+  EXPECT_EQ(rows[4], "    Fix Lon   (DEG MIN.T E/W)  ? 48 47.1 W     OK");
+  EXPECT_EQ(rows[9], "PRESS 'Y' FOR THE PLOTTING SHEET, ANY OTHER KEY TO END");
+
+  ScriptedTerminal sheet;
+  for (const SightKey& sight : key.keys) {
+    for (Step step : form_steps(sight))
+      sheet.type(typed_answer(step_value_text(sight, step)) + "\r");
+  }
+  sheet.type(typed_position(fix_value_text(key.plot.plotted, FixStep::lat)) + "\r");
+  sheet.type(typed_position(fix_value_text(key.plot.plotted, FixStep::lon)) + "\r");
+  sheet.type("y");
+  Console with_sheet = open_console(sheet);
+  EXPECT_EQ(run_practice(with_sheet, options), 1);  // waiting on the sheet
+  const std::vector<std::string> drawn = screen_rows(sheet.shown);
+  EXPECT_EQ(drawn[28], "THE PROGRAM'S PLOTTING SHEET; PRESS ANY KEY TO END");
+  EXPECT_NE(drawn[1].find("+---"), std::string::npos) << drawn[1];
 }
 
 }  // namespace

@@ -296,6 +296,8 @@ std::string typed(Step step, const StepFigure& figure) {
     case AnswerForm::degrees:
     case AnswerForm::minutes:
     case AnswerForm::signed_minutes:
+    case AnswerForm::latitude:
+    case AnswerForm::longitude:
       break;
   }
   return sign + std::to_string(size);

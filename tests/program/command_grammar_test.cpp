@@ -215,6 +215,24 @@ TEST(UsageText, ListsRequestsThenModesAndWraps) {
             "Usage: demo [--help | --read [FILE]]\n");
 }
 
+// A mode whose options do not fit a line goes on under them, and the next alternative
+// begins a line of its own.
+TEST(UsageText, AModeTooLongForALineGoesOnUnderItsOptions) {
+  const OptionRow rows[] = {
+      {.name = "--help", .role = OptionRole::request, .help = "print this help"},
+      {.name = "--walk", .role = OptionRole::mode, .help = "walk"},
+      {.name = "--faster-than-the-wind", .mode = "--walk", .help = "a"},
+      {.name = "--slower-than-a-snail", .mode = "--walk", .help = "b"},
+      {.name = "--along-the-river-bank", .mode = "--walk", .help = "c"},
+      {.name = "--read", .role = OptionRole::mode, .help = "read"},
+  };
+  EXPECT_EQ(usage_text(CommandGrammar{"demo", rows}),
+            "Usage: demo [--help\n"
+            "            | --walk [--faster-than-the-wind] [--slower-than-a-snail]\n"
+            "                [--along-the-river-bank]\n"
+            "            | --read]\n");
+}
+
 TEST(OptionsText, EachRowItsNamesAndItsLinesAtColumn16) {
   EXPECT_EQ(options_text(GRAMMAR),
             "  --help, -h   print this help\n"

@@ -333,6 +333,104 @@ const AnswerCase ANSWER_CASES[] = {
      1,
      "",
      "quillor: cannot read /no-such-folder/night.tsv: No such file or directory\n"},
+    // The settings of --fix are refused before the log is read.
+    {{"quillor", "--fix", "/no-such-folder/night.tsv", "--window", "0"},
+     2,
+     "",
+     "quillor: --window takes minutes above 0, at most 720 (try quillor --help)\n"},
+    {{"quillor", "--fix", "--sigma", "61"},
+     2,
+     "",
+     "quillor: --sigma takes minutes of arc above 0, at most 60 (try quillor --help)\n"},
+    {{"quillor", "--fix", "--at", "2026-12-24"},
+     2,
+     "",
+     "quillor: --at takes an instant, not a date alone: 2026-12-24T12:00 (try quillor --help)\n"},
+    {{"quillor", "--window", "30"},
+     2,
+     "",
+     "quillor: --window goes with --fix (try quillor --help)\n"},
+    // --azimuth and --identify: every refusal one line, nothing on standard output.
+    {{"quillor", "--azimuth", "2026-06-21T05:12", "38 32 N", "28 38 W"},
+     2,
+     "",
+     "quillor: --azimuth takes LAT LON BODY, 3 arguments, not 2 (try quillor --help)\n"},
+    {{"quillor", "--azimuth", "2026-06-21", "38 32 N", "28 38 W", "SUN"},
+     2,
+     "",
+     "quillor: a date alone is not an instant: give the time too, as 2026-06-21T12:00 (try "
+     "quillor --help)\n"},
+    {{"quillor", "--azimuth", "2026-06-21T05:12", "38 62 N", "28 38 W", "SUN"},
+     2,
+     "",
+     "quillor: latitude '38 62 N' has minutes of 60 or more (try quillor --help)\n"},
+    {{"quillor", "--azimuth", "2026-06-21T05:12", "38 32 E", "28 38 W", "SUN"},
+     2,
+     "",
+     "quillor: latitude '38 32 E' is not a latitude: give it as \"24 31.4 S\" or in signed "
+     "degrees (try quillor --help)\n"},
+    {{"quillor", "--azimuth", "2026-06-21T05:12", "38 32 N", "181 W", "SUN"},
+     2,
+     "",
+     "quillor: longitude '181 W' is over 180 degrees (try quillor --help)\n"},
+    {{"quillor", "--azimuth", "2026-06-21T05:12", "38 32 N", "28 38 W", "Betelgeus"},
+     2,
+     "",
+     "quillor: body 'Betelgeus' is not in the almanac: did you mean BETELGEUSE? (try quillor "
+     "--help)\n"},
+    {{"quillor", "--azimuth", "2026-06-21T05:12", "38 32 N", "28 38 W", "ALKAIR"},
+     2,
+     "",
+     "quillor: body 'ALKAIR' is not in the almanac: did you mean AL NA'IR, ALKAID or ALTAIR? "
+     "(try quillor --help)\n"},
+    {{"quillor", "--azimuth", "2026-06-21T05:12", "38 32 N", "28 38 W", "SUN", "--bearing", "361"},
+     2,
+     "",
+     "quillor: bearing '361' is not from 0 to 360 degrees (try quillor --help)\n"},
+    {{"quillor", "--azimuth", "2026-06-21T05:12", "38 32 N", "28 38 W", "SUN", "--variation",
+      "5 W"},
+     2,
+     "",
+     "quillor: --variation gives the deviation of a compass bearing: give --bearing too (try "
+     "quillor --help)\n"},
+    {{"quillor", "--azimuth", "2026-06-21T05:12", "38 32 N", "28 38 W", "SUN", "--bearing", "60",
+      "--variation", "5 N"},
+     2,
+     "",
+     "quillor: variation '5 N' is not a variation: give it as \"5.2 W\" or in signed degrees (try "
+     "quillor --help)\n"},
+    {{"quillor", "--identify", "2026-06-21T05:12", "38 32 N", "28 38 W", "91", "60"},
+     2,
+     "",
+     "quillor: altitude '91' is not from 0 to 90 degrees (try quillor --help)\n"},
+    {{"quillor", "--identify", "2026-06-21T05:12", "38 32 N", "28 38 W", "40"},
+     2,
+     "",
+     "quillor: --identify takes LAT LON ALT BEARING, 4 arguments, not 3 (try quillor --help)\n"},
+    {{"quillor", "--bearing", "60"},
+     2,
+     "",
+     "quillor: --bearing goes with --azimuth (try quillor --help)\n"},
+    // A latitude and a longitude in signed decimal degrees, south and west negative: values,
+    // not options, and the same place as the named ones.
+    {{"quillor", "--azimuth", "2026-06-21T14:00:00", "-24.5", "-27.73", "SUN"},
+     0,
+     "QUILLOR AZIMUTH  SUN  2026-06-21 14:00:00 UT  24 30.0 S   27 43.8 W\n"
+     "ZN  357.8\n"
+     "HC  42 01.8\n",
+     ""},
+    {{"quillor", "--identify", "2026-06-21T14:00:00", "-24.5", "-27.73", "42", "358"},
+     0,
+     "SUN              ALT  42.0  ZN 357.8  OFF   0.0  -0.2\n",
+     ""},
+    {{"quillor", "--identify", "2026-06-21T14:00:00", "24 30.0 S", "027 43.8 W", "42", "358"},
+     0,
+     "SUN              ALT  42.0  ZN 357.8  OFF   0.0  -0.2\n",
+     ""},
+    {{"quillor", "--azimuth", "2026-06-21T14:00:00", "-24.5", "-181", "SUN"},
+     2,
+     "",
+     "quillor: longitude '-181' is over 180 degrees (try quillor --help)\n"},
 };
 
 // A C stream that keeps what is written to it, for reading back.
@@ -399,22 +497,32 @@ TEST(HelpText, NamesUsageKeysAndManual) {
   const std::string help = help_text();
   EXPECT_EQ(
       help.rfind("Usage: quillor [--help | --version\n"
-                 "               | --practice [--seed N] [--whole] [--body BODY]\n"
+                 "               | --practice [--seed N] [--whole] [--fix-exercise] [--body BODY]\n"
                  "                   [--case CASE[,CASE...]] [--student NAME]\n"
                  "                   [--results-file FILE] [--sheet] [--answers] [--brief]\n"
                  "               | --almanac WHEN [--dut1 SECONDS] [--page PART] [BODY ...]\n"
                  "               | --plan DATE [--course DEG] [--speed KN] [--from WHEN]\n"
                  "                   [--height M] LAT LON\n"
                  "               | --sights [--gpsd HOST:PORT] [--watch-error SECONDS] [FILE]\n"
-                 "               | --results [FILE] | --fix [--all] [FILE]]\n",
+                 "               | --results [FILE]\n"
+                 "               | --fix [--window MINUTES] [--sigma MIN] [--at WHEN] [--all]\n"
+                 "                   [FILE]\n"
+                 "               | --azimuth WHEN [--bearing DEG] [--variation DEG] LAT LON BODY\n"
+                 "               | --identify WHEN LAT LON ALT BEARING]\n",
                  0),
       0u);
   for (const char* line :
        {"  Enter    alone, keeps the value shown in brackets",
         "  Esc      stops a table page; ends a practice early; leaves the sight log\n",
-        "  ?        in a practice, shows the help page and comes back\n",
+        "  ?        in a practice, shows the help page and comes back; at the sight\n"
+        "           log's BODY prompt, finds the body from a rough altitude and bearing\n",
+        "  C        in the sight log, checks the compass by a body\n",
         "  M        at the YEAR of a new sight in the sight log: the UT of the\n"
         "           moment, from the GPS or the computer's clock\n",
+        "  --all        with --fix: list every sight of the log, each worked",
+        "  --azimuth WHEN LAT LON BODY\n               print the true azimuth (ZN)",
+        "  --identify WHEN LAT LON ALT BEARING\n",
+        "  --window MINUTES\n               with --fix: the round is the sights within MINUTES",
         "  PgUp     scrolls the sight log's rows (PgDn, Up, Down, Home, End too)\n",
         "  + -      zoom the sight log's plotting sheet in and out\n",
         "  --practice   work a sight",

@@ -82,7 +82,7 @@ expect() {
 nl=$'\n'
 # The options: the requests and modes first, then the mode's own not yet given.
 expect bash "--almanac" quillor --al
-expect bash "--help$nl--version$nl--practice$nl--almanac$nl--plan$nl--sights$nl--results$nl--fix" quillor -
+expect bash "--help$nl--version$nl--practice$nl--almanac$nl--plan$nl--sights$nl--results$nl--fix$nl--azimuth$nl--identify" quillor -
 expect bash "--seed$nl--student$nl--sheet" quillor --practice --s
 expect bash "--student$nl--sheet" quillor --practice --seed 5 --s
 expect bash "--student$nl--sheet" quillor --practice --seed = 5 --s

@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"x 007", LogCommandKind::toggle_in_fix, 7},
         CommandCase{"W 1", LogCommandKind::worked, 1}, CommandCase{"f", LogCommandKind::fix},
         CommandCase{"P", LogCommandKind::plot}, CommandCase{"t", LogCommandKind::plan},
-        CommandCase{"q", LogCommandKind::leave},
+        CommandCase{"q", LogCommandKind::leave}, CommandCase{"c", LogCommandKind::compass},
+        CommandCase{" C ", LogCommandKind::compass},
         CommandCase{"S evening.tsv", LogCommandKind::save_as, 0, "evening.tsv"},
         CommandCase{"s  /tmp/two words.tsv  ", LogCommandKind::save_as, 0, "/tmp/two words.tsv"},
         CommandCase{" S ", LogCommandKind::save_again},
@@ -81,11 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"E 1 2", "NOT A SIGHT NUMBER: '1 2'; TYPE E 3"},
         RefusalCase{"N 2", "N TAKES NOTHING AFTER IT; TYPE N ALONE"},
         RefusalCase{"Q now", "Q TAKES NOTHING AFTER IT; TYPE Q ALONE"},
+        RefusalCase{"C 3", "C TAKES NOTHING AFTER IT; TYPE C ALONE"},
         RefusalCase{"T 3", "T TAKES NOTHING AFTER IT; TYPE T ALONE"},
         RefusalCase{"quit",
-                    "NOT A COMMAND: 'quit'; TYPE N, E n, D n, X n, W n, F, P, T, S FILE OR Q"},
+                    "NOT A COMMAND: 'quit'; TYPE N, E n, D n, X n, W n, F, P, T, C, S FILE OR Q"},
         RefusalCase{"help",
-                    "NOT A COMMAND: 'help'; TYPE N, E n, D n, X n, W n, F, P, T, S FILE OR Q"},
-        RefusalCase{"-3", "NOT A COMMAND: '-3'; TYPE N, E n, D n, X n, W n, F, P, T, S FILE OR Q"}));
+                    "NOT A COMMAND: 'help'; TYPE N, E n, D n, X n, W n, F, P, T, C, S FILE OR Q"},
+        RefusalCase{"-3",
+                    "NOT A COMMAND: '-3'; TYPE N, E n, D n, X n, W n, F, P, T, C, S FILE OR Q"}));
 
 }  // namespace

@@ -19,8 +19,8 @@
 #include "sight_log_run.h"
 #include "support/case_text.h"
 #include "support/screen_text.h"
-#include "support/thousand_sights.h"
 #include "support/temporary_folder.h"
+#include "support/thousand_sights.h"
 
 namespace {
 
@@ -850,13 +850,13 @@ TEST_P(CommandAnswer, IsOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandAnswer,
-    testing::Values(AnswerCase{"E 9", "THERE IS NO SIGHT 9: THE SIGHTS ARE 1 TO 3"},
-                    AnswerCase{"W 4", "THERE IS NO SIGHT 4: THE SIGHTS ARE 1 TO 3"},
-                    AnswerCase{"D", "D NEEDS A SIGHT NUMBER, AS D 3"},
-                    AnswerCase{
-                        "hello",
-                        "NOT A COMMAND: 'hello'; TYPE N, E n, D n, X n, W n, F, P, T, S FILE OR Q"},
-                    AnswerCase{"", ""}));
+    testing::Values(
+        AnswerCase{"E 9", "THERE IS NO SIGHT 9: THE SIGHTS ARE 1 TO 3"},
+        AnswerCase{"W 4", "THERE IS NO SIGHT 4: THE SIGHTS ARE 1 TO 3"},
+        AnswerCase{"D", "D NEEDS A SIGHT NUMBER, AS D 3"},
+        AnswerCase{"hello",
+                   "NOT A COMMAND: 'hello'; TYPE N, E n, D n, X n, W n, F, P, T, C, S FILE OR Q"},
+        AnswerCase{"", ""}));
 
 TEST(SightLogScreen, AnEmptyLogHasNoSightToNumber) {
   MemoryDisk disk;

@@ -98,7 +98,12 @@ TEST(NumberedRows, TheWidestRowsEndAtColumn80) {
 
   sight.use = SightUse::too_old;
   EXPECT_EQ(fix_sight_screen_row(sight, widest, true),
+            "9999999 2026-03-15 19:30:00 RIGIL KENTAURUS OVER 60 MINUTES BEFORE THE NEWEST");
+  EXPECT_EQ(fix_sight_screen_row(sight, widest, true, 720),
             "9999999 2026-03-15 19:30:00 RIGIL KENTAURUS OVER 12 HOURS BEFORE THE NEWEST");
+  // The widest round in whole minutes still ends by column 80.
+  EXPECT_EQ(fix_sight_screen_row(sight, widest, true, 719),
+            "9999999 2026-03-15 19:30:00 RIGIL KENTAURUS OVER 719 MINUTES BEFORE THE NEWEST");
   // A sight that cannot be worked names the command that says why.
   EXPECT_EQ(
       sight_row(sight.number, widest, SightWorking{std::nullopt, "no GHA"}, SightUse::unworkable),

@@ -11,5 +11,4 @@
 // The report of the log at file (the default log when none is given). A log that cannot
 // be read (missing, unreadable, not a log) gives only its reason, in err, and status 1.
 // err is one line without "quillor: " and without its newline, or empty.
-// all: list every sight (each worked), not only those of the fix.
-FixReport fix_command(const std::optional<std::string>& file, bool all = false);
+FixReport fix_command(const std::optional<std::string>& file, const FixReportOptions& options = {});

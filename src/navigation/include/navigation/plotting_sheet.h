@@ -2,7 +2,8 @@
 // The plotting sheet as rows of text: north up, centred on the computed fix, at a scale that
 // shows every AP and LOP (zoom steps in and out of it), with ticks of latitude and longitude
 // on the border labelled in minutes, each LOP with its body's short label, the azimuth line
-// from each AP, and the APs, the DR and both fixes marked. Drawn with braille dots (U+2800
+// from each AP, the APs, the DR and both fixes marked, and the computed fix's 95 % error
+// ellipse dotted around it. Drawn with braille dots (U+2800
 // to U+28FF, 2 x 4 dots a cell) for a UTF-8 terminal, or with plain "/ \ | - + ." elsewhere.
 // Pure: a fix in, text rows out.
 #pragma once

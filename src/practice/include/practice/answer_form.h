@@ -21,6 +21,9 @@ enum class AnswerForm {
   // A whole sight's almanac and altitude figures, to the tenth of a minute:
   degrees_minutes_tenths,  // "253 14.3": whole degrees, then minutes 0..59.9
   signed_minutes_tenths,   // "-3.3": minutes to a tenth, any size, with a sign
+  // A fix exercise's position, north and east positive:
+  latitude,   // "41 20.3 N": degrees, minutes 0..59.9, N or S
+  longitude,  // "70 10.2 W": the same with E or W
 };
 
 // A line read in its form. units: minutes of arc for the degree-and-minute and minute

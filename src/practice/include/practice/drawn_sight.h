@@ -13,9 +13,10 @@
 #include "practice/worked_form.h"
 
 struct SightChoice {
-  bool whole = false;  // a whole sight from the sextant
-  BodyChoice body{};   // its bodies
-  CaseSet cases = 0;   // the cases the sight must have (--case)
+  bool fix_exercise = false;  // a fix exercise of whole sights (practice/fix_exercise.h)
+  bool whole = false;         // a whole sight from the sextant
+  BodyChoice body{};          // its bodies
+  CaseSet cases = 0;          // the cases the sight must have (--case)
 };
 
 // The most draws tried for a seed's sight with cases; past them the cases are taken as

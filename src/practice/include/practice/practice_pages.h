@@ -16,6 +16,9 @@ enum class PracticePage { sheet, answers };
 // One page, its lines each ended by a newline.
 std::string practice_page(std::uint64_t seed, PracticePage page, const SightChoice& choice = {});
 
+// A fix exercise's page (SightChoice::fix_exercise) holds its sights' rows, their forms in
+// a table of a column for each sight, the fix and a plotting sheet.
+
 // A page for each seed from low to high (low <= high), separated by form feeds, with none
 // after the last.
 std::string practice_pages(std::uint64_t low, std::uint64_t high, PracticePage page,
@@ -23,5 +26,6 @@ std::string practice_pages(std::uint64_t low, std::uint64_t high, PracticePage p
 
 // The compact key of seeds low to high: a heading line, then one line a seed with no form
 // feed: the seed, Hc, the intercept and Zn, and for a whole sight first its GHA,
-// declination and Ho; within 80 columns, so that 30 seeds fill one printed page.
+// declination and Ho (a fix exercise's: its fix); within 80 columns, so that 30 seeds
+// fill one printed page.
 std::string brief_key(std::uint64_t low, std::uint64_t high, const SightChoice& choice = {});

@@ -14,7 +14,7 @@
 // - an option goes with its mode: given without it, or with another mode, it is refused;
 // - a positional argument (one that does not begin with "-", "-" alone, or a signed
 //   number such as "-24.5") is taken only where the mode given takes one: none, one at
-//   most, any number, or two exactly;
+//   most, any number, two exactly, or exactly the ones its row names;
 // - every refusal is one line, "<program>: <what> (try <program> --help)".
 //
 // Which answer wins, when several apply:
@@ -41,8 +41,9 @@ enum class OptionRole {
   option,   // a setting of one mode: --seed goes with --practice
 };
 
-// How many positional arguments a mode takes (the menu, no mode, takes none).
-enum class Positionals { none, one_at_most, any_number, two };
+// How many positional arguments a mode takes (the menu, no mode, takes none): named, as
+// many as the words of its positional_name ("LAT LON BODY"), each once.
+enum class Positionals { none, one_at_most, any_number, two, named };
 
 // Two whole numbers typed as one value, "1-30", in the order typed: whether they must run
 // from low to high is the mode's check.

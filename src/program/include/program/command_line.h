@@ -4,12 +4,12 @@
 // terminal is touched, so that `quillor --help | less` works; --practice [--seed N] runs
 // the practice instead of the menu, and with --sheet or --answers prints the worksheet or
 // the answer key of its sights instead; --almanac prints the almanac on standard output,
-// --plan the day's plan at a DR;
-// --sights [FILE] runs the sight log on the terminal (with --gpsd HOST:PORT and
-// --watch-error SECONDS for the GPS and the clock); --fix [FILE] prints the log's fix on
-// standard output. The printing modes need no terminal. With no arguments the program
-// runs as usual; an
-// argument the grammar refuses is a one-line usage error and status 2.
+// --plan the day's plan at a DR; --sights [FILE] runs the sight log on the terminal (with
+// --gpsd HOST:PORT and --watch-error SECONDS for the GPS and the clock); --fix [FILE]
+// prints the log's fix on standard output; --azimuth and --identify print a body's azimuth
+// for a compass check and the bodies that fit a rough sight. The printing modes need no
+// terminal. With no arguments the program runs as usual; an argument the grammar refuses
+// is a one-line usage error and status 2.
 #pragma once
 
 #include <cstdio>
@@ -20,6 +20,8 @@
 
 #include "almanac/almanac_run.h"
 #include "gps/gpsd_address.h"
+#include "navigation/fix_report.h"
+#include "navigation/sky_commands.h"
 #include "planning/plan_run.h"
 #include "practice/practice_screen.h"
 #include "program/command_grammar.h"
@@ -32,7 +34,9 @@ enum class CommandAction {
   plan,
   sights,
   fix,
-  results,  // --results [FILE]: the teacher's summary
+  results,   // --results [FILE]: the teacher's summary
+  azimuth,   // --azimuth: the compass check, printed
+  identify,  // --identify: the bodies that fit, printed
   print_help,
   print_version,
   usage_error
@@ -62,6 +66,14 @@ std::string practice_pages_of(const CommandLine& command);
 
 // What --almanac answers: the printout, or the refusal as the grammar words it.
 AlmanacRun almanac_of(const CommandLine& command);
+
+// What --azimuth or --identify answers: the printout, or the refusal as the grammar words
+// it (status 2), or the line that says no body fits (status 1).
+SkyRun sky_of(const CommandLine& command);
+
+// The settings of --fix (--window, --sigma, --at), or nullopt with the refusal as the
+// grammar words it, for an --at that is not an instant.
+std::optional<FixReportOptions> fix_options_of(const CommandLine& command, std::string& refusal);
 
 // What --plan answers: the plan, or the refusal as the grammar words it.
 PlanRun plan_of(const CommandLine& command);

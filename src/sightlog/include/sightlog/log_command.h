@@ -18,6 +18,7 @@ enum class LogCommandKind {
   fix,            // F
   plot,           // P
   plan,           // T
+  compass,        // C
   save_as,        // S FILE
   save_again,     // S alone: the log written again where it is
   leave,          // Q

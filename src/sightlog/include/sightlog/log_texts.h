@@ -50,6 +50,9 @@ std::string log_columns_row();
 //         4 2026-03-15 06:30:00 SIRIUS           0°00.0' CANNOT BE WORKED: W 4
 std::string sight_row(int number, const LoggedSight& sight, const SightWorking& working,
                       SightUse use);
+// A row of the log with a mark in its last columns: OUT, OLD, or CHK for a sight the
+// checks of the fix flag.
+std::string marked_row(std::string row, std::string_view mark);
 // A line that cannot be read: "    line 7: hs '31 7x.4' is not an angle".
 std::string unreadable_log_row(int file_line, std::string_view reason);
 // A text cut to the 80 columns of a row (counting code points, as the screen does).

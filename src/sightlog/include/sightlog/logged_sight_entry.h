@@ -4,13 +4,17 @@
 // index correction, height of eye, temperature and pressure, the DR as choice 3 asks for
 // it, and the course and speed since the sight before. Each prompt offers the sight's value
 // in brackets; a value out of range, or a body the almanac does not know, gets a one-line
-// answer and is asked again.
+// answer and is asked again. "?" at the BODY prompt asks for a rough altitude and bearing
+// and lists the bodies that fit them at the sight's time, from the DR it offers, to pick
+// from.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "almanac/bodies.h"
 #include "console/console.h"
 #include "navigation/logged_sight.h"
 
@@ -46,3 +50,9 @@ inline constexpr int SIGHT_VALUE_COUNT = 12;
 std::vector<std::string> sight_value_rows(const LoggedSight& sight);
 // The prompts of value number `value` (1 to SIGHT_VALUE_COUNT) alone, offering the sight's.
 void enter_sight_value(Console& console, LoggedSight& sight, int value);
+
+// The prompts of a sight one part at a time, for the other screens that ask for them: its
+// UT date and time, its body (with "?" to find it, at the sight's time and DR), its DR.
+void enter_sight_instant(Console& console, CivilInstant& utc);
+std::optional<Body> enter_sight_body(Console& console, const LoggedSight& sight, std::string& name);
+void enter_sight_dr(Console& console, LoggedSight& sight);
