@@ -33,6 +33,19 @@ void erase_echo(Console& console, const std::string& line) {
 }
 
 using KeyHandler = std::function<void(std::string_view key)>;
+using IdleWork = std::function<bool()>;
+
+// The next key; while none is waiting, the idle work goes on a piece at a time.
+std::string next_key(Console& console, const IdleWork* on_idle) {
+  if (on_idle != nullptr) {
+    present(console);
+    for (bool more = true; more; more = (*on_idle)()) {
+      std::string key = console.terminal.poll_key();
+      if (!key.empty()) return key;
+    }
+  }
+  return wait_key(console);
+}
 
 // Hands a key the line leaves alone to the screen's handler, and puts the cursor and the
 // region back at the echo afterwards.
@@ -64,10 +77,11 @@ char upper_letter(const std::string& key) {
 // the letter alone and *took_letter is set.
 std::optional<std::string> edit_line(Console& console, bool stop_at_escape,
                                      const KeyHandler* on_other_key = nullptr,
-                                     char first_letter = '\0', bool* took_letter = nullptr) {
+                                     const IdleWork* on_idle = nullptr, char first_letter = '\0',
+                                     bool* took_letter = nullptr) {
   std::string line;
   while (true) {
-    std::string key = wait_key(console);
+    std::string key = next_key(console, on_idle);
     if (key == KEY_ENTER_TEXT) return line;
     if (first_letter != '\0' && line.empty() && upper_letter(key) == first_letter) {
       print_char(console.screen, static_cast<char32_t>(key[0]));
@@ -107,7 +121,7 @@ std::optional<std::string> read_item(Console& console, std::string_view retry_pr
                                      bool* took_letter = nullptr) {
   while (true) {
     std::optional<std::string> line =
-        edit_line(console, stop_at_escape, nullptr, first_letter, took_letter);
+        edit_line(console, stop_at_escape, nullptr, nullptr, first_letter, took_letter);
     if (!line) return std::nullopt;
     end_line(console);
     if (took_letter != nullptr && *took_letter) return line;
@@ -205,6 +219,11 @@ std::optional<std::string> read_line_or_escape(Console& console) {
 
 std::optional<std::string> read_line_or_escape(Console& console, const KeyHandler& on_key) {
   return edit_line(console, true, &on_key);
+}
+
+std::optional<std::string> read_line_or_escape(Console& console, const KeyHandler& on_key,
+                                               const IdleWork& on_idle) {
+  return edit_line(console, true, &on_key, &on_idle);
 }
 
 void ask_number(Console& console, std::string_view prompt, double& value) {

@@ -17,8 +17,8 @@ FixReport fix_command(const std::optional<std::string>& file, const FixReportOpt
   std::optional<std::string> text = read_log_file(*path, refused.err);
   if (!text) return refused;
   const LogReading reading = read_sight_log(std::move(*text));
-  if (!reading.is_log) {
-    refused.err = echoed_text(*path) + ": " + std::string(NOT_A_LOG_REASON);
+  if (reading.refusal) {
+    refused.err = echoed_text(*path) + ": " + *reading.refusal;
     return refused;
   }
   return fix_report(reading.log, *path, options);

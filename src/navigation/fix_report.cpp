@@ -22,10 +22,9 @@ void add_rows(std::string& out, const std::vector<std::string>& rows) {
 // The latitudes that the sights in the fix give on their own.
 std::vector<std::string> latitudes(const SightLog& log, const FixResult& fix) {
   std::vector<std::string> rows;
-  const std::vector<std::size_t> indexes = sight_indexes(log);
   for (const FixSight& s : fix.sights) {
     if (s.use != SightUse::in_fix) continue;
-    const LoggedSight& logged = log.lines[indexes[static_cast<std::size_t>(s.number - 1)]].sight;
+    const LoggedSight logged = log.sight(log.line_of(static_cast<std::size_t>(s.number)));
     if (const std::optional<LatitudeSight> latitude = latitude_sight(logged, *s.worked)) {
       const std::vector<std::string> more = latitude_rows(s.number, *latitude);
       rows.insert(rows.end(), more.begin(), more.end());
@@ -38,28 +37,30 @@ std::vector<std::string> latitudes(const SightLog& log, const FixResult& fix) {
 
 FixReport fix_report(const SightLog& log, std::string_view file_name,
                      const FixReportOptions& options) {
-  const std::vector<std::size_t> sight_lines = sight_indexes(log);
-  const FixResult fix =
-      options.all ? compute_fix(log, options.fix)
-                  : compute_window_fix(log, sight_lines, options.fix, work_logged_sight).fix;
+  const FixResult fix = options.all ? compute_fix(log, options.fix)
+                                    : compute_window_fix(log, options.fix, work_logged_sight).fix;
   FixReport report;
   report.out = "QUILLOR FIX  " + echoed_text(file_name) + "\n";
-  const std::size_t number_width = sight_number_width(sight_lines.size());
+  const std::size_t number_width = sight_number_width(log.sight_count());
   // The sights listed (all of them, or those of the window) in file order, with the lines
   // that cannot be read among them.
-  std::size_t listed = 0;
-  for (std::size_t i = 0; i < log.lines.size(); ++i) {
-    const LogLine& line = log.lines[i];
-    if (line.kind == LogLineKind::unreadable) {
-      report.out += unreadable_row(file_line_number(i), line.reason) + "\n";
-    } else if (line.kind == LogLineKind::sight && listed < fix.sights.size() &&
-               sight_lines[static_cast<std::size_t>(fix.sights[listed].number - 1)] == i) {
-      report.out += fix_sight_row(fix.sights[listed], line.sight, number_width) + "\n";
-      ++listed;
+  const std::vector<std::size_t>& unreadable = log.unreadable_lines();
+  std::size_t next_unreadable = 0;
+  const auto unreadable_before = [&](std::size_t index) {
+    for (; next_unreadable < unreadable.size() && unreadable[next_unreadable] < index;
+         ++next_unreadable) {
+      const std::size_t line = unreadable[next_unreadable];
+      report.out += unreadable_row(log.file_line_number(line), log.reason(line)) + "\n";
     }
+  };
+  for (const FixSight& sight : fix.sights) {
+    const std::size_t index = log.line_of(static_cast<std::size_t>(sight.number));
+    unreadable_before(index);
+    report.out += fix_sight_row(sight, log.sight(index), number_width) + "\n";
   }
-  if (sight_lines.size() > fix.sights.size()) {
-    report.out += older_sights_row(sight_lines.size() - fix.sights.size()) + "\n";
+  unreadable_before(log.line_count());
+  if (log.sight_count() > fix.sights.size()) {
+    report.out += older_sights_row(log.sight_count() - fix.sights.size()) + "\n";
   }
   if (fix.outcome != FixOutcome::fix) {
     report.err = std::string(fix.outcome == FixOutcome::too_nearly_parallel ? TOO_NEARLY_PARALLEL

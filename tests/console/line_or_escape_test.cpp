@@ -52,6 +52,30 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::nullopt, 1},
                       EscapeCase{"Esc on an empty line", "\x1b", std::nullopt, 1}));
 
+// Work ahead while no key waits: a piece at a time, a key that comes meanwhile taken before
+// the next piece, and none once the work says it is done. Each piece here takes a fake
+// millisecond; the navigator presses PgUp at 3 ms, types "7" and Enter when the program
+// waits.
+TEST(LineOrEscape, WorksAheadUntilAKeyComesOrTheWorkIsDone) {
+  ScriptedTerminal term;
+  term.type_at(std::chrono::milliseconds(3), "\0I"s);
+  term.type("7\r");
+  Console console = open_console(term);
+  int pieces = 0;
+  int pieces_at_the_key = -1;
+  const auto piece = [&] {
+    ++pieces;
+    term.clock += std::chrono::milliseconds(1);
+    return pieces < 5;
+  };
+  const auto on_key = [&](std::string_view) { pieces_at_the_key = pieces; };
+  EXPECT_EQ(read_line_or_escape(console, on_key, piece), "7");
+  // Three pieces before PgUp; after it, the last two, then the wait for the line.
+  EXPECT_EQ(pieces_at_the_key, 3);
+  EXPECT_EQ(pieces, 5);
+  EXPECT_EQ(term.key_waits, 1);
+}
+
 TEST(LineOrEscape, KeepsTheLimitOfReadLine) {
   ScriptedTerminal term;
   term.type(std::string(256, 'a') + "\r");

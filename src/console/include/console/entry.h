@@ -25,6 +25,11 @@ std::optional<std::string> read_line_or_escape(Console& console);
 // back where the echo stands, and the line goes on as it was.
 std::optional<std::string> read_line_or_escape(
     Console& console, const std::function<void(std::string_view key)>& on_key);
+// The same, with work to do ahead while no key is waiting: on_idle does one small piece of
+// it (a few milliseconds at most, for a key not to wait longer) and says whether any is left.
+std::optional<std::string> read_line_or_escape(
+    Console& console, const std::function<void(std::string_view key)>& on_key,
+    const std::function<bool()>& on_idle);
 // Prints prompt and "? ", reads one number (asking again until acceptable) into value.
 void ask_number(Console& console, std::string_view prompt, double& value);
 // Offers value in brackets, reads a line, stores the number if the item is not empty.

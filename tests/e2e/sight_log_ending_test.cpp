@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A large log (200 000 sights, 19 MB) ended by Ctrl+C, SIGTERM or SIGHUP at the two moments
+// that take longest, with the real program on a pseudo-terminal: during the save of a
+// change, which is then finished (the change in the log) or given up (its temporary file
+// removed, the log as it was and the change in the recovery file); and halfway through the
+// opening, which leaves the log as it was. How soon it ends is the benchmark's to measure.
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "e2e/support/pty_program.h"
+#include "navigation/sight_log.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+constexpr int SIGHTS = 200'000;
+
+// A star every ten minutes from 2026 on, all in the fix.
+std::string large_log() {
+  using namespace std::chrono;
+  std::string text = log_heading();
+  const sys_days first{year{2026} / 1 / 1};
+  for (int i = 0; i < SIGHTS; ++i) {
+    const int minutes = i * 10;
+    const year_month_day day{first + days{minutes / 1440}};
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "%04d-%02u-%02uT%02d:%02d:00Z\tVEGA\t-\t%02d 12.5\t-0.3\t2.5\t10.0\t1010.0\t41 "
+                  "20.0 N\t070 10.0 W\t090\t6.0\tyes\n",
+                  static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+                  static_cast<unsigned>(day.day()), minutes / 60 % 24, minutes % 60, 20 + i % 50);
+    text += line;
+  }
+  return text;
+}
+
+void end_by(PtyProgram& program, int signal) {
+  if (signal == SIGINT) {
+    program.send("\x03");  // Ctrl+C, as the terminal sends it
+  } else {
+    program.send_signal(signal);
+  }
+}
+
+bool temporary_file_in(const std::string& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".tmp") return true;
+  }
+  return false;
+}
+
+class EndedDuringTheSave : public testing::TestWithParam<int> {};
+
+TEST_P(EndedDuringTheSave, LeavesTheChangeInTheLogOrInTheRecoveryFile) {
+  TemporaryFolder tmp;
+  const std::string path = tmp / "large.tsv";
+  const std::string before = large_log();
+  std::string after = before;
+  after.replace(after.rfind("yes\n"), 4, "no\n");
+  write_file(path, before);
+  PtyProgram program(PtyOptions{.env = {"ESCDELAY=25"}, .args = {"--sights", path}});
+  ASSERT_TRUE(program.wait_for_text("COMMAND ?", 30, 60s)) << program.screen_text();
+  program.send("X " + std::to_string(SIGHTS) + "\r");
+  std::this_thread::sleep_for(2ms);  // the change made, its save of 19 MB under way
+  end_by(program, GetParam());
+  ASSERT_TRUE(program.wait_exit(60s).has_value()) << program.screen_text();
+
+  EXPECT_FALSE(temporary_file_in(tmp.path()));
+  const std::optional<std::string> now = read_file(path);
+  ASSERT_TRUE(now.has_value());
+  if (*now == before) {
+    const std::optional<std::string> recovery = read_file(path + ".recovery");
+    ASSERT_TRUE(recovery.has_value()) << "the change is lost";
+    EXPECT_NE(recovery->find("\t6.0\tno\n"), std::string::npos) << *recovery;
+  } else {
+    EXPECT_TRUE(*now == after) << "a torn or wrong log of " << now->size() << " bytes";
+  }
+}
+
+TEST_P(EndedDuringTheSave, HalfwayThroughTheOpeningLeavesTheLogAsItWas) {
+  TemporaryFolder tmp;
+  const std::string path = tmp / "large.tsv";
+  const std::string before = large_log();
+  write_file(path, before);
+  PtyProgram program(PtyOptions{.env = {"ESCDELAY=25"}, .args = {"--sights", path}});
+  std::this_thread::sleep_for(40ms);
+  end_by(program, GetParam());
+  ASSERT_TRUE(program.wait_exit(60s).has_value()) << program.screen_text();
+  EXPECT_EQ(read_file(path), before);
+  EXPECT_FALSE(temporary_file_in(tmp.path()));
+  EXPECT_FALSE(std::filesystem::exists(path + ".recovery"));
+}
+
+INSTANTIATE_TEST_SUITE_P(CtrlCSigtermSighup, EndedDuringTheSave,
+                         testing::Values(SIGINT, SIGTERM, SIGHUP));
+
+}  // namespace
