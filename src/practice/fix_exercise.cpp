@@ -27,7 +27,6 @@ constexpr std::uint64_t FIX_EXERCISE_STREAM = 0x7F4A7C159E3779B9ULL;
 constexpr std::int64_t SECONDS_PER_DAY = 86400;
 constexpr std::int64_t SECONDS_PER_MINUTE = 60;
 constexpr double MINUTES_PER_DEGREE = 60;
-constexpr double SECONDS_PER_HOUR = 3600;
 // The true position up to 8.0 NM from the DR, on any bearing.
 constexpr std::int64_t DR_ERRORS = 81;
 constexpr std::int64_t BEARINGS = 360;
