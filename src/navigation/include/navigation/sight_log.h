@@ -139,15 +139,17 @@ class SightLog {
 
   // The place in added_ of a line made or changed now.
   Span add_text(std::string_view line);
+  // A sight line's text made or changed now, the line read back from it.
+  void set_line_text(std::size_t index, std::string_view text);
   void index_time(std::size_t index, bool add);
   bool read_entry_holds(const TimeEntry& entry) const;
 
   LogColumns columns_ = new_log_columns();
-  std::string heading_;       // the two heading lines as written
-  std::string source_;        // the text read
-  std::size_t body_at_ = 0;   // where its lines begin
+  std::string heading_;         // the two heading lines as written
+  std::string source_;          // the text read
+  std::size_t body_at_ = 0;     // where its lines begin
   std::size_t read_count_ = 0;  // lines read from it
-  std::string added_;         // the lines made or changed since, one after another
+  std::string added_;           // the lines made or changed since, one after another
   std::vector<LogLine> lines_;
   LineCounts sights_;   // 1 for a sight line
   LineCounts rows_;     // 1 for a sight or an unreadable line
