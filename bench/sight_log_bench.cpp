@@ -15,6 +15,7 @@
 //   (--quick: up to 100 000 sights; --sights: that many alone)
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -299,10 +300,17 @@ void write_text(const std::string& path, const std::string& text) {
 
 struct Ending {
   double longest_ms = 0;  // from the signal (or Ctrl+C) to the exit, the longest of the runs
-  bool nothing_lost = true;
+  std::string fault;      // empty when nothing was lost and no temporary file left
 };
 
 enum class Moment { at_the_prompt, opening, saving };
+
+bool temporary_file_in(const std::string& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".tmp") return true;
+  }
+  return false;
+}
 
 // Ctrl+C, SIGTERM and SIGHUP at one moment of a run: how long the program takes to end, and
 // whether the log and the recovery file hold the change between them (a save under way
@@ -323,10 +331,24 @@ Ending ending(const std::string& binary, const std::string& path, const std::str
       program.run_for(std::chrono::milliseconds(100));
     }
     if (moment == Moment::saving) {
-      // The change made (well under a millisecond), its save under way (a large log's takes
-      // tens of milliseconds).
-      program.send("X " + std::to_string(sights) + "\r");
-      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      // The command typed and shown, then Enter: the change made (well under a
+      // millisecond), its save under way (a large log's takes tens of milliseconds).
+      const std::string command = "X " + std::to_string(sights);
+      program.send(command);
+      require(program.wait_for_text(command, 30, LONG_WAIT), program, "command");
+      program.send("\r");
+      // Until its temporary file is there, or the save is done (a small log's is over in
+      // a millisecond or two).
+      const auto sent = std::chrono::steady_clock::now();
+      const auto inode = [&] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+      };
+      const auto read_inode = inode();  // a save renames a new file into place
+      while (!temporary_file_in(folder) && inode() == read_inode &&
+             std::chrono::steady_clock::now() - sent < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+      }
     }
     const auto start = std::chrono::steady_clock::now();
     if (signal == SIGINT) {
@@ -341,13 +363,18 @@ Ending ending(const std::string& binary, const std::string& path, const std::str
     const std::optional<std::string> now = file_text(path);
     const std::optional<std::string> recovery = file_text(path + ".recovery");
     const bool changed = now && *now != text;
-    const bool kept = (now == text && recovery && recovery->find("\tno\n") != std::string::npos) ||
-                      (changed && now->size() == text.size() - 1);
-    bool temporary_left = false;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      temporary_left = temporary_left || entry.path().extension() == ".tmp";
+    const char* name = signal == SIGINT ? "Ctrl+C" : signal == SIGTERM ? "SIGTERM" : "SIGHUP";
+    if (now == text && !(recovery && recovery->find("\tno\n") != std::string::npos)) {
+      e.fault += std::string(e.fault.empty() ? "" : "; ") + name + ": THE CHANGE LOST";
+    } else if (changed && now->size() != text.size() - 1) {
+      e.fault += std::string(e.fault.empty() ? "" : "; ") + name + ": THE LOG WRONG";
     }
-    e.nothing_lost = e.nothing_lost && kept && !temporary_left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().extension() == ".tmp" && entry.path().filename().string()[0] == '.') {
+        e.fault += std::string(e.fault.empty() ? "" : "; ") + name + ": " +
+                   entry.path().filename().string() + " LEFT";
+      }
+    }
   }
   write_text(path, text);
   std::filesystem::remove(path + ".recovery");
@@ -388,7 +415,8 @@ int main(int argc, char** argv) {
   std::printf(
       "| sights | file (MB) | open `--sights`, CPU (s) | Up: to the screen, CPU with the work "
       "ahead (ms) | PgUp (ms) | PgDn (ms) | Home, End (ms) | X n, CPU with the write (ms) | D n, "
-      "CPU with the write (ms) | the atomic replace of the file alone, CPU (ms) | `--fix`, CPU (s) | peak memory (MB) "
+      "CPU with the write (ms) | the atomic replace of the file alone, CPU (ms) | `--fix`, CPU (s) "
+      "| peak memory (MB) "
       "| beyond the file, a sight (bytes) |\n|---|---|---|---|---|---|---|---|---|---|---|---|"
       "---|\n");
   std::vector<std::string> endings;
@@ -409,10 +437,10 @@ int main(int argc, char** argv) {
     const Ending prompt = ending(binary, path, log, sights, Moment::at_the_prompt, f.open_s);
     const Ending opening = ending(binary, path, log, sights, Moment::opening, f.open_s);
     const Ending saving = ending(binary, path, log, sights, Moment::saving, f.open_s);
-    char row[256];
+    char row[512];
     std::snprintf(row, sizeof row, "| %d | %.1f | %.1f | %.1f | %s |\n", sights, prompt.longest_ms,
                   opening.longest_ms, saving.longest_ms,
-                  saving.nothing_lost ? "yes" : "NO: A CHANGE LOST OR A TEMPORARY FILE LEFT");
+                  saving.fault.empty() ? "yes" : ("NO: " + saving.fault).c_str());
     endings.emplace_back(row);
   }
   std::printf(

@@ -3,6 +3,7 @@
 // their "Redo from start" retry, and the pause for Enter.
 #include "console/entry.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "console/key_names.h"
@@ -35,10 +36,16 @@ void erase_echo(Console& console, const std::string& line) {
 using KeyHandler = std::function<void(std::string_view key)>;
 using IdleWork = std::function<bool()>;
 
+// How long the screen just shown is left to the terminal before idle work begins: a key in
+// that time is taken at once, and the terminal (or the link to it) gets the processor to
+// show the screen first.
+constexpr std::chrono::milliseconds IDLE_AFTER{10};
+
 // The next key; while none is waiting, the idle work goes on a piece at a time.
 std::string next_key(Console& console, const IdleWork* on_idle) {
   if (on_idle != nullptr) {
     present(console);
+    if (std::string key = console.terminal.wait_key_for(IDLE_AFTER); !key.empty()) return key;
     for (bool more = true; more; more = (*on_idle)()) {
       std::string key = console.terminal.poll_key();
       if (!key.empty()) return key;

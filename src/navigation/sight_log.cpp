@@ -339,21 +339,35 @@ void SightLog::index_time(std::size_t index, bool add) {
   }
 }
 
-std::size_t SightLog::add_sight(const LoggedSight& sight) {
-  const Span span = add_text(sight_line(columns_, sight));
-  LogLine line;
+// A sight made or changed is read back from its line, as the next opening will read it: the
+// entry keeps to the reader's limits, so it is a sight; were it not, it would show as the
+// line that cannot be read it is, with its reason, rather than as a sight it is not.
+void SightLog::set_line_text(std::size_t index, std::string_view text) {
+  LogLine& line = lines_[index];
+  const Span span = add_text(text);
   line.at = span.at;
   line.length = span.length;
-  line.utc_s = utc_seconds(sight.utc);
-  line.kind = LogLineKind::sight;
   line.added = true;
-  line.in_fix = sight.in_fix;
-  lines_.push_back(line);
+  const std::optional<SightFigures> figures = sight_figures(columns_, text);
+  const bool was_sight = line.kind == LogLineKind::sight;
+  line.kind = figures ? LogLineKind::sight : LogLineKind::unreadable;
+  line.utc_s = figures ? figures->utc_s : 0;
+  line.in_fix = figures && figures->in_fix;
+  if (was_sight && !figures) {
+    sights_.change(index, -1);
+    unreadable_.insert(std::upper_bound(unreadable_.begin(), unreadable_.end(), index), index);
+  }
+  index_time(index, true);
+}
+
+std::size_t SightLog::add_sight(const LoggedSight& sight) {
+  const std::size_t index = lines_.size();
+  lines_.push_back(LogLine{.kind = LogLineKind::sight});
   sights_.push_back(true);
   rows_.push_back(true);
   present_.push_back(true);
-  index_time(lines_.size() - 1, true);
-  return lines_.size() - 1;
+  set_line_text(index, sight_line(columns_, sight));
+  return index;
 }
 
 void SightLog::add_comment(std::string_view text) {
@@ -392,15 +406,8 @@ void SightLog::replace_sight(std::size_t index, const LoggedSight& sight) {
     }
   }
   note_changed(index);
-  LogLine& line = lines_[index];
   index_time(index, false);
-  const Span span = add_text(text_now);
-  line.at = span.at;
-  line.length = span.length;
-  line.utc_s = utc_seconds(sight.utc);
-  line.added = true;
-  line.in_fix = sight.in_fix;
-  index_time(index, true);
+  set_line_text(index, text_now);
 }
 
 void SightLog::remove_sight(std::size_t index) {

@@ -68,8 +68,17 @@ TEST_P(EndedDuringTheSave, LeavesTheChangeInTheLogOrInTheRecoveryFile) {
   write_file(path, before);
   PtyProgram program(PtyOptions{.env = {"ESCDELAY=25"}, .args = {"--sights", path}});
   ASSERT_TRUE(program.wait_for_text("COMMAND ?", 30, 60s)) << program.screen_text();
-  program.send("X " + std::to_string(SIGHTS) + "\r");
-  std::this_thread::sleep_for(2ms);  // the change made, its save of 19 MB under way
+  const std::string command = "X " + std::to_string(SIGHTS);
+  program.send(command);
+  ASSERT_TRUE(program.wait_for_text(command, 30)) << program.screen_text();
+  program.send("\r");
+  // The save under way: its temporary file is there (a save of 19 MB takes some tens of
+  // milliseconds).
+  const auto start = std::chrono::steady_clock::now();
+  while (!temporary_file_in(tmp.path()) && std::chrono::steady_clock::now() - start < 30s) {
+    std::this_thread::sleep_for(50us);
+  }
+  ASSERT_TRUE(temporary_file_in(tmp.path())) << "no save began";
   end_by(program, GetParam());
   ASSERT_TRUE(program.wait_exit(60s).has_value()) << program.screen_text();
 

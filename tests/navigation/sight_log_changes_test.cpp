@@ -173,4 +173,26 @@ TEST(SightLogChanges, AreThoseOfAPlainListOfItsLines) {
   }
 }
 
+// A sight made or changed that the reader would refuse (the Moon without a limb) is read
+// back from its line at once: it is the line that cannot be read it will be at the next
+// opening, kept word for word with its reason, and no sight.
+TEST(SightLogChanges, ASightThatDoesNotReadBackIsALineThatCannotBeRead) {
+  LogReading reading = read_sight_log(log_heading() + sight_line(sight_at(24, 6, 0, true, 1)) +
+                                      "\n" + sight_line(sight_at(24, 6, 3, true, 2)) + "\n");
+  SightLog& log = reading.log;
+  LoggedSight moon = sight_at(24, 7, 0, true, 3);
+  moon.body = "MOON";
+  const std::size_t added = log.add_sight(moon);
+  log.replace_sight(0, moon);
+  EXPECT_EQ(log.sight_count(), 1U);
+  EXPECT_EQ(log.line_of(1), 1U);
+  EXPECT_EQ(log.row_count(), 3U);
+  EXPECT_EQ(log.unreadable_lines(), (std::vector<std::size_t>{0, added}));
+  EXPECT_EQ(log.reason(added), "limb '-' must be L or U for the MOON");
+  EXPECT_EQ(log.newest_sight(), 1U);
+  EXPECT_EQ(write_sight_log(log), log_heading() + sight_line(moon) + "\n" +
+                                      sight_line(sight_at(24, 6, 3, true, 2)) + "\n" +
+                                      sight_line(moon) + "\n");
+}
+
 }  // namespace

@@ -160,6 +160,8 @@ class SightLog {
   Span read_span(std::size_t index) const;
   // A line read, changed now: written apart from the runs of the text read from now on.
   void note_changed(std::size_t index);
+  // A sight line's text made or changed now, the line read back from it.
+  void set_line_text(std::size_t index, std::string_view text);
   void index_time(std::size_t index, bool add);
   bool read_entry_holds(const TimeEntry& entry) const;
 
