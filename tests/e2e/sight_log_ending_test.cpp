@@ -4,13 +4,18 @@
 // change, which is then finished (the change in the log) or given up (its temporary file
 // removed, the log as it was and the change in the recovery file); and halfway through the
 // opening, which leaves the log as it was. How soon it ends is the benchmark's to measure.
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -57,6 +62,44 @@ bool temporary_file_in(const std::string& folder) {
   return false;
 }
 
+// The temporary files made in a folder from now on. The kernel queues each one made, so a
+// save that made its file and renamed it away before this thread looked is seen too.
+class TemporaryFilesMade {
+ public:
+  explicit TemporaryFilesMade(const std::string& folder)
+      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_CREATE);
+  }
+  TemporaryFilesMade(const TemporaryFilesMade&) = delete;
+  TemporaryFilesMade& operator=(const TemporaryFilesMade&) = delete;
+  ~TemporaryFilesMade() {
+    if (fd_ >= 0) close(fd_);
+  }
+
+  // Whether one is made within the time given.
+  bool one_within(std::chrono::milliseconds limit) const {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    alignas(inotify_event) std::array<char, 4096> events{};
+    while (fd_ >= 0) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      pollfd ready{.fd = fd_, .events = POLLIN, .revents = 0};
+      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+      const ssize_t got = read(fd_, events.data(), events.size());
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+        const std::string_view name = event->len > 0 ? event->name : "";
+        if (name.ends_with(".tmp")) return true;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return false;
+  }
+
+ private:
+  int fd_;
+};
+
 class EndedDuringTheSave : public testing::TestWithParam<int> {};
 
 TEST_P(EndedDuringTheSave, LeavesTheChangeInTheLogOrInTheRecoveryFile) {
@@ -71,14 +114,12 @@ TEST_P(EndedDuringTheSave, LeavesTheChangeInTheLogOrInTheRecoveryFile) {
   const std::string command = "X " + std::to_string(SIGHTS);
   program.send(command);
   ASSERT_TRUE(program.wait_for_text(command, 30)) << program.screen_text();
+  const TemporaryFilesMade made(tmp.path());
   program.send("\r");
-  // The save under way: its temporary file is there (a save of 19 MB takes some tens of
-  // milliseconds).
-  const auto start = std::chrono::steady_clock::now();
-  while (!temporary_file_in(tmp.path()) && std::chrono::steady_clock::now() - start < 30s) {
-    std::this_thread::sleep_for(50us);
-  }
-  ASSERT_TRUE(temporary_file_in(tmp.path())) << "no save began";
+  // The save under way: its temporary file made (a save of 19 MB takes some tens of
+  // milliseconds; on a machine loaded far beyond its processors it may be over before the
+  // signal comes, and the change is then in the log).
+  ASSERT_TRUE(made.one_within(30s)) << "no save began";
   end_by(program, GetParam());
   ASSERT_TRUE(program.wait_exit(60s).has_value()) << program.screen_text();
 
