@@ -32,8 +32,11 @@ set(QUILLOR_MODULE_CHAIN
   # The sight log's file on disk (where it is, its lock, the atomic replace) behind the
   # screens' store, and --fix's reading of it.
   "logfile     sightlog navigation"
+  # The printing modes' reports in the forms other programs read: JSON, TSV and GPX (which
+  # also links nlohmann-json, CMakeLists.txt).
+  "formats     navigation planning practice"
     # On top: the command line, the menu's wiring, the ncursesw terminal.
-  "program     tables sight help practice logfile gps"
+  "program     tables sight help practice logfile gps formats"
 )
 
 # One row of the table: the module's name into `name_var`, the modules it links into

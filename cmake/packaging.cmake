@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installing QUILLOR (the program, its manual page and its shell completion) and packaging
+# Installing QUILLOR (the program, its manual pages and its shell completion) and packaging
 # it for Debian:
 # `cmake --install build/default --prefix DIR`, and `cpack -G DEB` in build/default.
 include(GNUInstallDirs)
 
 install(TARGETS quillor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/man/quillor.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The sight log's format, a page of its own.
+install(FILES ${PROJECT_SOURCE_DIR}/man/quillor-log.5 DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
 # The licence and the copyright of everything linked in, in Debian's machine-readable form.
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 include(${CMAKE_CURRENT_LIST_DIR}/completion.cmake)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Checking the almanac's arguments in order (the instant, DUT1, the bodies) and making
-// the printout; the first fault found is the one reported.
+// Checking the almanac's arguments in order (the instant, DUT1, the page, the bodies) and
+// working the figures of the page; the first fault found is the one reported.
 #include "almanac/almanac_run.h"
 
 #include "almanac/echoed_text.h"
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "almanac/almanac_input.h"
@@ -13,15 +15,15 @@
 
 namespace {
 
-AlmanacRun refusal(const std::string& message) {
-  return {"", message, 2};
+AlmanacAnswer refusal(const std::string& message) {
+  return {std::nullopt, message, 2};
 }
 
 }  // namespace
 
-AlmanacRun run_almanac(std::string_view when, std::span<const std::string_view> bodies,
-                       std::optional<std::string_view> dut1_text,
-                       std::optional<std::string_view> page) {
+AlmanacAnswer almanac_answer(std::string_view when, std::span<const std::string_view> bodies,
+                             std::optional<std::string_view> dut1_text,
+                             std::optional<std::string_view> page) {
   const WhenParse parsed = parse_almanac_when(when);
   if (!parsed.when) return refusal(parsed.error);
   const AlmanacWhen& at = *parsed.when;
@@ -43,8 +45,8 @@ AlmanacRun run_almanac(std::string_view when, std::span<const std::string_view> 
       return refusal("a date alone is the day's page: to name a body, give a time, as " +
                      echoed_text(when) + "T12:00");
     }
-    if (page) return {day_page(at.instant, dut1_s), "", 0};
-    return {daily_page(at.instant, dut1_s), "", 0};
+    if (page) return {day_figures(at.instant, dut1_s), "", 0};
+    return {daily_figures(at.instant, dut1_s), "", 0};
   }
   if (page) return refusal("--page is a part of the daily page: give a date alone");
   std::vector<Body> chosen;
@@ -57,5 +59,28 @@ AlmanacRun run_almanac(std::string_view when, std::span<const std::string_view> 
     const std::span<const Body> all = almanac_bodies();
     chosen.assign(all.begin(), all.end());
   }
-  return {instant_page(at.instant, dut1_s, chosen), "", 0};
+  return {instant_figures(at.instant, dut1_s, chosen), "", 0};
+}
+
+std::string almanac_text(const AlmanacFigures& figures) {
+  return std::visit(
+      [](const auto& page) {
+        using Page = std::decay_t<decltype(page)>;
+        if constexpr (std::is_same_v<Page, InstantFigures>) {
+          return instant_page(page);
+        } else if constexpr (std::is_same_v<Page, DayFigures>) {
+          return sun_moon_page(page);
+        } else {
+          return daily_page(page);
+        }
+      },
+      figures);
+}
+
+AlmanacRun run_almanac(std::string_view when, std::span<const std::string_view> bodies,
+                       std::optional<std::string_view> dut1_text,
+                       std::optional<std::string_view> page) {
+  AlmanacAnswer answer = almanac_answer(when, bodies, dut1_text, page);
+  if (!answer.figures) return {"", std::move(answer.err), answer.status};
+  return {almanac_text(*answer.figures), "", 0};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The text of `quillor --fix`: the heading, the log's sights and unreadable lines in file
-// order, then the two fixes, the distance between them and the residuals; or, without a
+// The figures of `quillor --fix` and their text: the heading, the log's sights and
+// unreadable lines in file order, then the two fixes, the distance between them, the
+// residuals, the fix's time and accuracy and what its sights' checks found; or, without a
 // fix, the reason for standard error and status 1.
 #include "navigation/fix_report.h"
 
@@ -11,7 +12,6 @@
 #include "navigation/fix.h"
 #include "navigation/fix_check_rows.h"
 #include "navigation/fix_rows.h"
-#include "navigation/latitude_sight.h"
 
 namespace {
 
@@ -19,55 +19,91 @@ void add_rows(std::string& out, const std::vector<std::string>& rows) {
   for (const std::string& row : rows) out += row + "\n";
 }
 
-// The latitudes that the sights in the fix give on their own.
-std::vector<std::string> latitudes(const SightLog& log, const FixResult& fix) {
-  std::vector<std::string> rows;
-  for (const FixSight& s : fix.sights) {
-    if (s.use != SightUse::in_fix) continue;
-    const LoggedSight logged = log.sight(log.line_of(static_cast<std::size_t>(s.number)));
-    if (const std::optional<LatitudeSight> latitude = latitude_sight(logged, *s.worked)) {
-      const std::vector<std::string> more = latitude_rows(s.number, *latitude);
-      rows.insert(rows.end(), more.begin(), more.end());
-    }
-  }
-  return rows;
-}
-
 }  // namespace
 
-FixReport fix_report(const SightLog& log, std::string_view file_name,
-                     const FixReportOptions& options) {
-  const FixResult fix = options.all ? compute_fix(log, options.fix)
-                                    : compute_window_fix(log, options.fix, work_logged_sight).fix;
-  FixReport report;
-  report.out = "QUILLOR FIX  " + echoed_text(file_name) + "\n";
-  const std::size_t number_width = sight_number_width(log.sight_count());
+FixFigures fix_figures(const SightLog& log, std::string_view file_name,
+                       const FixReportOptions& options) {
+  FixFigures figures;
+  figures.file_name = file_name;
+  figures.sight_count = log.sight_count();
+  figures.fix = options.all ? compute_fix(log, options.fix)
+                            : compute_window_fix(log, options.fix, work_logged_sight).fix;
+  figures.at = options.at;
+  const FixResult& fix = figures.fix;
   // The sights listed (all of them, or those of the window) in file order, with the lines
-  // that cannot be read among them.
+  // that cannot be read among them; each sight read from its line, the rest of the log not
+  // looked at.
   const std::vector<std::size_t>& unreadable = log.unreadable_lines();
   std::size_t next_unreadable = 0;
   const auto unreadable_before = [&](std::size_t index) {
     for (; next_unreadable < unreadable.size() && unreadable[next_unreadable] < index;
          ++next_unreadable) {
       const std::size_t line = unreadable[next_unreadable];
-      report.out += unreadable_row(log.file_line_number(line), log.reason(line)) + "\n";
+      figures.listing.emplace_back(UnreadableLine{log.file_line_number(line), log.reason(line)});
     }
   };
-  for (const FixSight& sight : fix.sights) {
-    const std::size_t index = log.line_of(static_cast<std::size_t>(sight.number));
+  for (std::size_t listed = 0; listed < fix.sights.size(); ++listed) {
+    const FixSight& s = fix.sights[listed];
+    const std::size_t index = log.line_of(static_cast<std::size_t>(s.number));
     unreadable_before(index);
-    report.out += fix_sight_row(sight, log.sight(index), number_width) + "\n";
+    LoggedSight logged = log.sight(index);
+    if (s.use == SightUse::in_fix) {
+      if (std::optional<LatitudeSight> latitude = latitude_sight(logged, *s.worked)) {
+        figures.latitudes.emplace_back(s.number, *latitude);
+      }
+    }
+    figures.listing.emplace_back(
+        ListedSight{listed, std::move(logged), log.file_line_number(index)});
   }
   unreadable_before(log.line_count());
-  if (log.sight_count() > fix.sights.size()) {
-    report.out += older_sights_row(log.sight_count() - fix.sights.size()) + "\n";
+  if (fix.outcome == FixOutcome::fix && options.at) {
+    figures.ep = estimated_position(fix, *options.at);
   }
+  return figures;
+}
+
+std::size_t older_sights(const FixFigures& figures) {
+  return figures.sight_count - figures.fix.sights.size();
+}
+
+std::string_view no_fix_reason(const FixResult& fix) {
+  switch (fix.outcome) {
+    case FixOutcome::fix:
+      return {};
+    case FixOutcome::too_nearly_parallel:
+      return TOO_NEARLY_PARALLEL;
+    case FixOutcome::too_few_sights:
+      break;
+  }
+  return TOO_FEW_SIGHTS;
+}
+
+FixReport fix_ending(const FixResult& fix) {
+  FixReport report;
   if (fix.outcome != FixOutcome::fix) {
-    report.err = std::string(fix.outcome == FixOutcome::too_nearly_parallel ? TOO_NEARLY_PARALLEL
-                                                                            : TOO_FEW_SIGHTS);
+    report.err = std::string(no_fix_reason(fix));
     report.status = 1;
-    return report;
   }
+  return report;
+}
+
+FixReport fix_report(const FixFigures& figures) {
+  const FixResult& fix = figures.fix;
+  FixReport report = fix_ending(fix);
+  report.out = "QUILLOR FIX  " + echoed_text(figures.file_name) + "\n";
+  const std::size_t number_width = sight_number_width(figures.sight_count);
+  for (const ListedLine& line : figures.listing) {
+    if (const auto* unreadable = std::get_if<UnreadableLine>(&line)) {
+      report.out += unreadable_row(unreadable->file_line, unreadable->reason) + "\n";
+    } else {
+      const ListedSight& sight = std::get<ListedSight>(line);
+      report.out += fix_sight_row(fix.sights[sight.fix_sight], sight.logged, number_width) + "\n";
+    }
+  }
+  if (const std::size_t older = older_sights(figures); older > 0) {
+    report.out += older_sights_row(older) + "\n";
+  }
+  if (fix.outcome != FixOutcome::fix) return report;
   report.out += fix_position_row(fix.running ? "RUNNING FIX" : "FIX", fix.computed, fix.dr) + "\n";
   report.out += fix_time_row(fix) + "\n";
   report.out += fix_position_row("PLOTTED FIX", fix.plotted, fix.dr) + "\n";
@@ -77,8 +113,15 @@ FixReport fix_report(const SightLog& log, std::string_view file_name,
   report.out += ellipse_row(fix) + "\n";
   if (fix.running) add_rows(report.out, run_rows(fix));
   add_rows(report.out, check_rows(fix, fix_position_row));
-  add_rows(report.out, latitudes(log, fix));
+  for (const auto& [number, latitude] : figures.latitudes) {
+    add_rows(report.out, latitude_rows(number, latitude));
+  }
   add_rows(report.out, current_rows(fix));
-  if (options.at) report.out += estimated_position_row(fix, *options.at) + "\n";
+  if (figures.at) report.out += estimated_position_row(fix, *figures.at) + "\n";
   return report;
+}
+
+FixReport fix_report(const SightLog& log, std::string_view file_name,
+                     const FixReportOptions& options) {
+  return fix_report(fix_figures(log, file_name, options));
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "almanac/almanac_fields.h"
 #include "almanac/almanac_input.h"
@@ -17,8 +18,8 @@ namespace {
 constexpr std::string_view DEGREE = "\u00b0";
 constexpr std::size_t NAME_WIDTH = 17;  // RIGIL KENTAURUS and two blanks
 
-SkyRun refused(std::string error) {
-  return {"", std::move(error), 2};
+SkyAnswer refused(std::string error) {
+  return {std::nullopt, std::move(error), 2};
 }
 
 struct Place {
@@ -93,9 +94,9 @@ std::string candidate_row(const Candidate& c) {
          " " + signed_tenths_text(c.off_bearing_deg, 5);
 }
 
-SkyRun run_azimuth(std::string_view when, std::span<const std::string> positionals,
-                   std::optional<std::string_view> bearing,
-                   std::optional<std::string_view> variation) {
+SkyAnswer azimuth_answer(std::string_view when, std::span<const std::string> positionals,
+                         std::optional<std::string_view> bearing,
+                         std::optional<std::string_view> variation) {
   if (positionals.size() != 3) return refused("--azimuth takes LAT LON BODY after WHEN");
   const Place place = place_of(when, positionals[0], positionals[1]);
   if (!place.error.empty()) return refused(place.error);
@@ -117,16 +118,11 @@ SkyRun run_azimuth(std::string_view when, std::span<const std::string> positiona
   }
   const CompassCheck check =
       compass_check(body_at(*body.body, place.utc), place.at, bearing_deg, variation_deg);
-  SkyRun run;
-  run.out = "QUILLOR AZIMUTH  " + std::string(body.body->name) + "  " + utc_text(place.utc) +
-            " UT  " + latitude_text(place.at.lat_deg) + "  " + longitude_text(place.at.lon_deg) +
-            "\n";
-  for (const std::string& row : compass_rows(check, bearing_deg, variation_deg))
-    run.out += row + "\n";
-  return run;
+  return {AzimuthFigures{body.body->name, place.utc, place.at, bearing_deg, variation_deg, check},
+          "", 0};
 }
 
-SkyRun run_identify(std::string_view when, std::span<const std::string> positionals) {
+SkyAnswer identify_answer(std::string_view when, std::span<const std::string> positionals) {
   if (positionals.size() != 4) return refused("--identify takes LAT LON ALT BEARING after WHEN");
   const Place place = place_of(when, positionals[0], positionals[1]);
   if (!place.error.empty()) return refused(place.error);
@@ -134,14 +130,41 @@ SkyRun run_identify(std::string_view when, std::span<const std::string> position
   if (!altitude.deg) return refused(altitude.error);
   const AngleReading bearing = read_degrees(positionals[3], "bearing", 0, 360);
   if (!bearing.deg) return refused(bearing.error);
-  const std::vector<Candidate> found =
-      identify_body(place.utc, place.at, *altitude.deg, *bearing.deg);
-  SkyRun run;
-  if (found.empty()) {
-    run.err = "no body within 3 degrees of altitude and 10 of bearing of that";
-    run.status = 1;
+  IdentifyFigures figures{place.utc, place.at, *altitude.deg, *bearing.deg,
+                          identify_body(place.utc, place.at, *altitude.deg, *bearing.deg)};
+  SkyAnswer answer{std::move(figures), "", 0};
+  if (std::get<IdentifyFigures>(*answer.figures).candidates.empty()) {
+    answer.err = "no body within 3 degrees of altitude and 10 of bearing of that";
+    answer.status = 1;
+  }
+  return answer;
+}
+
+SkyRun sky_text(const SkyAnswer& answer) {
+  SkyRun run{"", answer.err, answer.status};
+  if (!answer.figures) return run;
+  if (const auto* azimuth = std::get_if<AzimuthFigures>(&*answer.figures)) {
+    run.out = "QUILLOR AZIMUTH  " + std::string(azimuth->body) + "  " + utc_text(azimuth->utc) +
+              " UT  " + latitude_text(azimuth->at.lat_deg) + "  " +
+              longitude_text(azimuth->at.lon_deg) + "\n";
+    for (const std::string& row :
+         compass_rows(azimuth->check, azimuth->bearing_deg, azimuth->variation_deg)) {
+      run.out += row + "\n";
+    }
     return run;
   }
-  for (const Candidate& c : found) run.out += candidate_row(c) + "\n";
+  for (const Candidate& c : std::get<IdentifyFigures>(*answer.figures).candidates) {
+    run.out += candidate_row(c) + "\n";
+  }
   return run;
+}
+
+SkyRun run_azimuth(std::string_view when, std::span<const std::string> positionals,
+                   std::optional<std::string_view> bearing,
+                   std::optional<std::string_view> variation) {
+  return sky_text(azimuth_answer(when, positionals, bearing, variation));
+}
+
+SkyRun run_identify(std::string_view when, std::span<const std::string> positionals) {
+  return sky_text(identify_answer(when, positionals));
 }

@@ -4,6 +4,7 @@
 #include "planning/plan_run.h"
 
 #include <cmath>
+#include <utility>
 
 #include "planning/day_plan.h"
 #include "planning/plan_text.h"
@@ -24,12 +25,18 @@ bool runs_past_a_pole(const PlanRequest& r) {
 
 }  // namespace
 
-PlanRun run_plan(const PlanTexts& texts) {
+PlanAnswer plan_answer(const PlanTexts& texts) {
   const PlanRequestReading reading = read_plan_request(texts);
-  if (!reading.request) return {"", reading.error, 2};
+  if (!reading.request) return {std::nullopt, reading.error, 2};
   const PlanRequest& request = *reading.request;
   if (request.speed_kn > 0 && runs_past_a_pole(request)) {
-    return {"", "the DR's course and speed run it past a pole within the day", 2};
+    return {std::nullopt, "the DR's course and speed run it past a pole within the day", 2};
   }
-  return {plan_text(day_plan(request)), "", 0};
+  return {day_plan(request), "", 0};
+}
+
+PlanRun run_plan(const PlanTexts& texts) {
+  PlanAnswer answer = plan_answer(texts);
+  if (!answer.plan) return {"", std::move(answer.err), answer.status};
+  return {plan_text(*answer.plan), "", 0};
 }

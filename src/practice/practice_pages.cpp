@@ -221,49 +221,58 @@ std::string right_aligned(const std::string& text, int width) {
 
 }  // namespace
 
-std::string brief_key(std::uint64_t low, std::uint64_t high, const SightChoice& choice) {
+BriefKey brief_key_figures(std::uint64_t low, std::uint64_t high, const SightChoice& choice) {
+  BriefKey figures{.whole = choice.whole, .fix_exercise = choice.fix_exercise, .sights = {}};
+  for (std::uint64_t seed = low;; ++seed) {
+    if (choice.fix_exercise) {
+      figures.sights.push_back({seed, {}, fix_key(generate_fix_exercise(seed)).plot.plotted});
+    } else {
+      figures.sights.push_back({seed, drawn_sight(seed, choice)});
+    }
+    if (seed == high) break;  // high may be the largest seed: no seed follows it
+  }
+  return figures;
+}
+
+std::string brief_key(const BriefKey& figures) {
   // Each figure right-aligned in its column, the seed's as wide as the highest seed.
   struct Column {
     const char* name;
     int width;
   };
+  const std::uint64_t high = figures.sights.empty() ? 0 : figures.sights.back().seed;
   const int seed_width = std::max(6, static_cast<int>(std::to_string(high).size()));
   const std::vector<Column> columns =
-      choice.fix_exercise ? std::vector<Column>{{"FIX LAT", 14}, {"FIX LON", 15}}
-      : choice.whole      ? std::vector<Column>{{"GHA", 10}, {"DEC", 12},       {"Ho", 10},
-                                                {"Hc", 9},   {"INTERCEPT", 11}, {"Zn", 8}}
-                          : std::vector<Column>{{"Hc", 9}, {"INTERCEPT", 11}, {"Zn", 8}};
+      figures.fix_exercise ? std::vector<Column>{{"FIX LAT", 14}, {"FIX LON", 15}}
+      : figures.whole      ? std::vector<Column>{{"GHA", 10}, {"DEC", 12},       {"Ho", 10},
+                                                 {"Hc", 9},   {"INTERCEPT", 11}, {"Zn", 8}}
+                           : std::vector<Column>{{"Hc", 9}, {"INTERCEPT", 11}, {"Zn", 8}};
   std::string heading = right_aligned("SEED", seed_width);
   for (const Column& column : columns) heading += right_aligned(column.name, column.width);
   std::string text;
   add_line(text, heading);
-  for (std::uint64_t seed = low;; ++seed) {
-    std::vector<std::string> figures;
-    if (choice.fix_exercise) {
-      const FixKey fix = fix_key(generate_fix_exercise(seed));
-      figures = {fix_value_text(fix.plot.plotted, FixStep::lat),
-                 fix_value_text(fix.plot.plotted, FixStep::lon)};
-      std::string line = right_aligned(std::to_string(seed), seed_width);
-      for (std::size_t i = 0; i < columns.size(); ++i) {
-        line += right_aligned(figures[i], columns[i].width);
-      }
-      add_line(text, line);
-      if (seed == high) break;
-      continue;
-    }
-    const SightKey key = drawn_sight(seed, choice);
-    if (key.whole) {
-      figures = {step_value_text(key, Step::gha), step_value_text(key, Step::decl),
+  for (const BriefKeySight& sight : figures.sights) {
+    std::vector<std::string> cells;
+    if (sight.fix) {
+      cells = {fix_value_text(*sight.fix, FixStep::lat), fix_value_text(*sight.fix, FixStep::lon)};
+    } else {
+      const SightKey& key = sight.key;
+      if (key.whole) {
+        cells = {step_value_text(key, Step::gha), step_value_text(key, Step::decl),
                  step_value_text(key, Step::ho)};
+      }
+      cells.insert(cells.end(), {step_value_text(key, Step::hc), brief_intercept(key),
+                                 step_value_text(key, Step::zn)});
     }
-    figures.insert(figures.end(), {step_value_text(key, Step::hc), brief_intercept(key),
-                                   step_value_text(key, Step::zn)});
-    std::string line = right_aligned(std::to_string(seed), seed_width);
+    std::string line = right_aligned(std::to_string(sight.seed), seed_width);
     for (std::size_t i = 0; i < columns.size(); ++i) {
-      line += right_aligned(figures[i], columns[i].width);
+      line += right_aligned(cells[i], columns[i].width);
     }
     add_line(text, line);
-    if (seed == high) break;  // high may be the largest seed: no seed follows it
   }
   return text;
+}
+
+std::string brief_key(std::uint64_t low, std::uint64_t high, const SightChoice& choice) {
+  return brief_key(brief_key_figures(low, high, choice));
 }

@@ -210,20 +210,19 @@ std::string results_line(const PracticeAttempt& attempt, std::string_view time_u
          std::to_string(attempt.method) + "\t" + std::to_string(attempt.steps.size()) + "\n";
 }
 
-std::string results_summary(std::string_view text, std::string_view file_name) {
+ResultsSummary results_figures(std::string_view text) {
   std::map<std::string, StudentTally> students;
   std::map<std::string, StepTally> steps;
   std::map<std::string, SightTally> sights;
-  long long attempts = 0;
-  long long unread = 0;
+  ResultsSummary summary;
   for (std::string_view line : split(text, '\n')) {
     if (line.empty() || line.front() == '#' || line.starts_with("time\t")) continue;
     const std::optional<ReadLine> read = read_line(line);
     if (!read || read->of == 0) {
-      ++unread;
+      ++summary.unread_lines;
       continue;
     }
-    ++attempts;
+    ++summary.attempts;
     StudentTally& student = students[read->student];
     ++student.attempts;
     student.result += read->result * PERCENT * PERCENT / read->of;
@@ -245,32 +244,21 @@ std::string results_summary(std::string_view text, std::string_view file_name) {
       if (wrong_steps > 0) ++sight.with_a_wrong_step;
     }
   }
-
-  std::string out = "QUILLOR PRACTICE RESULTS  " + shown(file_name, 40) + "  " +
-                    std::to_string(attempts) + (attempts == 1 ? " PRACTICE" : " PRACTICES") + "\n";
-  out +=
-      "\n" + std::string("STUDENT").append(NAME_COLUMNS - 7, ' ') + "PRACTICES   RESULT   METHOD\n";
   for (const auto& [name, tally] : students) {
-    std::string row = shown(name, NAME_COLUMNS - 1);
-    row = padded_to_column(row, NAME_COLUMNS + 1);
-    row += right_aligned(std::to_string(tally.attempts), 9) +
-           right_aligned(percent(tally.result, tally.attempts * PERCENT * PERCENT), 9) +
-           right_aligned(percent(tally.method, tally.attempts * PERCENT * PERCENT), 9);
-    out += row + "\n";
+    summary.students.push_back({name, tally.attempts, tally.result, tally.method});
   }
-  out += "\nSTEP" + std::string(STEP_COLUMNS - 4, ' ') + "ANSWERED   WRONG   WRONG MOST IN\n";
   for (std::string_view name : step_order()) {
     const auto found = steps.find(std::string(name));
     if (found == steps.end()) continue;
     const StepTally& tally = found->second;
-    std::string most = "-";
+    WrongMost most = WrongMost::none;
     if (tally.wrong > 0) {
-      most =
-          tally.sign > tally.size ? "SIGN" : (tally.size > tally.sign ? "SIZE" : "SIGN AND SIZE");
+      most = tally.sign > tally.size   ? WrongMost::sign
+             : tally.size > tally.sign ? WrongMost::size
+                                       : WrongMost::sign_and_size;
     }
-    out += padded_to_column(std::string(name), STEP_COLUMNS + 1) +
-           right_aligned(std::to_string(tally.answered), 8) +
-           right_aligned(std::to_string(tally.wrong), 8) + "   " + most + "\n";
+    summary.steps.push_back(
+        {std::string(name), tally.answered, tally.wrong, tally.sign, tally.size, most});
   }
   std::vector<std::pair<std::string, SightTally>> ranked(sights.begin(), sights.end());
   std::erase_if(ranked, [](const auto& sight) { return sight.second.with_a_wrong_step == 0; });
@@ -281,18 +269,68 @@ std::string results_summary(std::string_view text, std::string_view file_name) {
     return a.second.wrong_steps > b.second.wrong_steps;
   });
   if (ranked.size() > SIGHTS_SHOWN) ranked.resize(SIGHTS_SHOWN);
+  for (const auto& [sight, tally] : ranked) {
+    summary.sights.push_back({sight, tally.attempts, tally.with_a_wrong_step, tally.wrong_steps});
+  }
+  return summary;
+}
+
+double mean_percent(long long points, long long attempts) {
+  return static_cast<double>(points * PERCENT) / static_cast<double>(attempts * PERCENT * PERCENT);
+}
+
+std::string results_summary(const ResultsSummary& summary, std::string_view file_name) {
+  const long long attempts = summary.attempts;
+  std::string out = "QUILLOR PRACTICE RESULTS  " + shown(file_name, 40) + "  " +
+                    std::to_string(attempts) + (attempts == 1 ? " PRACTICE" : " PRACTICES") + "\n";
+  out +=
+      "\n" + std::string("STUDENT").append(NAME_COLUMNS - 7, ' ') + "PRACTICES   RESULT   METHOD\n";
+  for (const StudentResults& student : summary.students) {
+    std::string row = shown(student.name, NAME_COLUMNS - 1);
+    row = padded_to_column(row, NAME_COLUMNS + 1);
+    const long long whole = student.attempts * PERCENT * PERCENT;
+    row += right_aligned(std::to_string(student.attempts), 9) +
+           right_aligned(percent(student.result_points, whole), 9) +
+           right_aligned(percent(student.method_points, whole), 9);
+    out += row + "\n";
+  }
+  out += "\nSTEP" + std::string(STEP_COLUMNS - 4, ' ') + "ANSWERED   WRONG   WRONG MOST IN\n";
+  for (const StepResults& step : summary.steps) {
+    const char* most = "-";
+    switch (step.most) {
+      case WrongMost::sign:
+        most = "SIGN";
+        break;
+      case WrongMost::size:
+        most = "SIZE";
+        break;
+      case WrongMost::sign_and_size:
+        most = "SIGN AND SIZE";
+        break;
+      case WrongMost::none:
+        break;
+    }
+    out += padded_to_column(step.name, STEP_COLUMNS + 1) +
+           right_aligned(std::to_string(step.answered), 8) +
+           right_aligned(std::to_string(step.wrong), 8) + "   " + most + "\n";
+  }
   out += "\nSIGHTS MOST OFTEN GOT WRONG" + std::string(SIGHT_COLUMNS - 27, ' ') +
          "PRACTICES  GOT WRONG  WRONG STEPS\n";
-  if (ranked.empty()) out += "NONE\n";
-  for (const auto& [sight, tally] : ranked) {
-    out += padded_to_column(shown(sight, SIGHT_COLUMNS - 1), SIGHT_COLUMNS + 1) +
-           right_aligned(std::to_string(tally.attempts), 9) +
-           right_aligned(std::to_string(tally.with_a_wrong_step), 11) +
-           right_aligned(std::to_string(tally.wrong_steps), 13) + "\n";
+  if (summary.sights.empty()) out += "NONE\n";
+  for (const SightResults& sight : summary.sights) {
+    out += padded_to_column(shown(sight.sight, SIGHT_COLUMNS - 1), SIGHT_COLUMNS + 1) +
+           right_aligned(std::to_string(sight.attempts), 9) +
+           right_aligned(std::to_string(sight.with_a_wrong_step), 11) +
+           right_aligned(std::to_string(sight.wrong_steps), 13) + "\n";
   }
+  const long long unread = summary.unread_lines;
   if (unread > 0) {
     out += "\n" + std::to_string(unread) + (unread == 1 ? " LINE" : " LINES") +
            " OF THE FILE COULD NOT BE READ\n";
   }
   return out;
+}
+
+std::string results_summary(std::string_view text, std::string_view file_name) {
+  return results_summary(results_figures(text), file_name);
 }

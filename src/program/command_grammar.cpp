@@ -37,6 +37,35 @@ const OptionRow* row_named(std::span<const OptionRow> rows, std::string_view nam
   return nullptr;
 }
 
+// The names of an option's modes: one, or several separated by blanks.
+std::vector<std::string_view> modes_of(const OptionRow& row) {
+  std::vector<std::string_view> modes;
+  std::string_view rest = row.mode;
+  while (!rest.empty()) {
+    const std::size_t blank = rest.find(' ');
+    if (blank != 0) modes.push_back(rest.substr(0, blank));
+    if (blank == std::string_view::npos) break;
+    rest.remove_prefix(blank + 1);
+  }
+  return modes;
+}
+
+bool goes_with(const OptionRow& row, std::string_view mode) {
+  const std::vector<std::string_view> modes = modes_of(row);
+  return std::find(modes.begin(), modes.end(), mode) != modes.end();
+}
+
+// "--almanac", "--almanac or --fix", "--almanac, --plan or --fix".
+std::string modes_text(const OptionRow& row) {
+  const std::vector<std::string_view> modes = modes_of(row);
+  std::string text;
+  for (std::size_t i = 0; i < modes.size(); ++i) {
+    if (i > 0) text += i + 1 == modes.size() ? " or " : ", ";
+    text += modes[i];
+  }
+  return text;
+}
+
 // A word that begins with "-" is an option, unless it is a signed number ("-24.5", "-0.3"):
 // that is a value, a latitude or a longitude west.
 bool is_option_word(std::string_view arg) {
@@ -86,10 +115,10 @@ std::string positionals_fault(const CommandGrammar& grammar, const ParsedArgumen
 std::string mode_fault(const ParsedArguments& parsed) {
   for (const GivenOption& given : parsed.given) {
     const OptionRow& row = *given.row;
-    if (row.role == OptionRole::option && row.mode != parsed.mode) {
+    if (row.role == OptionRole::option && !goes_with(row, parsed.mode)) {
       std::string what(row.name);
       what += " goes with ";
-      return what + std::string(row.mode);
+      return what + modes_text(row);
     }
   }
   return {};
@@ -183,7 +212,7 @@ std::vector<std::vector<std::string>> usage_alternatives(const CommandGrammar& g
     std::vector<std::string> parts{spelling(row, false)};
     if (row.role == OptionRole::mode) {
       for (const OptionRow& option : grammar.rows) {
-        if (option.role == OptionRole::option && option.mode == row.name) {
+        if (option.role == OptionRole::option && goes_with(option, row.name)) {
           parts.push_back("[" + spelling(option, false) + "]");
         }
       }
@@ -362,10 +391,12 @@ std::vector<std::string> grammar_faults(const CommandGrammar& grammar) {
       spellings.push_back(spelt);
     }
     if (row.role == OptionRole::option) {
-      const OptionRow* mode = row_named(grammar.rows, row.mode);
-      if (mode == nullptr || mode->role != OptionRole::mode) {
-        fault(row.name, "an option names the row of its mode");
-      }
+      const std::vector<std::string_view> modes = modes_of(row);
+      const bool named = !modes.empty() && std::all_of(modes.begin(), modes.end(), [&](auto m) {
+        const OptionRow* mode = row_named(grammar.rows, m);
+        return mode != nullptr && mode->role == OptionRole::mode;
+      });
+      if (!named) fault(row.name, "an option names the row of its mode");
     } else if (!row.mode.empty()) {
       fault(row.name, "only an option goes with a mode");
     }

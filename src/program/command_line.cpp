@@ -7,6 +7,12 @@
 #include "almanac/almanac_run.h"
 #include "almanac/echoed_text.h"
 #include "almanac/plain_number.h"
+#include "formats/almanac_output.h"
+#include "formats/fix_output.h"
+#include "formats/output_format.h"
+#include "formats/plan_output.h"
+#include "formats/practice_output.h"
+#include "formats/sky_output.h"
 #include "logfile/fix_command.h"
 #include "logfile/sight_log_file.h"
 #include "logfile/sight_log_path.h"
@@ -61,6 +67,7 @@ constexpr std::string_view GPSD = "--gpsd";
 constexpr std::string_view WATCH_ERROR = "--watch-error";
 constexpr std::string_view FIX = "--fix";
 constexpr std::string_view ALL = "--all";
+constexpr std::string_view FORMAT = "--format";
 constexpr std::string_view WINDOW = "--window";
 constexpr std::string_view SIGMA = "--sigma";
 constexpr std::string_view AT = "--at";
@@ -234,6 +241,31 @@ std::optional<OptionValue> sigma_of(std::string_view text) {
 std::string plan_check(const ParsedArguments& parsed) {
   if (is_given(parsed, COURSE) != is_given(parsed, SPEED)) {
     return "--course and --speed are given together";
+  }
+  return {};
+}
+
+// A format's name, as output_format_named takes it.
+std::optional<OptionValue> format_of(std::string_view text) {
+  if (!output_format_named(text)) return std::nullopt;
+  return std::string(text);
+}
+
+// The format given, text without one.
+OutputFormat output_format_of(const ParsedArguments& parsed) {
+  const std::optional<std::string> name = option_value<std::string>(parsed, FORMAT);
+  return name ? *output_format_named(*name) : OutputFormat::text;
+}
+
+// Text, JSON and TSV are every printing mode's; GPX, a chart's, only the fix's. Of the
+// practice's printouts, only the compact key is a table.
+std::string format_check(const ParsedArguments& parsed) {
+  if (parsed.mode == PRACTICE && is_given(parsed, FORMAT) &&
+      !(is_given(parsed, ANSWERS) && is_given(parsed, BRIEF))) {
+    return "--format goes with --practice only as --answers --brief";
+  }
+  if (output_format_of(parsed) == OutputFormat::gpx && parsed.mode != FIX) {
+    return "--format gpx goes with --fix";
   }
   return {};
 }
@@ -441,6 +473,13 @@ constexpr OptionRow OPTIONS[] = {
              "(true) at WHEN (UTC) from LAT LON, one a line, name first,\n"
              "the nearest first; status 1 when none fits"},
     {.name = ALL, .mode = FIX, .help = "with --fix: list every sight of the log, each worked"},
+    {.name = FORMAT,
+     .mode = "--practice --almanac --plan --results --fix --azimuth --identify",
+     .value = ValueRule{"FORMAT", "text, json, tsv or gpx", format_of},
+     .help = "with --almanac, --plan, --results, --fix, --azimuth,\n"
+             "--identify or --answers --brief: write the report as text\n"
+             "(the default), as json or tsv for other programs, its figures\n"
+             "in full, or, with --fix, as gpx for a chart plotter"},
 };
 
 constexpr CommandGrammar GRAMMAR{"quillor", OPTIONS};
@@ -471,6 +510,11 @@ const CommandGrammar& quillor_grammar() {
 
 CommandLine parse_command_line(std::span<const std::string_view> args) {
   ParsedArguments arguments = parse_arguments(GRAMMAR, args);
+  if (arguments.refusal.empty() && arguments.request.empty()) {
+    if (std::string what = format_check(arguments); !what.empty()) {
+      arguments.refusal = refusal_line(GRAMMAR, what);
+    }
+  }
   const CommandAction action = action_of(arguments);
   return {action, std::move(arguments)};
 }
@@ -508,24 +552,28 @@ std::string practice_pages_of(const CommandLine& command) {
     low = range->low;
     high = range->high;
   }
-  if (is_given(arguments, BRIEF)) return brief_key(low, high, options.choice);
+  if (is_given(arguments, BRIEF)) {
+    return brief_key_output(brief_key_figures(low, high, options.choice),
+                            output_format_of(arguments));
+  }
   return practice_pages(low, high, page, options.choice);
 }
 
-AlmanacRun almanac_of(const CommandLine& command) {
+AlmanacAnswer almanac_of(const CommandLine& command) {
   const ParsedArguments& arguments = command.arguments;
   const std::vector<std::string_view> bodies(arguments.positionals.begin(),
                                              arguments.positionals.end());
   const std::optional<std::string> dut1 = option_value<std::string>(arguments, DUT1);
   const std::optional<std::string> page = option_value<std::string>(arguments, PAGE);
-  AlmanacRun run = run_almanac(*option_value<std::string>(arguments, ALMANAC), bodies,
-                               dut1 ? std::optional<std::string_view>(*dut1) : std::nullopt,
-                               page ? std::optional<std::string_view>(*page) : std::nullopt);
-  if (run.status != 0) run.err = refusal_line(GRAMMAR, run.err);
-  return run;
+  AlmanacAnswer answer =
+      almanac_answer(*option_value<std::string>(arguments, ALMANAC), bodies,
+                     dut1 ? std::optional<std::string_view>(*dut1) : std::nullopt,
+                     page ? std::optional<std::string_view>(*page) : std::nullopt);
+  if (answer.status != 0) answer.err = refusal_line(GRAMMAR, answer.err);
+  return answer;
 }
 
-PlanRun plan_of(const CommandLine& command) {
+PlanAnswer plan_of(const CommandLine& command) {
   const ParsedArguments& arguments = command.arguments;
   const std::optional<std::string> date = option_value<std::string>(arguments, PLAN);
   const std::optional<std::string> course = option_value<std::string>(arguments, COURSE);
@@ -543,9 +591,13 @@ PlanRun plan_of(const CommandLine& command) {
   texts.speed = view(speed);
   texts.from = view(from);
   texts.height = view(height);
-  PlanRun run = run_plan(texts);
-  if (run.status != 0) run.err = refusal_line(GRAMMAR, run.err);
-  return run;
+  PlanAnswer answer = plan_answer(texts);
+  if (answer.status != 0) answer.err = refusal_line(GRAMMAR, answer.err);
+  return answer;
+}
+
+OutputFormat output_format_of(const CommandLine& command) {
+  return output_format_of(command.arguments);
 }
 
 std::optional<std::string> results_file_of(const CommandLine& command, std::string& reason) {
@@ -554,20 +606,21 @@ std::optional<std::string> results_file_of(const CommandLine& command, std::stri
   return data_file_path(file, "results.tsv", "the results file", reason);
 }
 
-SkyRun sky_of(const CommandLine& command) {
+SkyAnswer sky_of(const CommandLine& command) {
   const ParsedArguments& arguments = command.arguments;
-  SkyRun run;
+  SkyAnswer answer;
   if (command.action == CommandAction::azimuth) {
     const std::optional<std::string> bearing = option_value<std::string>(arguments, BEARING);
     const std::optional<std::string> variation = option_value<std::string>(arguments, VARIATION);
-    run = run_azimuth(*option_value<std::string>(arguments, AZIMUTH), arguments.positionals,
-                      bearing ? std::optional<std::string_view>(*bearing) : std::nullopt,
-                      variation ? std::optional<std::string_view>(*variation) : std::nullopt);
+    answer = azimuth_answer(*option_value<std::string>(arguments, AZIMUTH), arguments.positionals,
+                            bearing ? std::optional<std::string_view>(*bearing) : std::nullopt,
+                            variation ? std::optional<std::string_view>(*variation) : std::nullopt);
   } else {
-    run = run_identify(*option_value<std::string>(arguments, IDENTIFY), arguments.positionals);
+    answer =
+        identify_answer(*option_value<std::string>(arguments, IDENTIFY), arguments.positionals);
   }
-  if (run.status == 2) run.err = refusal_line(GRAMMAR, run.err);
-  return run;
+  if (answer.status == 2) answer.err = refusal_line(GRAMMAR, answer.err);
+  return answer;
 }
 
 std::optional<FixReportOptions> fix_options_of(const CommandLine& command, std::string& refusal) {
@@ -709,12 +762,12 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
       }
       break;
     case CommandAction::almanac: {
-      AlmanacRun run = almanac_of(command);
-      if (run.status != 0) {
-        say(err, run.err);
-        return run.status;
+      const AlmanacAnswer answer = almanac_of(command);
+      if (!answer.figures) {
+        say(err, answer.err);
+        return answer.status;
       }
-      text = std::move(run.out);
+      text = almanac_output(*answer.figures, output_format_of(command));
       break;
     }
     case CommandAction::results: {
@@ -729,12 +782,12 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
         say(err, "quillor: " + echoed_text(*file) + " is " + std::string(NOT_A_RESULTS_FILE));
         return 1;
       }
-      text = results_summary(*read, *file);
+      text = results_output(results_figures(*read), *file, output_format_of(command));
       break;
     }
     case CommandAction::azimuth:
     case CommandAction::identify: {
-      SkyRun run = sky_of(command);
+      SkyRun run = sky_output(sky_of(command), output_format_of(command));
       if (run.status == 2) {
         say(err, run.err);
         return 2;
@@ -745,12 +798,12 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
       break;
     }
     case CommandAction::plan: {
-      PlanRun run = plan_of(command);
-      if (run.status != 0) {
-        say(err, run.err);
-        return run.status;
+      const PlanAnswer answer = plan_of(command);
+      if (!answer.plan) {
+        say(err, answer.err);
+        return answer.status;
       }
-      text = std::move(run.out);
+      text = plan_output(*answer.plan, output_format_of(command));
       break;
     }
     case CommandAction::fix: {
@@ -761,7 +814,10 @@ std::optional<int> answer_command_line(int argc, const char* const* argv, std::s
         return 2;
       }
       // The sight lines go out even when there is no fix; the reason follows on err.
-      FixReport report = fix_command(log_file_of(command), *options);
+      FixReading reading = read_fix(log_file_of(command), *options);
+      FixReport report = reading.figures
+                             ? fix_output(*reading.figures, output_format_of(command))
+                             : FixReport{.out = "", .err = std::move(reading.reason), .status = 1};
       text = std::move(report.out);
       fix_reason = std::move(report.err);
       status = report.status;

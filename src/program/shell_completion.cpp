@@ -39,7 +39,7 @@ struct CompletionFacts {
   std::vector<std::string_view> requests;
   std::vector<std::string_view> modes;
   std::vector<std::string_view> options;
-  Pairs mode_of;      // option -> its mode
+  Pairs mode_of;      // option -> its mode, or its modes separated by blanks
   Pairs takes_value;  // option -> the name of its value
   Pairs positional;   // mode -> the name of its positional arguments
   Pairs alias_of;     // alias -> name
@@ -124,7 +124,7 @@ constexpr std::string_view BASH_BODY =
       offer=("${requests[@]}" "${modes[@]}")
     else
       for name in "${options[@]}"; do
-        [[ ${mode_of[$name]} == "$mode" && -z ${given[$name]+set} ]] && offer+=("$name")
+        [[ " ${mode_of[$name]} " == *" $mode "* && -z ${given[$name]+set} ]] && offer+=("$name")
       done
     fi
     mapfile -t COMPREPLY < <(compgen -W "${offer[*]}" -- "$cur")
@@ -194,7 +194,7 @@ constexpr std::string_view ZSH_BODY = R"(  local word name mode= value= i
       offer=($requests $modes)
     else
       for name in $options; do
-        [[ ${mode_of[$name]} == $mode && -z ${given[$name]} ]] && offer+=($name)
+        [[ " ${mode_of[$name]} " == *" $mode "* && -z ${given[$name]} ]] && offer+=($name)
       done
     fi
     compadd -a offer

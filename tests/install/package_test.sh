@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack into a temporary directory and checks it: its
-# name and version, the program, the manual page, the copyright file and the shell
+# name and version, the program, the manual pages, the copyright file and the shell
 # completion scripts (in Debian's places) inside, the
 # ncursesw runtime among its dependencies, and the packaged program answering --version.
 # Usage: package_test.sh BUILD_DIR VERSION
@@ -26,6 +26,8 @@ grep -Eq '^-rwxr-xr-x .* \./usr/bin/quillor$' "$tmp/contents.txt" ||
   fail "no program ./usr/bin/quillor in the package: $(cat "$tmp/contents.txt")"
 grep -Eq ' \./usr/share/man/man1/quillor\.1(\.gz)?$' "$tmp/contents.txt" ||
   fail "no manual page ./usr/share/man/man1/quillor.1 in the package"
+grep -Eq ' \./usr/share/man/man5/quillor-log\.5(\.gz)?$' "$tmp/contents.txt" ||
+  fail "no manual page ./usr/share/man/man5/quillor-log.5 in the package"
 grep -Eq ' \./usr/share/doc/quillor/copyright$' "$tmp/contents.txt" ||
   fail "no copyright file ./usr/share/doc/quillor/copyright in the package"
 for script in usr/share/bash-completion/completions/quillor usr/share/zsh/vendor-completions/_quillor; do

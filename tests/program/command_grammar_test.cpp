@@ -249,6 +249,32 @@ TEST(OptionsText, EachRowItsNamesAndItsLinesAtColumn16) {
             "  --as NAME    under NAME\n");
 }
 
+// An option of several modes: taken with any of them, refused without one in words that
+// name them all, and shown in the usage under each.
+TEST(ParseArguments, AnOptionOfSeveralModes) {
+  std::vector<OptionRow> rows(std::begin(ROWS), std::end(ROWS));
+  rows.push_back({.name = "--sing", .role = OptionRole::mode, .help = "sing"});
+  rows.push_back({.name = "--loud", .mode = "--read --sing", .help = "aloud"});
+  const CommandGrammar grammar{"demo", rows};
+  EXPECT_EQ(grammar_faults(grammar), std::vector<std::string>{});
+  const auto parsed = [](const CommandGrammar& g, std::vector<std::string_view> args) {
+    return summary(parse_arguments(g, args));
+  };
+  EXPECT_EQ(parsed(grammar, {"--sing", "--loud"}), " --sing | --sing --loud |");
+  EXPECT_EQ(parsed(grammar, {"--loud", "--read", "a"}), " --read | --loud --read | a");
+  EXPECT_EQ(parsed(grammar, {"--loud"}),
+            "demo: --loud goes with --read or --sing (try demo --help)");
+  EXPECT_EQ(parsed(grammar, {"--walk", "3", "--loud"}),
+            "demo: --loud goes with --read or --sing (try demo --help)");
+  EXPECT_EQ(usage_text(grammar),
+            "Usage: demo [--help | --version\n"
+            "            | --walk DISTANCE [--fast] [--slow] [--pace STEPS] [PLACE ...]\n"
+            "            | --read [--as NAME] [--loud] [FILE] | --sing [--loud]]\n");
+  rows.back().mode = "--walk --read --sing";
+  EXPECT_EQ(parsed(CommandGrammar{"demo", rows}, {"--loud"}),
+            "demo: --loud goes with --walk, --read or --sing (try demo --help)");
+}
+
 TEST(GrammarFaults, NoneInASoundTable) {
   EXPECT_EQ(grammar_faults(GRAMMAR), std::vector<std::string>{});
 }
@@ -282,6 +308,9 @@ const FaultCase FAULT_CASES[] = {
      "--hop: an option names the row of its mode"},
     {"ModeIsAnOption",
      {.name = "--hop", .mode = "--fast", .help = "x"},
+     "--hop: an option names the row of its mode"},
+    {"OneOfItsModesIsNone",
+     {.name = "--hop", .mode = "--read --run", .help = "x"},
      "--hop: an option names the row of its mode"},
     {"ModeOfAMode",
      {.name = "--run", .role = OptionRole::mode, .mode = "--walk", .help = "x"},

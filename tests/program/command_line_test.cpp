@@ -229,6 +229,53 @@ const ParseCase PARSE_CASES[] = {
      "quillor: --watch-error is given twice (try quillor --help)"},
     // A request is answered before the address is looked at.
     {{"--sights", "--gpsd", "gps.local", "--help"}, CommandAction::print_help, ""},
+    // --format goes with each printing mode; gpx, a chart's, only with the fix.
+    {{"--almanac", "2011-01-13", "--format=json"}, CommandAction::almanac, ""},
+    {{"--format", "tsv", "--fix", "log.tsv"}, CommandAction::fix, ""},
+    {{"--fix", "--format=gpx", "--all"}, CommandAction::fix, ""},
+    {{"--plan", "2026-06-21", "-24.5", "-27.7", "--format", "json"}, CommandAction::plan, ""},
+    {{"--plan", "2026-06-21", "-24.5", "-27.7", "--format", "gpx"},
+     CommandAction::usage_error,
+     "quillor: --format gpx goes with --fix (try quillor --help)"},
+    {{"--almanac", "2011-01-13", "--format", "gpx"},
+     CommandAction::usage_error,
+     "quillor: --format gpx goes with --fix (try quillor --help)"},
+    {{"--almanac", "2011-01-13", "--format", "gpx", "--help"}, CommandAction::print_help, ""},
+    {{"--fix", "--format", "JSON"},
+     CommandAction::usage_error,
+     "quillor: --format takes text, json, tsv or gpx (try quillor --help)"},
+    {{"--format=json"},
+     CommandAction::usage_error,
+     "quillor: --format goes with --practice, --almanac, --plan, --results, --fix, --azimuth or "
+     "--identify (try quillor --help)"},
+    {{"--sights", "--format=json"},
+     CommandAction::usage_error,
+     "quillor: --format goes with --practice, --almanac, --plan, --results, --fix, --azimuth or "
+     "--identify (try quillor --help)"},
+    // Of the practice's printouts only the compact key.
+    {{"--practice", "--answers", "--brief", "--seed", "1-30", "--format=tsv"},
+     CommandAction::practice_pages,
+     "",
+     1},
+    {{"--practice", "--format=json"},
+     CommandAction::usage_error,
+     "quillor: --format goes with --practice only as --answers --brief (try quillor --help)"},
+    {{"--practice", "--answers", "--format=json"},
+     CommandAction::usage_error,
+     "quillor: --format goes with --practice only as --answers --brief (try quillor --help)"},
+    {{"--practice", "--answers", "--brief", "--format=gpx"},
+     CommandAction::usage_error,
+     "quillor: --format gpx goes with --fix (try quillor --help)"},
+    {{"--results", "r.tsv", "--format", "json"}, CommandAction::results, ""},
+    {{"--azimuth", "2026-06-21T05:12", "10", "20", "SUN", "--format=tsv"},
+     CommandAction::azimuth,
+     ""},
+    {{"--identify", "2026-06-21T05:12", "10", "20", "30", "90", "--format=gpx"},
+     CommandAction::usage_error,
+     "quillor: --format gpx goes with --fix (try quillor --help)"},
+    {{"--fix", "--format=json", "--format=tsv"},
+     CommandAction::usage_error,
+     "quillor: --format is given twice (try quillor --help)"},
 };
 
 class ParseCommandLine : public ::testing::TestWithParam<ParseCase> {};
@@ -500,15 +547,18 @@ TEST(HelpText, NamesUsageKeysAndManual) {
                  "               | --practice [--seed N] [--whole] [--fix-exercise] [--body BODY]\n"
                  "                   [--case CASE[,CASE...]] [--student NAME]\n"
                  "                   [--results-file FILE] [--sheet] [--answers] [--brief]\n"
-                 "               | --almanac WHEN [--dut1 SECONDS] [--page PART] [BODY ...]\n"
+                 "                   [--format FORMAT]\n"
+                 "               | --almanac WHEN [--dut1 SECONDS] [--page PART]\n"
+                 "                   [--format FORMAT] [BODY ...]\n"
                  "               | --plan DATE [--course DEG] [--speed KN] [--from WHEN]\n"
-                 "                   [--height M] LAT LON\n"
+                 "                   [--height M] [--format FORMAT] LAT LON\n"
                  "               | --sights [--gpsd HOST:PORT] [--watch-error SECONDS] [FILE]\n"
-                 "               | --results [FILE]\n"
+                 "               | --results [--format FORMAT] [FILE]\n"
                  "               | --fix [--window MINUTES] [--sigma MIN] [--at WHEN] [--all]\n"
-                 "                   [FILE]\n"
-                 "               | --azimuth WHEN [--bearing DEG] [--variation DEG] LAT LON BODY\n"
-                 "               | --identify WHEN LAT LON ALT BEARING]\n",
+                 "                   [--format FORMAT] [FILE]\n"
+                 "               | --azimuth WHEN [--bearing DEG] [--variation DEG]\n"
+                 "                   [--format FORMAT] LAT LON BODY\n"
+                 "               | --identify WHEN [--format FORMAT] LAT LON ALT BEARING]\n",
                  0),
       0u);
   for (const char* line :

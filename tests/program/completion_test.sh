@@ -86,8 +86,13 @@ expect bash "--help$nl--version$nl--practice$nl--almanac$nl--plan$nl--sights$nl-
 expect bash "--seed$nl--student$nl--sheet" quillor --practice --s
 expect bash "--student$nl--sheet" quillor --practice --seed 5 --s
 expect bash "--student$nl--sheet" quillor --practice --seed = 5 --s
-expect bash "--dut1$nl--page" quillor --almanac 2011-01-13T12 : 00 --
-expect bash "--page" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --
+expect bash "--dut1$nl--page$nl--format" quillor --almanac 2011-01-13T12 : 00 --
+expect bash "--page$nl--format" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --
+expect bash "--page" quillor --almanac 2011-01-13T12 : 00 --dut1 0.2 --format = json --
+# An option of several modes, offered with each of them.
+expect bash "--window$nl--sigma$nl--at$nl--all$nl--format" quillor --fix --
+expect bash "--window$nl--sigma$nl--at$nl--all" quillor --fix --format gpx --
+expect bash "--format" quillor --results --
 # An option's value is the user's to type.
 expect bash "" quillor --almanac 20
 expect bash "" quillor --practice --seed ""
@@ -110,6 +115,9 @@ expect zsh "_message -r N" quillor --practice --seed=
 expect zsh "RIGEL${nl}RIGIL KENTAURUS" quillor --almanac=2011-01-13T12:00 rig
 expect zsh "AL NA'IR" quillor --almanac 2011-01-13T12:00 --dut1 -0.2 "al n"
 expect zsh "_files" quillor --fix lo
+expect zsh "--window$nl--sigma$nl--at$nl--all$nl--format" quillor --fix --
+expect zsh "--dut1$nl--page" quillor --almanac 2011-01-13 --format=tsv --
+expect zsh "--course$nl--speed$nl--from$nl--height$nl--format" quillor --plan 2026-06-21 --
 expect zsh "" quillor lo
 
 echo "$((checks - failures)) passed, $failures failed"

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The almanac's two printouts, as text: the bodies at an instant, and the day's page of
-// the Sun and the Moon hour by hour. Lines have no trailing blanks and end in "\n".
+// The almanac's printouts, as text, from their figures (almanac_figures.h): the bodies at
+// an instant, the day's page of the Sun and the Moon hour by hour, and the whole daily
+// page. Lines have no trailing blanks and end in "\n".
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "almanac/almanac_entry.h"
+#include "almanac/almanac_figures.h"
 #include "almanac/bodies.h"
 #include "almanac/time_scales.h"
 
@@ -26,27 +27,14 @@ std::string column_line();
 std::string body_line(const AlmanacEntry& entry);
 
 // The heading, the column line and one line per body.
+std::string instant_page(const InstantFigures& figures);
 std::string instant_page(const CivilInstant& instant, std::optional<double> dut1_s,
                          std::span<const Body> bodies);
 
-// The entries of some bodies at each whole hour of a date, from first_hour to last_hour
-// (hours of the next day are 24 and on, of the day before negative).
-struct HourlyEntries {
-  int first_hour = 0;
-  std::vector<std::vector<AlmanacEntry>> rows;  // each in the order of the bodies
-  const std::vector<AlmanacEntry>& at(int hour) const;
-};
-HourlyEntries hourly_entries(const CivilInstant& date, double dut1_s, std::span<const Body> bodies,
-                             int first_hour, int last_hour);
-
-// ARIES, SUN, MOON: the first bodies of the rows that sun_moon_page reads.
-std::span<const Body> sun_moon_bodies();
-
 // The day's page of the Sun and the Moon: the heading, a column line, hours 00 to 23 UT with
 // GHA Aries, the Sun's GHA and Dec, the Moon's GHA, v, Dec, d and HP; then the Sun's SD and
-// d and the Moon's SD at 12h. From the hours 0 to 24 of rows that begin ARIES, SUN, MOON.
-std::string sun_moon_page(const CivilInstant& date, std::optional<double> dut1_s,
-                          const HourlyEntries& hours);
+// d and the Moon's SD at 12h.
+std::string sun_moon_page(const DayFigures& day);
 std::string day_page(const CivilInstant& date, std::optional<double> dut1_s);
 
 // The whole daily page: the page of the Sun and the Moon at its head, then Aries and the
@@ -54,4 +42,5 @@ std::string day_page(const CivilInstant& date, std::optional<double> dut1_s);
 // and Dec, the Sun's equation of time and meridian passage, the Moon's meridian passages,
 // age and phase, and the twilights, sunrise, sunset, moonrise and moonset at the printed
 // latitudes (daily_page.cpp).
+std::string daily_page(const DailyFigures& figures);
 std::string daily_page(const CivilInstant& date, std::optional<double> dut1_s);

@@ -10,10 +10,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "navigation/body_identification.h"
 #include "navigation/compass_check.h"
+#include "navigation/position.h"
 
 struct SkyRun {
   std::string out;  // lines ending in "\n"; empty on a refusal
@@ -21,11 +23,42 @@ struct SkyRun {
   int status = 0;   // 0; 2 on a refusal; 1 when no body fits
 };
 
+// The figures of each answer, worked once: the text and the machine-readable formats are
+// written from them.
+struct AzimuthFigures {
+  std::string_view body;  // as the almanac spells it
+  CivilInstant utc;
+  Position at;
+  std::optional<double> bearing_deg;
+  std::optional<double> variation_deg;
+  CompassCheck check;
+};
+struct IdentifyFigures {
+  CivilInstant utc;
+  Position at;
+  double altitude_deg = 0;  // the rough altitude and bearing given
+  double bearing_deg = 0;
+  std::vector<Candidate> candidates;  // the nearest first; none: status 1
+};
+using SkyFigures = std::variant<AzimuthFigures, IdentifyFigures>;
+struct SkyAnswer {
+  std::optional<SkyFigures> figures;  // none on a refusal
+  std::string err;                    // as SkyRun's
+  int status = 0;
+};
+
 // positionals: LAT LON BODY.
+SkyAnswer azimuth_answer(std::string_view when, std::span<const std::string> positionals,
+                         std::optional<std::string_view> bearing,
+                         std::optional<std::string_view> variation);
+// positionals: LAT LON ALT BEARING.
+SkyAnswer identify_answer(std::string_view when, std::span<const std::string> positionals);
+
+// The answer as text.
+SkyRun sky_text(const SkyAnswer& answer);
 SkyRun run_azimuth(std::string_view when, std::span<const std::string> positionals,
                    std::optional<std::string_view> bearing,
                    std::optional<std::string_view> variation);
-// positionals: LAT LON ALT BEARING.
 SkyRun run_identify(std::string_view when, std::span<const std::string> positionals);
 
 // The rows of a compass check, as --azimuth prints them and the log screen's C shows them:

@@ -7,9 +7,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "navigation/fix.h"
 #include "practice/drawn_sight.h"
+#include "practice/worked_form.h"
 
 enum class PracticePage { sheet, answers };
 
@@ -27,5 +31,18 @@ std::string practice_pages(std::uint64_t low, std::uint64_t high, PracticePage p
 // The compact key of seeds low to high: a heading line, then one line a seed with no form
 // feed: the seed, Hc, the intercept and Zn, and for a whole sight first its GHA,
 // declination and Ho (a fix exercise's: its fix); within 80 columns, so that 30 seeds
-// fill one printed page.
+// fill one printed page. Its figures are each seed's key, worked once (BriefKey), from which
+// the text and the machine-readable formats are written.
+struct BriefKeySight {
+  std::uint64_t seed = 0;
+  SightKey key;                                // of a sight
+  std::optional<Position> fix = std::nullopt;  // of a fix exercise: its plotted fix
+};
+struct BriefKey {
+  bool whole = false;         // the columns of whole sights
+  bool fix_exercise = false;  // the columns of fix exercises
+  std::vector<BriefKeySight> sights;
+};
+BriefKey brief_key_figures(std::uint64_t low, std::uint64_t high, const SightChoice& choice = {});
+std::string brief_key(const BriefKey& figures);
 std::string brief_key(std::uint64_t low, std::uint64_t high, const SightChoice& choice = {});

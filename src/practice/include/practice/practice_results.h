@@ -46,10 +46,46 @@ std::string results_line(const PracticeAttempt& attempt, std::string_view time_u
 // character or a tab.
 bool is_student_name(std::string_view name);
 
-// The teacher's summary of a results file's text: for each student the attempts and the
-// mean result and method; for each step how often it was wrong, and whether its sign or
-// its size was wrong most; the five sights most often got wrong; and how many lines could
-// not be read.
+// The figures of the teacher's summary of a results file's text, worked once: for each
+// student the attempts and the mean result and method; for each step how often it was
+// wrong, and whether its sign or its size was wrong most; the five sights most often got
+// wrong; and how many lines could not be read. The names and the sights are as the file
+// has them (hostile text: whoever shows them makes them safe).
+struct StudentResults {
+  std::string name;
+  long long attempts = 0;
+  long long result_points = 0;  // each attempt's share of its steps right, in ten-thousandths,
+  long long method_points = 0;  //   summed over the attempts
+};
+enum class WrongMost { none, sign, size, sign_and_size };
+struct StepResults {
+  std::string name;
+  long long answered = 0;
+  long long wrong = 0;
+  long long wrong_sign = 0;  // of them, the sign wrong (with the size or alone)
+  long long wrong_size = 0;  // the size wrong
+  WrongMost most = WrongMost::none;
+};
+struct SightResults {
+  std::string sight;  // "SEED 73 --whole"
+  long long attempts = 0;
+  long long with_a_wrong_step = 0;
+  long long wrong_steps = 0;
+};
+struct ResultsSummary {
+  long long attempts = 0;
+  long long unread_lines = 0;
+  std::vector<StudentResults> students;  // by name
+  std::vector<StepResults> steps;        // in the order of a whole form, then the concise
+  std::vector<SightResults> sights;      // the five most often got wrong, most first
+};
+ResultsSummary results_figures(std::string_view text);
+
+// A student's mean result or method in per cent, exactly (the summary rounds it half up).
+double mean_percent(long long points, long long attempts);
+
+// The summary as text.
+std::string results_summary(const ResultsSummary& summary, std::string_view file_name);
 std::string results_summary(std::string_view text, std::string_view file_name);
 
 // Where the practice keeps its results: an interface the program gives with the real file

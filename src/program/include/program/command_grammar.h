@@ -11,7 +11,8 @@
 // - an option or a mode given twice is refused; a request (--help, --version) said
 //   twice is the same request and is not;
 // - at most one mode: two are refused;
-// - an option goes with its mode: given without it, or with another mode, it is refused;
+// - an option goes with its mode (or one of its modes): given without it, or with another
+//   mode, it is refused;
 // - a positional argument (one that does not begin with "-", "-" alone, or a signed
 //   number such as "-24.5") is taken only where the mode given takes one: none, one at
 //   most, any number, two exactly, or exactly the ones its row names;
@@ -76,7 +77,9 @@ struct OptionRow {
   std::string_view name{};   // "--seed"
   std::string_view alias{};  // another spelling, "-h", or empty
   OptionRole role = OptionRole::option;
-  std::string_view mode{};                      // for an option: the name of its mode's row
+  // For an option: the name of its mode's row, or of each of its modes' rows separated by
+  // blanks ("--almanac --fix").
+  std::string_view mode{};
   std::optional<ValueRule> value{};             // none: it takes no value
   Positionals positionals = Positionals::none;  // for a mode
   std::string_view positional_name{};           // for a mode that takes them: "FILE"

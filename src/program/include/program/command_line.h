@@ -8,7 +8,8 @@
 // --gpsd HOST:PORT and --watch-error SECONDS for the GPS and the clock); --fix [FILE]
 // prints the log's fix on standard output; --azimuth and --identify print a body's azimuth
 // for a compass check and the bodies that fit a rough sight. The printing modes need no
-// terminal. With no arguments the program runs as usual; an argument the grammar refuses
+// terminal, and --format writes their reports as JSON or TSV (--fix also as GPX) instead
+// of text. With no arguments the program runs as usual; an argument the grammar refuses
 // is a one-line usage error and status 2.
 #pragma once
 
@@ -19,6 +20,7 @@
 #include <string_view>
 
 #include "almanac/almanac_run.h"
+#include "formats/output_format.h"
 #include "gps/gpsd_address.h"
 #include "navigation/fix_report.h"
 #include "navigation/sky_commands.h"
@@ -64,19 +66,22 @@ PracticeOptions practice_options(const CommandLine& command);
 // it), separated by form feeds.
 std::string practice_pages_of(const CommandLine& command);
 
-// What --almanac answers: the printout, or the refusal as the grammar words it.
-AlmanacRun almanac_of(const CommandLine& command);
+// What --almanac answers: the page's figures, or the refusal as the grammar words it.
+AlmanacAnswer almanac_of(const CommandLine& command);
 
-// What --azimuth or --identify answers: the printout, or the refusal as the grammar words
+// The format a printing mode writes in (--format), text when none is given.
+OutputFormat output_format_of(const CommandLine& command);
+
+// What --azimuth or --identify answers: its figures, or the refusal as the grammar words
 // it (status 2), or the line that says no body fits (status 1).
-SkyRun sky_of(const CommandLine& command);
+SkyAnswer sky_of(const CommandLine& command);
 
 // The settings of --fix (--window, --sigma, --at), or nullopt with the refusal as the
 // grammar words it, for an --at that is not an instant.
 std::optional<FixReportOptions> fix_options_of(const CommandLine& command, std::string& refusal);
 
 // What --plan answers: the plan, or the refusal as the grammar words it.
-PlanRun plan_of(const CommandLine& command);
+PlanAnswer plan_of(const CommandLine& command);
 
 // The sight log file that --sights or --fix names, nullopt for the default log.
 std::optional<std::string> log_file_of(const CommandLine& command);
