@@ -80,7 +80,8 @@ BENCHMARK(BM_z2_by_interpolation);
 void BM_direct_check(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(direct_check(ARGS.x[i], "N", ARGS.y[i] * 0.5, "N", ARGS.y[i] * 4));
+    benchmark::DoNotOptimize(direct_check(ARGS.x[i], LatitudeName::north, ARGS.y[i] * 0.5,
+                                          LatitudeName::north, ARGS.y[i] * 4));
     i = (i + 1) % ARGUMENT_COUNT;
   }
 }

@@ -37,40 +37,41 @@ std::string_view nth_line(std::string_view text, std::size_t number) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const LogReading first = read_sight_log(text);
-  if (!first.is_log) {
-    fuzz_check(first.log.lines.empty(), "a text that is not a log gave lines");
+  const SightLog& log = first.log;
+  if (first.refusal) {
+    fuzz_check(log.line_count() == 0, "a text that is not a log gave lines");
     return 0;
   }
   const std::size_t lines = line_count(text);
-  fuzz_check(first.log.lines.size() == (lines < 2 ? 0 : lines - 2), "a line was lost or made");
-  for (std::size_t i = 0; i < first.log.lines.size(); ++i) {
-    const LogLine& line = first.log.lines[i];
-    const auto number = static_cast<std::size_t>(file_line_number(i));
-    if (line.kind != LogLineKind::sight) {
-      std::string_view read = nth_line(text, number);
-      if (first.log.line_ends == LineEnds::crlf && read.ends_with('\r')) read.remove_suffix(1);
-      fuzz_check(line.text == read,
-                 "line " + std::to_string(number) + " is not kept word for word");
+  fuzz_check(log.line_count() == (lines < 2 ? 0 : lines - 2), "a line was lost or made");
+  for (std::size_t i = 0; i < log.line_count(); ++i) {
+    const LogLineKind kind = log.line(i).kind;
+    const auto number = static_cast<std::size_t>(log.file_line_number(i));
+    std::string_view read = nth_line(text, number);
+    if (log.line_ends() == LineEnds::crlf && read.ends_with('\r')) read.remove_suffix(1);
+    fuzz_check(log.text(i) == read,
+               "line " + std::to_string(number) + " is not kept word for word");
+    if (kind != LogLineKind::comment) {
+      fuzz_check((kind == LogLineKind::unreadable) == !log.reason(i).empty(),
+                 "a reason without an unreadable line, or the other way round");
     }
-    fuzz_check((line.kind == LogLineKind::unreadable) == !line.reason.empty(),
-               "a reason without an unreadable line, or the other way round");
   }
 
-  const std::string written = write_sight_log(first.log);
+  const std::string written = write_sight_log(log);
   const LogReading second = read_sight_log(written);
-  fuzz_check(second.is_log, "the written log is not a log");
-  fuzz_check(second.log.byte_order_mark == first.log.byte_order_mark &&
-                 second.log.line_ends == first.log.line_ends,
+  fuzz_check(!second.refusal, "the written log is not a log");
+  fuzz_check(second.log.byte_order_mark() == log.byte_order_mark() &&
+                 second.log.line_ends() == log.line_ends(),
              "the rewrite changed the byte-order mark or the line ends");
-  fuzz_check(second.log.lines.size() == first.log.lines.size(), "the rewrite changed the lines");
-  for (std::size_t i = 0; i < first.log.lines.size(); ++i) {
-    const LogLine& a = first.log.lines[i];
-    const LogLine& b = second.log.lines[i];
-    const std::string where = "line " + std::to_string(file_line_number(i));
-    fuzz_check(a.kind == b.kind, where + " changed its kind");
-    fuzz_check(a.text == b.text && a.reason == b.reason, where + " changed its text or reason");
-    if (a.kind == LogLineKind::sight) {
-      fuzz_check(sight_line(a.sight) == sight_line(b.sight), where + " changed its sight");
+  fuzz_check(second.log.line_count() == log.line_count(), "the rewrite changed the lines");
+  for (std::size_t i = 0; i < log.line_count(); ++i) {
+    const LogLineKind kind = log.line(i).kind;
+    const std::string where = "line " + std::to_string(log.file_line_number(i));
+    fuzz_check(kind == second.log.line(i).kind, where + " changed its kind");
+    fuzz_check(log.text(i) == second.log.text(i), where + " changed its text");
+    if (kind == LogLineKind::sight) {
+      fuzz_check(sight_line(log.sight(i)) == sight_line(second.log.sight(i)),
+                 where + " changed its sight");
     }
   }
   fuzz_check(write_sight_log(second.log) == written, "a second rewrite differs from the first");

@@ -1,10 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plain number: its grammar checked by hand, then std::from_chars in fixed form.
+// The plain number: its grammar checked by hand, then the value: a short decimal (at most
+// 15 digits) as its digits divided by a power of ten, both exact in a double, so that the
+// one rounding of the division gives the nearest double, as std::from_chars in fixed form
+// gives it for every other text. A log of a million lines reads eleven numbers a line.
 #include "almanac/plain_number.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
+
+namespace {
+
+// Every digit string of this length or less is below 2^53, and so exact in a double.
+constexpr int MOST_EXACT_DIGITS = 15;
+// The powers of ten that are exact in a double: 10^0 to 10^22.
+constexpr std::array<double, 23> EXACT_POWERS_OF_TEN = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
 
 std::optional<double> read_plain_number(std::string_view text) {
   bool negative = false;
@@ -14,20 +30,31 @@ std::optional<double> read_plain_number(std::string_view text) {
   }
   bool point = false;
   bool digit = false;
+  std::uint64_t digits = 0;
+  int significant = 0;  // digits after the leading zeros
+  int decimals = 0;
   for (char c : text) {
     if (c == '.' && !point) {
       point = true;
     } else if (c >= '0' && c <= '9') {
       digit = true;
+      if (significant > 0 || c != '0') ++significant;
+      if (significant <= MOST_EXACT_DIGITS)
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (point) ++decimals;
     } else {
       return std::nullopt;
     }
   }
   if (!digit) return std::nullopt;
   double value = 0;
-  const char* last = text.data() + text.size();
-  const auto [end, ec] = std::from_chars(text.data(), last, value, std::chars_format::fixed);
-  if (ec != std::errc{} || end != last || !std::isfinite(value)) return std::nullopt;
+  if (significant <= MOST_EXACT_DIGITS && decimals < static_cast<int>(EXACT_POWERS_OF_TEN.size())) {
+    value = static_cast<double>(digits) / EXACT_POWERS_OF_TEN[static_cast<std::size_t>(decimals)];
+  } else {
+    const char* last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(text.data(), last, value, std::chars_format::fixed);
+    if (ec != std::errc{} || end != last || !std::isfinite(value)) return std::nullopt;
+  }
   // Adding 0 turns -0 into +0, so a "-0" never writes back as a negative zero.
   return (negative ? -value : value) + 0.0;
 }

@@ -3,6 +3,7 @@
 // their "Redo from start" retry, and the pause for Enter.
 #include "console/entry.h"
 
+#include <chrono>
 #include <cmath>
 #include <type_traits>
 
@@ -34,6 +35,25 @@ void erase_echo(Console& console, const std::string& line) {
 }
 
 using KeyHandler = std::function<void(std::string_view key)>;
+using IdleWork = std::function<bool()>;
+
+// How long the screen just shown is left to the terminal before idle work begins: a key in
+// that time is taken at once, and the terminal (or the link to it) gets the processor to
+// show the screen first.
+constexpr std::chrono::milliseconds IDLE_AFTER{10};
+
+// The next key; while none is waiting, the idle work goes on a piece at a time.
+std::string next_key(Console& console, const IdleWork* on_idle) {
+  if (on_idle != nullptr) {
+    present(console);
+    if (std::string key = console.terminal.wait_key_for(IDLE_AFTER); !key.empty()) return key;
+    for (bool more = true; more; more = (*on_idle)()) {
+      std::string key = console.terminal.poll_key();
+      if (!key.empty()) return key;
+    }
+  }
+  return wait_key(console);
+}
 
 // Runs what the screen does beside the line (it may rewrite other rows), and puts the
 // cursor and the region back at the echo afterwards.
@@ -85,8 +105,8 @@ char upper_letter(const std::string& key) {
 // the mark's text there, which one Backspace takes back whole.
 std::optional<std::string> edit_line(Console& console, bool stop_at_escape,
                                      const KeyHandler* on_other_key = nullptr,
-                                     char first_letter = '\0', bool* took_letter = nullptr,
-                                     const LineMark* mark = nullptr) {
+                                     const IdleWork* on_idle = nullptr, char first_letter = '\0',
+                                     bool* took_letter = nullptr, const LineMark* mark = nullptr) {
   std::string line;
   std::size_t marked = 0;  // the mark's characters at the start of the line
   if (mark != nullptr && !mark->standing.empty()) {
@@ -95,7 +115,7 @@ std::optional<std::string> edit_line(Console& console, bool stop_at_escape,
     echo(console, line);
   }
   while (true) {
-    std::string key = wait_key(console);
+    std::string key = next_key(console, on_idle);
     if (key == KEY_ENTER_TEXT) return line;
     if (first_letter != '\0' && line.empty() && upper_letter(key) == first_letter) {
       print_char(console.screen, static_cast<char32_t>(key[0]));
@@ -151,7 +171,7 @@ std::optional<std::string> read_item(Console& console, std::string_view retry_pr
                                      bool* took_letter = nullptr) {
   while (true) {
     std::optional<std::string> line =
-        edit_line(console, stop_at_escape, nullptr, first_letter, took_letter);
+        edit_line(console, stop_at_escape, nullptr, nullptr, first_letter, took_letter);
     if (!line) return std::nullopt;
     end_line(console);
     if (took_letter != nullptr && *took_letter) return line;
@@ -253,7 +273,17 @@ std::optional<std::string> read_line_or_escape(Console& console, const KeyHandle
 
 std::optional<std::string> read_line_or_escape(Console& console, const KeyHandler& on_key,
                                                const LineMark& mark) {
-  return edit_line(console, true, &on_key, '\0', nullptr, &mark);
+  return edit_line(console, true, &on_key, nullptr, '\0', nullptr, &mark);
+}
+
+std::optional<std::string> read_line_or_escape(Console& console, const KeyHandler& on_key,
+                                               const IdleWork& on_idle) {
+  return edit_line(console, true, &on_key, &on_idle);
+}
+
+std::optional<std::string> read_line_or_escape(Console& console, const KeyHandler& on_key,
+                                               const IdleWork& on_idle, const LineMark& mark) {
+  return edit_line(console, true, &on_key, &on_idle, '\0', nullptr, &mark);
 }
 
 void ask_number(Console& console, std::string_view prompt, double& value) {

@@ -17,8 +17,8 @@ FixReading read_fix(const std::optional<std::string>& file, const FixReportOptio
   std::optional<std::string> text = read_log_file(*path, refused.reason);
   if (!text) return refused;
   const LogReading reading = read_sight_log(std::move(*text));
-  if (!reading.is_log) {
-    refused.reason = echoed_text(*path) + ": " + std::string(NOT_A_LOG_REASON);
+  if (reading.refusal) {
+    refused.reason = echoed_text(*path) + ": " + *reading.refusal;
     return refused;
   }
   return {fix_figures(reading.log, *path, options), ""};

@@ -6,9 +6,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "logfile/posix_file.h"
@@ -39,16 +41,54 @@ bool process_is_gone(pid_t pid) {
   return ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-// Writes the text in pieces, asking stop between them: 0, the errno, or ECANCELED.
-int write_in_pieces(int fd, std::string_view text, const std::function<bool()>& stop) {
-  constexpr std::size_t PIECE = std::size_t{1} << 20U;
-  while (!text.empty()) {
-    if (stop && stop()) return ECANCELED;
-    const std::string_view piece = text.substr(0, PIECE);
-    if (const int error = write_whole(fd, piece); error != 0) return error;
-    text.remove_prefix(piece.size());
+// Writes the pieces one after another, in writes of up to 1 MiB (small pieces gathered
+// into one), asking stop between them with the fraction written: 0, the errno, or
+// ECANCELED. Each MiB is sent on to the disk as the next is written, and waited for before
+// the one after, so that the fsync at the end has little left to do and a stop is never
+// far behind.
+int write_in_pieces(int fd, std::span<const std::string_view> pieces,
+                    const std::function<bool(double done)>& stop) {
+  constexpr std::size_t WRITE_SIZE = std::size_t{1} << 20U;
+  constexpr std::size_t GATHERED = std::size_t{64} << 10U;  // pieces below this are gathered
+  std::size_t total = 0;
+  for (std::string_view piece : pieces) total += piece.size();
+  std::string gathered;
+  off_t written = 0;
+  off_t synced = 0;  // the bytes before this are on their way to the disk
+  const auto write_out = [&](std::string_view text) {
+    if (stop &&
+        stop(static_cast<double>(written) / static_cast<double>(std::max<std::size_t>(total, 1)))) {
+      return ECANCELED;
+    }
+    if (const int error = write_whole(fd, text); error != 0) return error;
+    written += static_cast<off_t>(text.size());
+    if (written - synced >= static_cast<off_t>(WRITE_SIZE)) {
+      // The MiB before these started, then waited for: the rest is the kernel's to start.
+      if (synced > 0) {
+        ::sync_file_range(
+            fd, 0, synced,
+            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+      }
+      ::sync_file_range(fd, synced, written - synced, SYNC_FILE_RANGE_WRITE);
+      synced = written;
+    }
+    return 0;
+  };
+  for (std::string_view piece : pieces) {
+    if (piece.size() < GATHERED) {
+      gathered += piece;
+      if (gathered.size() < WRITE_SIZE) continue;
+      piece = {};
+    }
+    if (!gathered.empty()) {
+      if (const int error = write_out(gathered); error != 0) return error;
+      gathered.clear();
+    }
+    for (; !piece.empty(); piece.remove_prefix(std::min(piece.size(), WRITE_SIZE))) {
+      if (const int error = write_out(piece.substr(0, WRITE_SIZE)); error != 0) return error;
+    }
   }
-  return 0;
+  return gathered.empty() ? 0 : write_out(gathered);
 }
 
 }  // namespace
@@ -98,9 +138,9 @@ std::string save_failed(int error) {
   return "the save failed: " + errno_text(error);
 }
 
-int write_temporary_file(int dir_fd, const std::string& name, std::string_view text,
-                         const struct stat* replaced, const std::function<bool()>& stop,
-                         struct stat& written) {
+int write_temporary_file(int dir_fd, const std::string& name,
+                         std::span<const std::string_view> pieces, const struct stat* replaced,
+                         const std::function<bool(double done)>& stop, struct stat& written) {
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   FileDescriptor file(openat_retrying(dir_fd, name.c_str(), flags, NEW_FILE_MODE));
   if (!file.is_open() && errno == EEXIST) {
@@ -118,7 +158,7 @@ int write_temporary_file(int dir_fd, const std::string& name, std::string_view t
     // Kept when allowed (root saving another user's log); a user's own group may differ.
     [[maybe_unused]] const int kept = ::fchown(file.get(), replaced->st_uid, replaced->st_gid);
   }
-  if (error == 0) error = write_in_pieces(file.get(), text, stop);
+  if (error == 0) error = write_in_pieces(file.get(), pieces, stop);
   if (error == 0) error = fsync_retrying(file.get());
   if (error == 0 && ::fstat(file.get(), &written) != 0) error = errno;
   if (const int closed = file.close_now(); error == 0) error = closed;

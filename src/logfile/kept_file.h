@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,13 +43,14 @@ int make_folders(const std::string& folder);
 // "the save failed: No space left on device".
 std::string save_failed(int error);
 
-// Writes text to a new temporary file in the folder open as dir_fd, with the mode (and,
-// where this user may, the owner) of the file it replaces (nullptr for a new file), fsyncs
-// it and gives its identity in written. Between 1 MiB pieces it asks stop (when given) and
-// gives up with ECANCELED. 0, or the errno; the file is removed again when it fails.
-int write_temporary_file(int dir_fd, const std::string& name, std::string_view text,
-                         const struct stat* replaced, const std::function<bool()>& stop,
-                         struct stat& written);
+// Writes the pieces, one after another, to a new temporary file in the folder open as
+// dir_fd, with the mode (and, where this user may, the owner) of the file it replaces
+// (nullptr for a new file), fsyncs it and gives its identity in written. Between writes of
+// up to 1 MiB it asks stop (when given) with the fraction written, and gives up with
+// ECANCELED. 0, or the errno; the file is removed again when it fails.
+int write_temporary_file(int dir_fd, const std::string& name,
+                         std::span<const std::string_view> pieces, const struct stat* replaced,
+                         const std::function<bool(double done)>& stop, struct stat& written);
 
 // ".sights.tsv.1234.tmp": this program's temporary file for the file named base.
 std::string temporary_file_name(std::string_view base);

@@ -79,7 +79,8 @@ std::optional<std::string> add_line_to_file(const std::string& path, const LineF
   if (!folder.is_open()) return save_failed(errno);
   const std::string temporary = temporary_file_name(split.base);
   struct stat written {};
-  if (const int error = write_temporary_file(folder.get(), temporary, text,
+  const std::string_view pieces[] = {text};
+  if (const int error = write_temporary_file(folder.get(), temporary, pieces,
                                              exists ? &replaced : nullptr, {}, written);
       error != 0) {
     return save_failed(error);

@@ -5,13 +5,16 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -32,6 +35,18 @@ FileSightLogStore::FileIdentity identity_of(const struct stat& st) {
   id.mtime_ns = st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec;
   id.ctime_ns = st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec;
   return id;
+}
+
+// The text of a large log in pages of 2 MiB where the kernel has them: a log of a million
+// sights is read into 45 pages instead of 23 000, and given back as fast. Only advice: where
+// the kernel has none to give, the pages are the usual ones.
+void ask_for_large_pages(char* data, std::size_t size) {
+  constexpr std::size_t LARGE_PAGE = std::size_t{2} << 20U;
+  const std::size_t into_page = reinterpret_cast<std::uintptr_t>(data) % LARGE_PAGE;
+  const std::size_t skip = into_page == 0 ? 0 : LARGE_PAGE - into_page;
+  if (size <= skip + LARGE_PAGE) return;
+  const std::size_t length = (size - skip) / LARGE_PAGE * LARGE_PAGE;
+  ::madvise(data + skip, length, MADV_HUGEPAGE);
 }
 
 // read_file's answer for a file that is not a regular one (or a link in its place).
@@ -88,9 +103,8 @@ std::unique_ptr<FileSightLogStore> FileSightLogStore::open(const std::string& pa
 
   // Read-only for what the file is first; the lock (and its file) only for a log that can
   // be written, and then the file read again if it changed before the lock was taken.
-  if (!has_log_heading(store->text_)) {
-    store->read_only_ = std::string(NOT_A_LOG_REASON);
-  } else {
+  store->read_only_ = log_heading_refusal(store->text_);
+  if (!store->read_only_) {
     store->read_only_ = write_refusal(store->folder_, store->path(), store->identity_.exists);
   }
   if (store->read_only_) return store;
@@ -108,8 +122,8 @@ std::unique_ptr<FileSightLogStore> FileSightLogStore::open(const std::string& pa
         reason = unreadable_reason(path, error);
         return nullptr;
       }
-      if (!has_log_heading(store->text_)) {
-        store->read_only_ = std::string(NOT_A_LOG_REASON);
+      store->read_only_ = log_heading_refusal(store->text_);
+      if (store->read_only_) {
         store->lock_.reset();
         return store;
       }
@@ -130,6 +144,7 @@ int FileSightLogStore::read_file() {
   if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) return NOT_REGULAR;
   // Room for the whole file at once: grown by doubling, a large log would hold twice its size.
   text_.reserve(static_cast<std::size_t>(st.st_size) + 1);
+  ask_for_large_pages(text_.data(), text_.capacity());
   if (const int error = read_whole(in.get(), text_); error != 0) {
     text_.clear();
     return error;
@@ -198,8 +213,8 @@ std::optional<std::string> FileSightLogStore::check_file() {
   }
   if (exists == identity_.exists && (!exists || identity_of(st) == identity_)) return std::nullopt;
   if (const int error = read_file(); error != 0) return unreadable_reason(name_, error);
-  if (!has_log_heading(text_)) {
-    read_only_ = std::string(NOT_A_LOG_REASON);
+  read_only_ = log_heading_refusal(text_);
+  if (read_only_) {
     lock_.reset();
     return read_only_;
   }
@@ -215,8 +230,8 @@ std::optional<std::string> FileSightLogStore::prepare_new_log() {
   return std::nullopt;
 }
 
-std::optional<std::string> FileSightLogStore::save(std::string_view text,
-                                                   const std::function<bool()>& stop) {
+std::optional<std::string> FileSightLogStore::save(std::span<const std::string_view> pieces,
+                                                   const std::function<bool(double done)>& stop) {
   if (read_only_) return read_only_;
   if (std::optional<std::string> refusal = lock_.is_open() ? keep_lock() : prepare_new_log()) {
     return refusal;
@@ -236,7 +251,7 @@ std::optional<std::string> FileSightLogStore::save(std::string_view text,
   if (!folder.is_open()) return save_failed(errno);
   const std::string temporary = temporary_name();
   struct stat written {};
-  if (const int error = write_temporary_file(folder.get(), temporary, text,
+  if (const int error = write_temporary_file(folder.get(), temporary, pieces,
                                              replacing ? &replaced : nullptr, stop, written);
       error != 0) {
     return error == ECANCELED ? std::string("the save was given up") : save_failed(error);
@@ -307,7 +322,8 @@ std::optional<std::string> FileSightLogStore::write_recovery(std::string_view te
     }
     const std::string temporary = temporary_file_name(split.base);
     struct stat written {};
-    int error = write_temporary_file(folder.get(), temporary, text, nullptr, {}, written);
+    const std::string_view pieces[] = {text};
+    int error = write_temporary_file(folder.get(), temporary, pieces, nullptr, {}, written);
     if (error == 0 &&
         ::renameat(folder.get(), temporary.c_str(), folder.get(), split.base.c_str()) != 0) {
       error = errno;
@@ -356,6 +372,8 @@ std::optional<std::string> read_log_file(const std::string& path, std::string& r
     return std::nullopt;
   }
   std::string text;
+  text.reserve(static_cast<std::size_t>(st.st_size) + 1);
+  ask_for_large_pages(text.data(), text.capacity());
   if (const int error = read_whole(in.get(), text); error != 0) {
     reason = unreadable_reason(path, error);
     return std::nullopt;

@@ -45,9 +45,8 @@ struct Round {
 };
 
 // targets[i] is the sight of chosen[i] to fill in: the result's own, or copies.
-Round round_of(const std::vector<FixSight*>& targets, const SightLog& log,
-               const std::vector<std::size_t>& indexes, const std::vector<Candidate>& chosen,
-               const ShipTrack& track, Position dr) {
+Round round_of(const std::vector<FixSight*>& targets, const std::vector<LoggedSight>& sights,
+               const std::vector<Candidate>& chosen, const ShipTrack& track, Position dr) {
   Round round;
   if (chosen.empty()) return round;
   round.last_h = chosen.back().time_s / 3600;
@@ -55,7 +54,7 @@ Round round_of(const std::vector<FixSight*>& targets, const SightLog& log,
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     const Candidate& c = chosen[i];
     FixSight& fs = *targets[i];
-    const LoggedSight& logged = log.lines[indexes[c.index]].sight;
+    const LoggedSight& logged = sights[c.index];
     const double time_h = c.time_s / 3600;
     Position run_from{dr_lat_deg(logged), dr_lon_deg(logged)};
     if (time_h < round.last_h) {
@@ -81,8 +80,8 @@ bool chosen_cross(const FixResult& result, const std::vector<Candidate>& chosen)
   return lop_spread_deg(zn) > PARALLEL_LIMIT_DEG;
 }
 
-Position dr_of(const SightLog& log, const std::vector<std::size_t>& indexes, std::size_t n) {
-  const LoggedSight& sight = log.lines[indexes[n]].sight;
+Position dr_of(const std::vector<LoggedSight>& sights, std::size_t n) {
+  const LoggedSight& sight = sights[n];
   return {dr_lat_deg(sight), dr_lon_deg(sight)};
 }
 
@@ -104,7 +103,7 @@ void fix_accuracy(FixResult& result, const Round& round, const ComputedFix& comp
 
 // The fix of the last round before `before_s` that lies an hour or more before the fix at
 // fix_s and gives one, for the current between: rounds tried from the newest back.
-void current_since(FixResult& result, const SightLog& log, const std::vector<std::size_t>& indexes,
+void current_since(FixResult& result, const std::vector<LoggedSight>& sights,
                    const std::vector<Candidate>& candidates, const ShipTrack& track, double fix_s,
                    double window_s) {
   constexpr int MOST_ROUNDS_TRIED = 50;
@@ -126,11 +125,11 @@ void current_since(FixResult& result, const SightLog& log, const std::vector<std
     std::vector<FixSight*> targets;
     targets.reserve(copies.size());
     for (FixSight& copy : copies) targets.push_back(&copy);
-    const Round round = round_of(targets, log, indexes, chosen, track, dr_of(log, indexes, last));
+    const Round round = round_of(targets, sights, chosen, track, dr_of(sights, last));
     if (lops_cross(round.sights)) {
       const ComputedFix fix = best_computed_fix(round.sights, track, round.starts, round.last_h);
       CurrentFound current;
-      current.since = log.lines[indexes[last]].sight.utc;
+      current.since = sights[last].utc;
       current.earlier_fix = fix.position;
       // The earlier fix run on by the logged legs to this fix's time: the ship's run is the
       // same from wherever it starts, as the sailings of a few hours go.
@@ -152,8 +151,8 @@ void current_since(FixResult& result, const SightLog& log, const std::vector<std
 // fix's time either way and stand alone, with no other such sight within the window of
 // them: those a date a day out could have put there. (A round of its own a day before is
 // a round of its own, and a ship lying still would see it fit today's.)
-std::vector<SightInFix> outside_within_a_day(FixResult& result, const SightLog& log,
-                                             const std::vector<std::size_t>& indexes,
+std::vector<SightInFix> outside_within_a_day(FixResult& result,
+                                             const std::vector<LoggedSight>& sights,
                                              const std::vector<Candidate>& candidates,
                                              const std::vector<Candidate>& chosen) {
   const double fix_s = chosen.back().time_s;
@@ -167,23 +166,22 @@ std::vector<SightInFix> outside_within_a_day(FixResult& result, const SightLog& 
       return o.index != c.index && std::abs(o.time_s - c.time_s) <= window_s;
     });
     if (!alone) continue;
-    outside.push_back({&fs, c.time_s / 3600, &log.lines[indexes[c.index]].sight});
+    outside.push_back({&fs, c.time_s / 3600, &sights[c.index]});
   }
   return outside;
 }
 
-// The fix of the log's sights, numbered by `numbers` (1, 2, ... when null).
-FixResult numbered_fix(const SightLog& log, const std::vector<int>* numbers,
+// The fix of these sights (in log order, each with its number in the log).
+FixResult numbered_fix(const std::vector<LoggedSight>& sights, const std::vector<int>& numbers,
                        const FixOptions& options, const SightWorker& work) {
   FixResult result;
-  const std::vector<std::size_t> indexes = sight_indexes(log);
   std::vector<double> times_s;
   std::vector<Candidate> candidates;
   double newest_s = -std::numeric_limits<double>::infinity();
-  for (std::size_t n = 0; n < indexes.size(); ++n) {
-    const LoggedSight& sight = log.lines[indexes[n]].sight;
+  for (std::size_t n = 0; n < sights.size(); ++n) {
+    const LoggedSight& sight = sights[n];
     FixSight fs;
-    fs.number = numbers ? (*numbers)[n] : static_cast<int>(n) + 1;
+    fs.number = numbers[n];
     SightWorking working = work ? work(sight) : work_logged_sight(sight);
     fs.worked = std::move(working.worked);
     if (fs.worked) plot_lop(fs);
@@ -206,11 +204,11 @@ FixResult numbered_fix(const SightLog& log, const std::vector<int>* numbers,
   for (std::size_t n = 1; n < times_s.size(); ++n) {
     if (times_s[n] >= times_s[latest]) latest = n;
   }
-  if (!indexes.empty()) {
-    const LoggedSight& sight = log.lines[indexes[latest]].sight;
+  if (!sights.empty()) {
+    const LoggedSight& sight = sights[latest];
     result.last_course_deg = sight.course_deg;
     result.last_speed_kn = sight.speed_kn;
-    result.dr = dr_of(log, indexes, latest);
+    result.dr = dr_of(sights, latest);
   }
 
   // The last round, or the running fix over 12 hours when the round gives no fix.
@@ -218,8 +216,8 @@ FixResult numbered_fix(const SightLog& log, const std::vector<int>* numbers,
   const double running_s = FIX_WINDOW_HOURS * 3600;
   std::vector<Candidate> chosen = within(candidates, newest_s, std::min(round_s, running_s));
   result.window_min = std::min(round_s, running_s) / SECONDS_PER_MINUTE;
-  const ShipTrack track = ship_track(log);
-  if (!chosen.empty()) result.dr = dr_of(log, indexes, chosen.back().index);
+  const ShipTrack track = ship_track(sights);
+  if (!chosen.empty()) result.dr = dr_of(sights, chosen.back().index);
   if (!chosen_cross(result, chosen) && round_s < running_s) {
     const std::vector<Candidate> running = within(candidates, newest_s, running_s);
     if (running.size() > chosen.size()) {
@@ -233,12 +231,12 @@ FixResult numbered_fix(const SightLog& log, const std::vector<int>* numbers,
                                 [&](const Candidate& k) { return k.index == c.index; });
     if (!in) result.sights[c.index].use = SightUse::too_old;
   }
-  if (!chosen.empty()) result.time = log.lines[indexes[chosen.back().index]].sight.utc;
+  if (!chosen.empty()) result.time = sights[chosen.back().index].utc;
 
   std::vector<FixSight*> targets;
   targets.reserve(chosen.size());
   for (const Candidate& c : chosen) targets.push_back(&result.sights[c.index]);
-  const Round round = round_of(targets, log, indexes, chosen, track, result.dr);
+  const Round round = round_of(targets, sights, chosen, track, result.dr);
   if (round.sights.size() < 2) {
     result.outcome = FixOutcome::too_few_sights;
     return result;
@@ -258,11 +256,10 @@ FixResult numbered_fix(const SightLog& log, const std::vector<int>* numbers,
   result.outcome = FixOutcome::fix;
   fix_accuracy(result, round, computed, options.sigma_min);
   result.checks = check_sights(round.sights, track, round.starts, round.last_h);
-  result.checks.dated_out =
-      dated_out(outside_within_a_day(result, log, indexes, candidates, chosen), track,
-                result.computed, round.last_h, result.window_min / 60);
+  result.checks.dated_out = dated_out(outside_within_a_day(result, sights, candidates, chosen),
+                                      track, result.computed, round.last_h, result.window_min / 60);
   if (!result.running) {
-    current_since(result, log, indexes, candidates, track, chosen.back().time_s, round_s);
+    current_since(result, sights, candidates, track, chosen.back().time_s, round_s);
   }
   return result;
 }
@@ -270,56 +267,47 @@ FixResult numbered_fix(const SightLog& log, const std::vector<int>* numbers,
 }  // namespace
 
 FixResult compute_fix(const SightLog& log, const FixOptions& options, const SightWorker& work) {
-  return numbered_fix(log, nullptr, options, work);
+  std::vector<LoggedSight> sights;
+  std::vector<int> numbers;
+  sights.reserve(log.sight_count());
+  numbers.reserve(log.sight_count());
+  for (std::size_t index = 0; index < log.line_count(); ++index) {
+    if (log.line(index).kind != LogLineKind::sight) continue;
+    sights.push_back(log.sight(index));
+    numbers.push_back(static_cast<int>(sights.size()));
+  }
+  return numbered_fix(sights, numbers, options, work);
 }
 
-WindowFix compute_window_fix(const SightLog& log, const std::vector<std::size_t>& sight_lines,
-                             const FixOptions& options, const SightWorker& work) {
+WindowFix compute_window_fix(const SightLog& log, const FixOptions& options,
+                             const SightWorker& work) {
   WindowFix window;
   window.start_s = std::numeric_limits<double>::infinity();
-  // The sights in the fix, newest first as they come off the heap, until one can be worked.
-  std::vector<std::pair<double, std::size_t>> marked;
-  std::vector<double> times_s(sight_lines.size());
-  for (std::size_t n = 0; n < sight_lines.size(); ++n) {
-    const LoggedSight& sight = log.lines[sight_lines[n]].sight;
-    times_s[n] = utc_seconds(sight.utc);
-    if (sight.in_fix) marked.emplace_back(times_s[n], n);
-  }
-  std::make_heap(marked.begin(), marked.end());
+  // The sights in the fix, newest first, until one can be worked.
   double newest_s = std::numeric_limits<double>::infinity();
-  while (!marked.empty()) {
-    std::pop_heap(marked.begin(), marked.end());
-    const std::size_t n = marked.back().second;
-    marked.pop_back();
-    if (work(log.lines[sight_lines[n]].sight).worked) {
-      newest_s = times_s[n];
-      break;
-    }
-  }
+  log.visit_marked_newest_first([&](std::size_t index) {
+    if (!work(log.sight(index)).worked) return false;
+    newest_s = log.line(index).utc_s;
+    return true;
+  });
   // The sights the fix may look at, in log order: the running fix's 12 hours, the earlier
   // rounds for the current, and a day and a window back for a sight dated a day out.
-  // Without one, the latest sight alone, for its DR.
+  // Without one, the newest sight alone, for its DR.
   const double reach_s = DATED_OUT_REACH_HOURS * 3600 + FIX_WINDOW_HOURS * 3600;
   std::vector<std::size_t> chosen;
-  for (std::size_t n = 0; n < sight_lines.size(); ++n) {
-    if (times_s[n] >= newest_s - reach_s) chosen.push_back(n);
+  if (std::isfinite(newest_s)) chosen = log.sights_since(newest_s - reach_s);
+  if (chosen.empty()) {
+    if (const std::optional<std::size_t> newest = log.newest_sight()) chosen.push_back(*newest);
   }
-  if (chosen.empty() && !sight_lines.empty()) {
-    std::size_t latest = 0;
-    for (std::size_t n = 1; n < times_s.size(); ++n) {
-      if (times_s[n] >= times_s[latest]) latest = n;
-    }
-    chosen.push_back(latest);
-  }
-  SightLog part;
-  part.lines.reserve(chosen.size());
+  std::vector<LoggedSight> sights;
   std::vector<int> numbers;
+  sights.reserve(chosen.size());
   numbers.reserve(chosen.size());
-  for (std::size_t n : chosen) {
-    part.lines.push_back(log.lines[sight_lines[n]]);
-    numbers.push_back(static_cast<int>(n) + 1);
+  for (const std::size_t index : chosen) {
+    sights.push_back(log.sight(index));
+    numbers.push_back(static_cast<int>(log.number_of(index)));
   }
-  window.fix = numbered_fix(part, &numbers, options, work);
+  window.fix = numbered_fix(sights, numbers, options, work);
   if (std::isfinite(newest_s)) window.start_s = newest_s - window.fix.window_min * 60;
   // Listed: the sights of the fix's window, and those a check names that lie before it.
   std::vector<FixSight> listed;
@@ -329,7 +317,7 @@ WindowFix compute_window_fix(const SightLog& log, const std::vector<std::size_t>
     const bool named =
         std::any_of(window.fix.checks.dated_out.begin(), window.fix.checks.dated_out.end(),
                     [&](const DatedOut& d) { return d.number == fs.number; });
-    if (times_s[chosen[i]] >= window.start_s || named || !std::isfinite(newest_s)) {
+    if (log.line(chosen[i]).utc_s >= window.start_s || named || !std::isfinite(newest_s)) {
       listed.push_back(std::move(fs));
     }
   }

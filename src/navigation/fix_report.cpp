@@ -23,34 +23,39 @@ void add_rows(std::string& out, const std::vector<std::string>& rows) {
 
 FixFigures fix_figures(const SightLog& log, std::string_view file_name,
                        const FixReportOptions& options) {
-  const std::vector<std::size_t> sight_lines = sight_indexes(log);
   FixFigures figures;
   figures.file_name = file_name;
-  figures.sight_count = sight_lines.size();
-  figures.fix = options.all
-                    ? compute_fix(log, options.fix)
-                    : compute_window_fix(log, sight_lines, options.fix, work_logged_sight).fix;
+  figures.sight_count = log.sight_count();
+  figures.fix = options.all ? compute_fix(log, options.fix)
+                            : compute_window_fix(log, options.fix, work_logged_sight).fix;
   figures.at = options.at;
   const FixResult& fix = figures.fix;
   // The sights listed (all of them, or those of the window) in file order, with the lines
-  // that cannot be read among them.
-  std::size_t listed = 0;
-  for (std::size_t i = 0; i < log.lines.size(); ++i) {
-    const LogLine& line = log.lines[i];
-    if (line.kind == LogLineKind::unreadable) {
-      figures.listing.emplace_back(UnreadableLine{file_line_number(i), line.reason});
-    } else if (line.kind == LogLineKind::sight && listed < fix.sights.size() &&
-               sight_lines[static_cast<std::size_t>(fix.sights[listed].number - 1)] == i) {
-      const FixSight& s = fix.sights[listed];
-      if (s.use == SightUse::in_fix) {
-        if (std::optional<LatitudeSight> latitude = latitude_sight(line.sight, *s.worked)) {
-          figures.latitudes.emplace_back(s.number, *latitude);
-        }
-      }
-      figures.listing.emplace_back(ListedSight{listed, line.sight, file_line_number(i)});
-      ++listed;
+  // that cannot be read among them; each sight read from its line, the rest of the log not
+  // looked at.
+  const std::vector<std::size_t>& unreadable = log.unreadable_lines();
+  std::size_t next_unreadable = 0;
+  const auto unreadable_before = [&](std::size_t index) {
+    for (; next_unreadable < unreadable.size() && unreadable[next_unreadable] < index;
+         ++next_unreadable) {
+      const std::size_t line = unreadable[next_unreadable];
+      figures.listing.emplace_back(UnreadableLine{log.file_line_number(line), log.reason(line)});
     }
+  };
+  for (std::size_t listed = 0; listed < fix.sights.size(); ++listed) {
+    const FixSight& s = fix.sights[listed];
+    const std::size_t index = log.line_of(static_cast<std::size_t>(s.number));
+    unreadable_before(index);
+    LoggedSight logged = log.sight(index);
+    if (s.use == SightUse::in_fix) {
+      if (std::optional<LatitudeSight> latitude = latitude_sight(logged, *s.worked)) {
+        figures.latitudes.emplace_back(s.number, *latitude);
+      }
+    }
+    figures.listing.emplace_back(
+        ListedSight{listed, std::move(logged), log.file_line_number(index)});
   }
+  unreadable_before(log.line_count());
   if (fix.outcome == FixOutcome::fix && options.at) {
     figures.ep = estimated_position(fix, *options.at);
   }

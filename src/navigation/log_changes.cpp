@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ship_track.h"
 #include "sight_line_reading.h"
 
 namespace {
@@ -13,63 +14,57 @@ constexpr std::string_view RECOVERY_HEADING = "# QUILLOR changes not saved in ";
 constexpr std::string_view REPLACES = "# REPLACES: ";
 constexpr std::string_view DELETES = "# DELETES: ";
 
-bool holds(const LogLine& line, const std::string& wanted) {
-  return line.kind == LogLineKind::sight && sight_line(line.sight) == wanted;
+// Whether the line holds the sight: its instant first, which the log keeps for every line,
+// then the whole sight, read from the line.
+bool holds(const SightLog& log, std::size_t index, double utc_s, const std::string& wanted) {
+  const LogLine& line = log.line(index);
+  return line.kind == LogLineKind::sight && line.utc_s == utc_s &&
+         sight_line(log.sight(index)) == wanted;
 }
 
-LogLine sight_log_line(const LoggedSight& sight) {
-  LogLine line;
-  line.kind = LogLineKind::sight;
-  line.sight = sight;
-  return line;
-}
-
-std::optional<LoggedSight> sight_after(std::string_view text, std::string_view prefix) {
+std::optional<LoggedSight> sight_after(const LogColumns& columns, std::string_view text,
+                                       std::string_view prefix) {
   if (text.substr(0, prefix.size()) != prefix) return std::nullopt;
-  return read_sight_line(text.substr(prefix.size())).sight;
+  return read_sight_line(columns, text.substr(prefix.size())).sight;
 }
 
 }  // namespace
 
 std::size_t line_of_sight(const SightLog& log, const LoggedSight& sight, std::size_t near_index) {
   const std::string wanted = sight_line(sight);
-  const std::size_t count = log.lines.size();
+  const double utc_s = utc_seconds(sight.utc);
+  const std::size_t count = log.line_count();
   const std::size_t start = std::min(near_index, count);
   // Outwards from where it stood: after an edit elsewhere it is usually still there.
   for (std::size_t step = 0; step <= count; ++step) {
-    if (start + step < count && holds(log.lines[start + step], wanted)) return start + step;
-    if (step > 0 && step <= start && holds(log.lines[start - step], wanted)) return start - step;
+    if (start + step < count && holds(log, start + step, utc_s, wanted)) return start + step;
+    if (step > 0 && step <= start && holds(log, start - step, utc_s, wanted)) return start - step;
   }
   return count;
 }
 
 ChangeApplied apply_log_change(SightLog& log, const LogChange& change) {
   if (change.kind == LogChangeKind::add) {
-    if (!change.comment_above.empty()) {
-      LogLine comment;
-      comment.kind = LogLineKind::comment;
-      comment.text = change.comment_above;
-      log.lines.push_back(std::move(comment));
-    }
-    log.lines.push_back(sight_log_line(change.sight));
+    if (!change.comment_above.empty()) log.add_comment(change.comment_above);
+    log.add_sight(change.sight);
     return ChangeApplied::as_made;
   }
   const std::size_t at = line_of_sight(log, change.was, change.line_index);
-  if (at == log.lines.size()) {
+  if (at == log.line_count()) {
     if (change.kind == LogChangeKind::remove) return ChangeApplied::already_gone;
-    log.lines.push_back(sight_log_line(change.sight));  // nothing typed is lost
+    log.add_sight(change.sight);  // nothing typed is lost
     return ChangeApplied::added_anew;
   }
   if (change.kind == LogChangeKind::remove) {
-    log.lines.erase(log.lines.begin() + static_cast<std::ptrdiff_t>(at));
+    log.remove_sight(at);
   } else {
-    replace_sight(log, at, change.sight);  // the columns it does not change as they were
+    log.replace_sight(at, change.sight);  // the columns it does not change as they were
   }
   return ChangeApplied::as_made;
 }
 
 std::string recovery_text(std::span<const LogChange> changes, std::string_view file) {
-  std::string text = std::string(LOG_FIRST_LINE) + "\n" + std::string(LOG_COLUMNS) + "\n";
+  std::string text = log_heading();
   // The file's name goes in as a comment's text: one line whatever it holds.
   std::string name(file);
   for (char& c : name) {
@@ -97,33 +92,34 @@ std::string recovery_text(std::span<const LogChange> changes, std::string_view f
 std::vector<LogChange> read_recovery(std::string_view text) {
   std::vector<LogChange> changes;
   const LogReading reading = read_sight_log(std::string(text));
-  if (!reading.is_log || reading.log.lines.empty() ||
-      reading.log.lines.front().text.substr(0, RECOVERY_HEADING.size()) != RECOVERY_HEADING) {
+  const SightLog& log = reading.log;
+  if (reading.refusal || log.line_count() == 0 ||
+      log.text(0).substr(0, RECOVERY_HEADING.size()) != RECOVERY_HEADING) {
     return changes;
   }
   std::optional<LoggedSight> replaced;
-  std::string comment;                                          // above the next added sight
-  for (std::size_t i = 1; i < reading.log.lines.size(); ++i) {  // after the heading
-    const LogLine& line = reading.log.lines[i];
-    if (line.kind == LogLineKind::sight) {
+  std::string comment;                                              // above the next added sight
+  for (std::size_t index = 1; index < log.line_count(); ++index) {  // after the heading
+    const LogLineKind kind = log.line(index).kind;
+    if (kind == LogLineKind::sight) {
       LogChange change;
       change.kind = replaced ? LogChangeKind::replace : LogChangeKind::add;
       if (replaced) change.was = *replaced;
       if (!replaced) change.comment_above = std::move(comment);
-      change.sight = line.sight;
+      change.sight = log.sight(index);
       changes.push_back(std::move(change));
       replaced.reset();
       comment.clear();
-    } else if (line.kind == LogLineKind::comment) {
-      replaced = sight_after(line.text, REPLACES);
-      std::optional<LoggedSight> deleted = sight_after(line.text, DELETES);
+    } else if (kind == LogLineKind::comment) {
+      replaced = sight_after(log.columns(), log.text(index), REPLACES);
+      std::optional<LoggedSight> deleted = sight_after(log.columns(), log.text(index), DELETES);
       if (deleted) {
         LogChange change;
         change.kind = LogChangeKind::remove;
         change.was = *deleted;
         changes.push_back(std::move(change));
       }
-      comment = replaced || deleted ? std::string() : line.text;
+      comment = replaced || deleted ? std::string() : std::string(log.text(index));
     }
   }
   return changes;

@@ -18,10 +18,9 @@ double utc_hours(const CivilInstant& utc) {
   return utc_seconds(utc) / 3600;
 }
 
-ShipTrack ship_track(const SightLog& log) {
+ShipTrack ship_track(std::span<const LoggedSight> sights) {
   ShipTrack track;
-  for (std::size_t index : sight_indexes(log)) {
-    const LoggedSight& sight = log.lines[index].sight;
+  for (const LoggedSight& sight : sights) {
     track.legs.push_back({utc_hours(sight.utc), 0, sight.course_deg, sight.speed_kn});
   }
   // Sights at the same instant keep their order in the log.

@@ -4,6 +4,7 @@
 // position at one sight's time is carried back along these legs to another's.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "almanac/time_scales.h"
@@ -26,8 +27,9 @@ struct ShipTrack {
   std::vector<TrackLeg> legs;  // ordered by end_h
 };
 
-// Every sight of the log, whether in the fix or not: the ship sailed each leg all the same.
-ShipTrack ship_track(const SightLog& log);
+// Every sight of the log (or of the fix's window), in log order, whether in the fix or not:
+// the ship sailed each leg all the same.
+ShipTrack ship_track(std::span<const LoggedSight> sights);
 
 // Where the ship was at earlier_h, if it was at `later` at later_h: each leg that ends after
 // earlier_h and no later than later_h, sailed backwards.

@@ -62,9 +62,9 @@ std::optional<double> read_watch_error_comment(std::string_view line) {
 }
 
 std::optional<double> noted_watch_error(const SightLog& log) {
-  for (auto line = log.lines.rbegin(); line != log.lines.rend(); ++line) {
-    if (line->kind != LogLineKind::comment) continue;
-    if (std::optional<double> seconds = read_watch_error_comment(line->text)) return seconds;
+  for (std::size_t index = log.line_count(); index-- > 0;) {
+    if (log.line(index).kind != LogLineKind::comment) continue;
+    if (std::optional<double> seconds = read_watch_error_comment(log.text(index))) return seconds;
   }
   return std::nullopt;
 }

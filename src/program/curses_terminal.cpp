@@ -298,6 +298,19 @@ std::string CursesTerminal::poll_key() {
   return take_key();
 }
 
+std::string CursesTerminal::wait_key_for(std::chrono::nanoseconds timeout) {
+  const std::chrono::nanoseconds deadline = now() + timeout;
+  for (;;) {
+    service_events();
+    throw_if_ending();
+    if (keys_.empty()) read_input();
+    if (!keys_.empty()) return take_key();
+    const std::chrono::nanoseconds left = deadline - now();
+    if (left <= std::chrono::nanoseconds::zero()) return "";
+    wait_ready(true, left);
+  }
+}
+
 bool CursesTerminal::interrupt_pending() {
   return signals_.ending_signal() != 0 || signals_.break_pending();
 }

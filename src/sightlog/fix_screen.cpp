@@ -75,24 +75,22 @@ std::string other_row(const FixSight& sight, const LoggedSight& logged, double w
 }
 
 std::vector<std::string> sight_rows(const SightLog& log, const FixResult& fix) {
-  const std::vector<std::size_t> indexes = sight_indexes(log);
   std::vector<std::string> in_fix;
   std::vector<std::string> others;
   for (const FixSight& sight : fix.sights) {
-    const LoggedSight& logged =
-        log.lines[indexes[static_cast<std::size_t>(sight.number - 1)]].sight;
+    const LoggedSight logged = log.sight(log.line_of(static_cast<std::size_t>(sight.number)));
     std::string row =
         fix_sight_screen_row(sight, logged, fix.outcome == FixOutcome::fix, fix.window_min);
     (sight.use == SightUse::in_fix ? in_fix : others).push_back(std::move(row));
   }
-  for (std::size_t i = 0; i < log.lines.size(); ++i) {
-    if (log.lines[i].kind == LogLineKind::unreadable) {
-      others.push_back(unreadable_row(file_line_number(i), log.lines[i].reason));
-    }
+  // The screen shows a few rows of these and counts the rest; the log keeps them apart, so
+  // that finding them is no pass over it.
+  for (const std::size_t line : log.unreadable_lines()) {
+    others.push_back(unreadable_row(log.file_line_number(line), log.reason(line)));
   }
   in_fix.insert(in_fix.end(), others.begin(), others.end());
   // A fix of a long log works and lists only the sights of its window.
-  if (const std::size_t unlisted = indexes.size() - fix.sights.size(); unlisted > 0) {
+  if (const std::size_t unlisted = log.sight_count() - fix.sights.size(); unlisted > 0) {
     in_fix.push_back(older_sights_row(unlisted));
   }
   return in_fix;

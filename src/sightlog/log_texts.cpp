@@ -132,8 +132,8 @@ std::string marked_row(std::string row, std::string_view mark) {
   return fit_row(row + std::string(mark));
 }
 
-std::string unreadable_log_row(std::size_t line_index, const LogLine& line) {
-  return fit_row("    line " + std::to_string(file_line_number(line_index)) + ": " + line.reason);
+std::string unreadable_log_row(int file_line, std::string_view reason) {
+  return fit_row("    line " + std::to_string(file_line) + ": " + std::string(reason));
 }
 
 std::string fit_row(std::string_view text) {

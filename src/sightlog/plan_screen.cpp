@@ -18,12 +18,9 @@ constexpr std::size_t PAGE_ROWS = SCREEN_ROWS - 2;
 
 // The sight with the latest UT; of two at the same instant, the later in the file.
 std::optional<LoggedSight> newest_sight(const SightLog& log) {
-  std::optional<LoggedSight> newest;
-  for (const std::size_t i : sight_indexes(log)) {
-    const LoggedSight& sight = log.lines[i].sight;
-    if (!newest || hours_between(newest->utc, sight.utc) >= 0) newest = sight;
-  }
-  return newest;
+  const std::optional<std::size_t> line = log.newest_sight();
+  if (!line) return std::nullopt;
+  return log.sight(*line);
 }
 
 void draw(Console& console, const std::vector<std::string>& lines, std::size_t first) {

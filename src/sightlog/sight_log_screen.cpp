@@ -49,7 +49,9 @@ namespace {
 constexpr int LIST_TOP = 3;
 constexpr int LIST_ROWS = 22;  // rows 3-24
 constexpr int ENTRY_TOP = 3;   // the prompts of a sight scroll under its heading
-constexpr int ANSWER_ROW = LIST_TOP + LIST_ROWS + 2;  // under the list's count and the state
+// Under the list's count and the state: the answer to the last command, or how far its work
+// has come.
+constexpr int NOTE_ROW = LIST_TOP + LIST_ROWS + 2;
 constexpr std::string_view KEYS_1 =
     "N NEW SIGHT   E n EDIT   D n DELETE   X n LEAVE OUT OF THE FIX OR PUT BACK";
 constexpr std::string_view KEYS_2 =
@@ -58,9 +60,6 @@ constexpr std::string_view ELSEWHERE = "S FILE SAVES THE SIGHTS ELSEWHERE";
 constexpr std::string_view COMMAND_PROMPT = "COMMAND ? ";
 // Work that takes longer than this shows how far it has come.
 constexpr std::chrono::milliseconds PROGRESS_AFTER{300};
-// The reason a file whose first line is not the log's is never written (the file store
-// gives it too, as its read-only reason).
-constexpr std::string_view NOT_A_LOG = "not a QUILLOR sight log";
 
 // The workings of the sights worked so far, by the sight's line: a sight is worked once
 // (the almanac's frame of its instant is most of the cost) and worked again only when it
@@ -75,6 +74,7 @@ class WorkingStore {
     // The one place the screen has a sight worked.
     return workings_.emplace(std::move(key), work_logged_sight(sight)).first->second;
   }
+  bool has(const LoggedSight& sight) const { return workings_.contains(sight_line(sight)); }
 
  private:
   std::unordered_map<std::string, SightWorking> workings_;
@@ -92,16 +92,17 @@ struct Session {
   SightLogStore* store = nullptr;
   SightLogOptions options;
   std::unique_ptr<SightLogStore> other;  // the store S FILE went on in
-  bool is_log = true;                    // false: the file is not a sight log
+  // Why the text is not a log this program may write (its first line, its columns): the
+  // file store gives the same reason as its own.
+  std::optional<std::string> not_a_log;
   SightLog log;
-  std::vector<std::size_t> sight_lines;  // the line of each sight, by its number - 1
-  std::vector<std::size_t> row_lines;    // the line each row of the list shows
   WorkingStore workings;
   WindowFix window;  // the fix, of the sights of its window only
   FixOptions fix_options;
   std::optional<std::string> not_saved;  // why the log on the screen is not on disk
   std::vector<LogChange> pending;        // the changes not on disk yet, in order
   std::size_t first = 0;                 // the row of the list shown first
+  std::size_t ahead = 0;                 // of the rows worked ahead (work_ahead), those done
   std::string answer;                    // to the last command
   std::optional<PromptMark> mark;        // a stopwatch mark standing in the prompt's line
 };
@@ -109,8 +110,7 @@ struct Session {
 // Why nothing may be written to the log, or nullopt.
 std::optional<std::string> read_only_reason(const Session& s) {
   if (std::optional<std::string> reason = s.store->read_only_reason()) return reason;
-  if (!s.is_log) return std::string(NOT_A_LOG);
-  return std::nullopt;
+  return s.not_a_log;
 }
 
 const SightWorking& working_of(Session& s, const LoggedSight& sight) {
@@ -135,48 +135,75 @@ std::string checks_row(const FixResult& fix) {
   return row;
 }
 
-// After each change of the log: where its sights and rows are (a pass over the lines) and
-// the fix of its window, which works only the window's sights not worked before.
+// After each change of the log: the fix of its window, which works only the window's
+// sights not worked before. The log numbers its sights and rows itself.
 void refresh(Session& s) {
-  s.sight_lines.clear();
-  s.row_lines.clear();
-  for (std::size_t i = 0; i < s.log.lines.size(); ++i) {
-    if (s.log.lines[i].kind == LogLineKind::sight) s.sight_lines.push_back(i);
-    if (s.log.lines[i].kind != LogLineKind::comment) s.row_lines.push_back(i);
-  }
-  s.window = compute_window_fix(s.log, s.sight_lines, s.fix_options,
+  s.window = compute_window_fix(s.log, s.fix_options,
                                 [&](const LoggedSight& sight) { return working_of(s, sight); });
 }
 
 std::size_t row_count(const Session& s) {
-  return s.row_lines.size();
+  return s.log.row_count();
 }
 
 // The number (1, 2, ...) of the sight on that line of the log.
 std::size_t number_of_line(const Session& s, std::size_t line_index) {
-  return static_cast<std::size_t>(
-             std::lower_bound(s.sight_lines.begin(), s.sight_lines.end(), line_index) -
-             s.sight_lines.begin()) +
-         1;
+  return s.log.number_of(line_index);
 }
 
 // One row of the list, made when it comes into view: a sight, or a line that cannot be read.
 std::string list_row(Session& s, std::size_t row) {
-  const std::size_t line_index = s.row_lines[row];
-  const LogLine& line = s.log.lines[line_index];
-  if (line.kind != LogLineKind::sight) return unreadable_log_row(line_index, line);
-  const SightWorking& working = working_of(s, line.sight);
+  const std::size_t line_index = s.log.row_line(row);
+  if (s.log.line(line_index).kind != LogLineKind::sight) {
+    return unreadable_log_row(s.log.file_line_number(line_index), s.log.reason(line_index));
+  }
+  const LoggedSight sight = s.log.sight(line_index);
+  const SightWorking& working = working_of(s, sight);
   const int number = static_cast<int>(number_of_line(s, line_index));
-  std::string text = sight_row(number, line.sight, working,
-                               sight_use(line.sight, working.worked.has_value(), s.window));
+  std::string text =
+      sight_row(number, sight, working, sight_use(sight, working.worked.has_value(), s.window));
   if (is_flagged(s.window.fix, number)) text = marked_row(std::move(text), "CHK");
   return text;
 }
 
 // The row of the list that shows a line of the log.
 std::size_t list_row_of(const Session& s, std::size_t line_index) {
-  return static_cast<std::size_t>(
-      std::lower_bound(s.row_lines.begin(), s.row_lines.end(), line_index) - s.row_lines.begin());
+  return s.log.row_of(line_index);
+}
+
+// The rows worked ahead while no key is waiting: the page above the rows in view, the page
+// below, then the first page and the last, which PgUp, PgDn, Home and End show next.
+constexpr std::size_t AHEAD_ROWS = 4 * static_cast<std::size_t>(LIST_ROWS);
+
+// One sight of those rows worked, if one is left: false when all of them are.
+bool work_ahead(Session& s) {
+  const auto page = static_cast<std::size_t>(LIST_ROWS);
+  const std::size_t rows = row_count(s);
+  while (s.ahead < AHEAD_ROWS) {
+    const std::size_t k = s.ahead % page;
+    const std::size_t which = s.ahead / page;
+    ++s.ahead;
+    std::size_t row = 0;
+    if (which == 0) {  // above, nearest first
+      if (s.first < k + 1) continue;
+      row = s.first - k - 1;
+    } else if (which == 1) {  // below
+      row = s.first + page + k;
+    } else if (which == 2) {  // the first page
+      row = k;
+    } else {  // the last page
+      if (rows < k + 1) continue;
+      row = rows - k - 1;
+    }
+    if (row >= rows) continue;
+    const std::size_t line_index = s.log.row_line(row);
+    if (s.log.line(line_index).kind != LogLineKind::sight) continue;
+    const LoggedSight sight = s.log.sight(line_index);
+    if (s.workings.has(sight)) continue;
+    working_of(s, sight);
+    return true;
+  }
+  return false;
 }
 
 std::size_t last_first(std::size_t rows) {
@@ -199,6 +226,7 @@ void print_row(Console& console, std::string_view text) {
 // Rows 3-25: the rows of the list in view and the row that says which they are.
 void draw_list(Console& console, Session& s) {
   set_scroll_region(console, LIST_TOP, SCREEN_ROWS);
+  s.ahead = 0;  // the rows around those in view, to work again when there is time
   const std::size_t rows = row_count(s);
   for (std::size_t i = 0; i < LIST_ROWS; ++i) {
     const std::size_t row = s.first + i;
@@ -264,12 +292,13 @@ std::optional<std::string> read_prompt(Console& console, Session& s, std::string
   const auto on_key = [&](std::string_view key) {
     if (scroll(s, key)) draw_list(console, s);
   };
-  return mark != nullptr ? read_line_or_escape(console, on_key, *mark)
-                         : read_line_or_escape(console, on_key);
+  const auto on_idle = [&] { return work_ahead(s); };
+  return mark != nullptr ? read_line_or_escape(console, on_key, on_idle, *mark)
+                         : read_line_or_escape(console, on_key, on_idle);
 }
 
 void show_answer_row(Console& console, std::string_view text) {
-  set_scroll_region(console, ANSWER_ROW, SCREEN_ROWS);
+  set_scroll_region(console, NOTE_ROW, SCREEN_ROWS);
   print_row(console, text);
 }
 
@@ -284,10 +313,39 @@ bool ask_yes(Console& console, Session& s, const std::string& question) {
   return line && is_yes(*line);
 }
 
+// The progress of reading a large log, shown once it takes longer than PROGRESS_AFTER, and
+// the way out of it at once on Ctrl+C or an ending signal.
+std::function<void(double)> reading_progress(Console& console, const std::string& name) {
+  const std::chrono::nanoseconds started = console.terminal.now();
+  return [&console, name, started](double done) {
+    if (console.terminal.interrupt_pending()) console.terminal.sleep_for({});  // throws
+    if (console.terminal.now() - started < PROGRESS_AFTER) return;
+    reset_scroll_region(console);
+    clear_screen(console);
+    print_line(console, fit_row("SIGHT LOG  " + name));
+    end_line(console);
+    print_line(console, "READING THE LOG: " + std::to_string(static_cast<int>(done * 100)) + " %");
+    present(console);
+  };
+}
+
+// A note on row 27 while work goes on, the rest of the screen and its cursor as they stand.
+void show_note(Console& console, const std::string& note) {
+  Screen& screen = console.screen;
+  const Screen before = screen;
+  set_scroll_region(console, NOTE_ROW, NOTE_ROW);
+  print_text(console, padded_to_column(fit_row(note), SCREEN_COLS + 1));
+  present(console);
+  set_scroll_region(console, before.top, before.bottom);
+  screen.row = before.row;
+  screen.col = before.col;
+}
+
 // The log as it is on disk now, with the changes not on disk yet applied to it again.
-void read_again(Session& s) {
-  LogReading reading = read_sight_log(s.store->take_text());
-  s.is_log = reading.is_log;
+void read_again(Console& console, Session& s) {
+  LogReading reading =
+      read_sight_log(s.store->take_text(), reading_progress(console, s.store->name()));
+  s.not_a_log = std::move(reading.refusal);
   s.log = std::move(reading.log);
   for (const LogChange& change : s.pending) apply_log_change(s.log, change);
   refresh(s);
@@ -304,13 +362,21 @@ struct Kept {
 // again and the changes applied to it before it is written.
 Kept keep(Console& console, Session& s) {
   Kept kept;
-  const auto stop = [&] { return console.terminal.interrupt_pending(); };
+  // A long save says how far it has come, and gives way at once to Ctrl+C or a signal.
+  const std::chrono::nanoseconds started = console.terminal.now();
+  const auto stop = [&](double done) {
+    if (console.terminal.interrupt_pending()) return true;
+    if (console.terminal.now() - started >= PROGRESS_AFTER) {
+      show_note(console, "SAVING THE LOG: " + std::to_string(static_cast<int>(done * 100)) + " %");
+    }
+    return false;
+  };
   // A second program could change it again between the reading and the save; a third
   // change in a row is left to the next save.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    s.not_saved = s.store->save(write_sight_log(s.log), stop);
+    s.not_saved = s.store->save(s.log.pieces(), stop);
     if (s.not_saved != CHANGED_ON_DISK_REASON) break;
-    read_again(s);
+    read_again(console, s);
     kept.read_again = true;
   }
   if (!s.not_saved) s.pending.clear();
@@ -342,13 +408,11 @@ std::string change_answer(const std::string& done, const Kept& kept) {
 // The index in the log of the line that holds sight number n, or nullopt with the answer
 // set.
 std::optional<std::size_t> line_index_of_sight(Session& s, double number) {
-  const std::vector<std::size_t>& indexes = s.sight_lines;
-  if (number <= static_cast<double>(indexes.size())) {
-    return indexes[static_cast<std::size_t>(number) - 1];
-  }
+  const std::size_t count = s.log.sight_count();
+  if (number <= static_cast<double>(count)) return s.log.line_of(static_cast<std::size_t>(number));
   s.answer = "THERE IS NO SIGHT " + plain_text(number) +
-             (indexes.empty() ? std::string(": THE LOG HAS NO SIGHTS YET")
-                              : ": THE SIGHTS ARE 1 TO " + std::to_string(indexes.size()));
+             (count == 0 ? std::string(": THE LOG HAS NO SIGHTS YET")
+                         : ": THE SIGHTS ARE 1 TO " + std::to_string(count));
   return std::nullopt;
 }
 
@@ -375,7 +439,7 @@ void begin_entry_page(Console& console, Session& s, const std::string& title, bo
 void enter_and_keep(Console& console, Session& s, LoggedSight sight,
                     std::optional<std::size_t> replaces, SightEntry entry = nullptr,
                     bool on_the_page = false, const NewSightEntry& fresh = {}) {
-  const std::size_t number = replaces ? number_of_line(s, *replaces) : s.sight_lines.size() + 1;
+  const std::size_t number = replaces ? number_of_line(s, *replaces) : s.log.sight_count() + 1;
   const std::string title = "SIGHT " + std::to_string(number);
   std::optional<WorkedSight> worked;
   while (!worked) {
@@ -404,7 +468,7 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
   LogChange change;
   change.kind = replaces ? LogChangeKind::replace : LogChangeKind::add;
   if (replaces) {
-    change.was = s.log.lines[*replaces].sight;
+    change.was = s.log.sight(*replaces);
     change.line_index = *replaces;
   }
   change.sight = sight;
@@ -415,10 +479,10 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
   print_sight_working(console, title, sight, *worked);
   const Kept kept = keep(console, s);
   // A reading of the log changed on disk may have given the sight another number.
-  const std::size_t at = line_of_sight(s.log, sight, replaces ? *replaces : s.log.lines.size());
-  const std::string now =
-      at < s.log.lines.size() ? "SIGHT " + std::to_string(number_of_line(s, at)) : title;
-  if (at < s.log.lines.size()) show_list_row(s, list_row_of(s, at));
+  const std::size_t lines = s.log.line_count();
+  const std::size_t at = line_of_sight(s.log, sight, replaces ? *replaces : lines);
+  const std::string now = at < lines ? "SIGHT " + std::to_string(number_of_line(s, at)) : title;
+  if (at < lines) show_list_row(s, list_row_of(s, at));
   if (kept.read_again) print_line(console, fit_row(std::string(READ_AGAIN) + ": IT IS " + now));
   if (kept.failed) {
     print_line(console, fit_row("NOT KEPT IN " + s.store->name() + ": " + *kept.failed));
@@ -434,8 +498,9 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
 // What a new sight offers: the values of the last sight of the log, in the fix; nullopt
 // in a log without sights.
 std::optional<LoggedSight> offered_sight(const Session& s) {
-  if (s.sight_lines.empty()) return std::nullopt;
-  LoggedSight sight = s.log.lines[s.sight_lines.back()].sight;
+  const std::size_t count = s.log.sight_count();
+  if (count == 0) return std::nullopt;
+  LoggedSight sight = s.log.sight(s.log.line_of(count));
   sight.in_fix = true;
   return sight;
 }
@@ -537,7 +602,7 @@ std::optional<int> chosen_value(std::string_view typed) {
 // E n: the sight's values as a numbered list, then the one chosen asked alone, offering its
 // value, or Enter for every prompt as N asks them. Esc leaves the sight as it was.
 void edit_sight(Console& console, Session& s, std::size_t line_index) {
-  const LoggedSight& sight = s.log.lines[line_index].sight;
+  const LoggedSight sight = s.log.sight(line_index);
   const std::string title = "SIGHT " + std::to_string(number_of_line(s, line_index));
   begin_entry_page(console, s, title, true);
   for (const std::string& row : sight_value_rows(sight)) print_line(console, row);
@@ -570,7 +635,7 @@ void edit_sight(Console& console, Session& s, std::size_t line_index) {
 
 void delete_sight(Console& console, Session& s, std::size_t line_index) {
   const std::size_t number = number_of_line(s, line_index);
-  const LoggedSight sight = s.log.lines[line_index].sight;
+  const LoggedSight sight = s.log.sight(line_index);
   const std::string name = "SIGHT " + std::to_string(number);
   if (!ask_yes(console, s, "DELETE " + name + ", " + sight.body + " AT " + utc_text(sight.utc))) {
     s.answer = name + " NOT DELETED";
@@ -588,7 +653,7 @@ void delete_sight(Console& console, Session& s, std::size_t line_index) {
 void toggle_in_fix(Console& console, Session& s, std::size_t line_index) {
   LogChange change;
   change.kind = LogChangeKind::replace;
-  change.was = s.log.lines[line_index].sight;
+  change.was = s.log.sight(line_index);
   change.line_index = line_index;
   change.sight = change.was;
   change.sight.in_fix = !change.was.in_fix;
@@ -598,14 +663,14 @@ void toggle_in_fix(Console& console, Session& s, std::size_t line_index) {
   // Named by its number in the log as it is now, which a reading may have changed.
   const std::size_t at = line_of_sight(s.log, sight, line_index);
   const std::string name =
-      "SIGHT " + std::to_string(number_of_line(s, at < s.log.lines.size() ? at : line_index));
+      "SIGHT " + std::to_string(number_of_line(s, at < s.log.line_count() ? at : line_index));
   s.answer =
       change_answer(sight.in_fix ? name + " BACK IN THE FIX" : name + " LEFT OUT OF THE FIX", kept);
 }
 
 void show_worked(Console& console, Session& s, std::size_t line_index) {
   const std::size_t number = number_of_line(s, line_index);
-  const SightWorking& working = working_of(s, s.log.lines[line_index].sight);
+  const SightWorking& working = working_of(s, s.log.sight(line_index));
   if (!working.worked) {
     s.answer = fit_row("SIGHT " + std::to_string(number) + " CANNOT BE WORKED: " + working.error);
     return;
@@ -613,14 +678,14 @@ void show_worked(Console& console, Session& s, std::size_t line_index) {
   reset_scroll_region(console);
   print_sight_reduction(console, working.worked->record);
   close_sight_reduction(console);
-  sight_latitude_page(console, "SIGHT " + std::to_string(number), s.log.lines[line_index].sight,
+  sight_latitude_page(console, "SIGHT " + std::to_string(number), s.log.sight(line_index),
                       *working.worked);
 }
 
 // The sheet of the fix, or of the lines of position about the DR when there is no fix; of
 // a log without sights there is none.
 void show_plot(Console& console, Session& s) {
-  if (s.sight_lines.empty()) {
+  if (s.log.sight_count() == 0) {
     s.answer = "NO PLOTTING SHEET: THE LOG HAS NO SIGHTS YET";
     return;
   }
@@ -657,25 +722,25 @@ void save_as(Console& console, Session& s, const std::string& path) {
     return;
   }
   const LogReading there = read_sight_log(other->text());
-  if (!there.is_log) {
-    s.answer = "CANNOT SAVE IN " + other->name() + ": " + std::string(NOT_A_LOG);
+  if (there.refusal) {
+    s.answer = fit_row("CANNOT SAVE IN " + other->name() + ": " + *there.refusal);
     return;
   }
-  const std::size_t sights = sight_indexes(there.log).size();
-  if (!there.log.lines.empty() &&
+  const std::size_t sights = there.log.sight_count();
+  if (there.log.line_count() > 0 &&
       !ask_yes(console, s,
                other->name() + " HOLDS A LOG OF " + std::to_string(sights) +
                    (sights == 1 ? " SIGHT" : " SIGHTS") + ": REPLACE IT")) {
     s.answer = "NOTHING SAVED IN " + other->name();
     return;
   }
-  if (std::optional<std::string> failed = other->save(write_sight_log(s.log))) {
+  if (std::optional<std::string> failed = other->save(s.log.pieces())) {
     s.answer = "NOT SAVED IN " + other->name() + ": " + *failed;
     return;
   }
   s.other = std::move(other);
   s.store = s.other.get();
-  s.is_log = true;
+  s.not_a_log.reset();
   s.not_saved.reset();
   s.pending.clear();
   s.answer = fit_row("SAVED AS " + s.store->name() + "; THE LOG GOES ON THERE");
@@ -698,22 +763,6 @@ std::optional<std::size_t> changed_sight(Session& s, double number) {
 }
 
 void command_loop(Console& console, Session& s);
-
-// The progress of reading a large log, shown once it takes longer than PROGRESS_AFTER, and
-// the way out of it at once on Ctrl+C or an ending signal.
-std::function<void(double)> reading_progress(Console& console, const std::string& name) {
-  const std::chrono::nanoseconds started = console.terminal.now();
-  return [&console, name, started](double done) {
-    if (console.terminal.interrupt_pending()) console.terminal.sleep_for({});  // throws
-    if (console.terminal.now() - started < PROGRESS_AFTER) return;
-    reset_scroll_region(console);
-    clear_screen(console);
-    print_line(console, fit_row("SIGHT LOG  " + name));
-    end_line(console);
-    print_line(console, "READING THE LOG: " + std::to_string(static_cast<int>(done * 100)) + " %");
-    present(console);
-  };
-}
 
 // The changes an earlier run could not save, offered at the open of a log that can be
 // written: applied and saved on Y, left in their file on N.
@@ -758,7 +807,7 @@ void sight_log_screen(Console& console, SightLogStore& store, std::string* note,
   // Asked once now, so that a gpsd which opens its receiver only for a client has a fix by N.
   if (options.gps != nullptr) options.gps->current_fix();
   LogReading reading = read_sight_log(store.take_text(), reading_progress(console, store.name()));
-  s.is_log = reading.is_log;
+  s.not_a_log = std::move(reading.refusal);
   s.log = std::move(reading.log);
   refresh(s);
   s.first = last_first(row_count(s));  // the newest sights in view
@@ -819,8 +868,9 @@ void command_loop(Console& console, Session& s) {
         break;
       case LogCommandKind::compass: {
         compass_check_screen(console,
-                             s.sight_lines.empty() ? first_sight_defaults()
-                                                   : s.log.lines[s.sight_lines.back()].sight,
+                             s.log.sight_count() == 0
+                                 ? first_sight_defaults()
+                                 : s.log.sight(s.log.line_of(s.log.sight_count())),
                              s.store->name());
         break;
       }

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace {
@@ -49,5 +51,25 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCase{"0x10", std::nullopt}, PlainCase{"1,5", std::nullopt},
                     // too large for a double
                     PlainCase{"1" + std::string(400, '0'), std::nullopt}));
+
+// Short decimals are read by a division of two exact doubles; every text, short or long,
+// must give the double that std::from_chars gives, the nearest one. Decimals of every length
+// up to 17 digits, the point anywhere, and leading zeros, from a fixed seed.
+TEST(PlainNumber, EveryDecimalIsTheNearestDouble) {
+  std::mt19937_64 random(20261224);
+  for (int i = 0; i < 200000; ++i) {
+    const int length = 1 + static_cast<int>(random() % 17);
+    std::string text;
+    for (int d = 0; d < length; ++d) text += static_cast<char>('0' + random() % 10);
+    text.insert(random() % (text.size() + 1), ".");
+    if (random() % 4 == 0) text.insert(0, std::string(random() % 5, '0'));
+    double nearest = 0;
+    std::from_chars(text.data(), text.data() + text.size(), nearest, std::chars_format::fixed);
+    if (text == ".") continue;
+    const std::optional<double> read = read_plain_number(text);
+    ASSERT_TRUE(read) << text;
+    ASSERT_EQ(*read, nearest) << text;
+  }
+}
 
 }  // namespace

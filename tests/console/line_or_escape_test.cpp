@@ -54,6 +54,52 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::nullopt, 1},
                       EscapeCase{"Esc on an empty line", "\x1b", std::nullopt, 1}));
 
+// Work ahead while no key waits: only once the screen has stood 10 ms without a key, then a
+// piece at a time, a key that comes meanwhile taken before the next piece, and none once
+// the work says it is done. Each piece here takes a fake millisecond; the navigator
+// presses PgUp at 13 ms, types "7" and Enter when the program waits.
+TEST(LineOrEscape, WorksAheadUntilAKeyComesOrTheWorkIsDone) {
+  ScriptedTerminal term;
+  term.type_at(std::chrono::milliseconds(13), "\0I"s);
+  term.type("7\r");
+  Console console = open_console(term);
+  int pieces = 0;
+  int pieces_at_the_key = -1;
+  std::chrono::nanoseconds first_piece_at{-1};
+  const auto piece = [&] {
+    if (pieces++ == 0) first_piece_at = term.clock;
+    term.clock += std::chrono::milliseconds(1);
+    return pieces < 5;
+  };
+  const auto on_key = [&](std::string_view) { pieces_at_the_key = pieces; };
+  EXPECT_EQ(read_line_or_escape(console, on_key, piece), "7");
+  EXPECT_EQ(first_piece_at, std::chrono::milliseconds(10));
+  // Three pieces before PgUp; after it, 10 ms more without a key, the last two, then the
+  // wait for the line.
+  EXPECT_EQ(pieces_at_the_key, 3);
+  EXPECT_EQ(pieces, 5);
+  EXPECT_EQ(term.key_waits, 1);
+}
+
+// A key within the 10 ms the screen is left to stand is taken before any work ahead.
+TEST(LineOrEscape, AKeySoonAfterTheScreenComesBeforeTheWorkAhead) {
+  ScriptedTerminal term;
+  term.type_at(std::chrono::milliseconds(4), "\0I"s);
+  term.type("\r");
+  Console console = open_console(term);
+  int pieces = 0;
+  int pieces_at_the_key = -1;
+  const auto piece = [&] {
+    ++pieces;
+    term.clock += std::chrono::milliseconds(1);
+    return pieces < 3;
+  };
+  const auto on_key = [&](std::string_view) { pieces_at_the_key = pieces; };
+  EXPECT_EQ(read_line_or_escape(console, on_key, piece), "");
+  EXPECT_EQ(pieces_at_the_key, 0);
+  EXPECT_EQ(pieces, 3);
+}
+
 TEST(LineOrEscape, KeepsTheLimitOfReadLine) {
   ScriptedTerminal term;
   term.type(std::string(256, 'a') + "\r");

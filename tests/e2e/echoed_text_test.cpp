@@ -51,6 +51,25 @@ TEST(EchoedText, FixWritesAHostileLogsLinesVisiblyAndShort) {
   EXPECT_NE(run.out.find("body '" + std::string(60, 'Z') + "...'"), std::string::npos);
 }
 
+// A heading whose column names hold terminal escapes, or run to 10 MB: --fix refuses the
+// log on one short line that shows the escapes.
+TEST(EchoedText, FixRefusesAHostileHeadingOnOneShortLine) {
+  TemporaryFolder tmp;
+  const std::string log =
+      read_file(std::string(QUILLOR_FIXTURE_DIR) + "/sight-logs/evening-three-stars.tsv").value();
+  const std::size_t columns_end = log.find('\n', log.find('\n') + 1);
+  for (const std::string& more :
+       {std::string("\tnote\x1b]0;PWNED\a\x1b[2J"), "\t" + std::string(10'000'000, 'n')}) {
+    const std::string path = tmp / "hostile.tsv";
+    write_file(path, log.substr(0, columns_end) + more + log.substr(columns_end));
+    const PipedRun run = run_piped({"--fix", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err.substr(0, 300);
+    expect_plain_lines(run.err);
+  }
+}
+
 TEST(EchoedText, ARefusalEchoesAnArgumentOnOneShortLine) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{std::string(100'000, 'x')},

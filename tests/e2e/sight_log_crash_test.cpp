@@ -93,8 +93,8 @@ TEST(SightLogCrash, AKillAtAnyMomentLeavesTheOldLogOrTheNew) {
       ASSERT_EQ(text, growing_log_text(sights)) << "a torn log";
       EXPECT_GE(sights, std::max(sights_before, 1));
       const LogReading reading = read_sight_log(text);
-      EXPECT_TRUE(reading.is_log);
-      EXPECT_EQ(sight_indexes(reading.log).size(), static_cast<std::size_t>(sights));
+      EXPECT_FALSE(reading.refusal);
+      EXPECT_EQ(reading.log.sight_count(), static_cast<std::size_t>(sights));
       sights_before = sights;
     }
 

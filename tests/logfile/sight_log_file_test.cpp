@@ -27,7 +27,7 @@ namespace {
 
 // A log of n sights in the log's forms (the store never reads the sights themselves).
 std::string log_text(int sights) {
-  std::string text = std::string(LOG_FIRST_LINE) + "\n" + std::string(LOG_COLUMNS) + "\n";
+  std::string text = log_heading();
   for (int i = 0; i < sights; ++i) {
     text +=
         "2026-12-24T06:1" + std::to_string(i % 10) +
@@ -198,6 +198,21 @@ TEST(FileSightLogStore, AFileThatIsNotALogIsReadOnly) {
   EXPECT_EQ(store->read_only_reason(), "not a QUILLOR sight log");
   EXPECT_EQ(store->save(log_text(1)), "not a QUILLOR sight log");
   EXPECT_EQ(read_file(tmp / "sights.tsv"), shopping);
+}
+
+// A log whose heading lacks a column the table requires is only read: the reason says
+// which, nothing is written and no lock file is made.
+TEST(FileSightLogStore, ALogWithoutARequiredColumnIsReadOnlyWithTheReason) {
+  TemporaryFolder tmp;
+  std::string text = log_text(1);
+  text.replace(text.find("\tdr_lon"), 7, "");
+  write_file(tmp / "sights.tsv", text);
+  std::unique_ptr<FileSightLogStore> store = open_store(tmp / "sights.tsv");
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->read_only_reason(), "the heading has no column dr_lon");
+  EXPECT_EQ(store->save(log_text(2)), "the heading has no column dr_lon");
+  EXPECT_EQ(read_file(tmp / "sights.tsv"), text);
+  EXPECT_EQ(folder_names(tmp.path()), std::vector<std::string>{"sights.tsv"});
 }
 
 // Root may write any file; the log without its owner's write bit is still never replaced,
@@ -408,6 +423,41 @@ TEST(ReadLogFile, ReadsWithoutLockOrCleaning) {
   EXPECT_EQ(reason, tmp / "fifo" + " is not a regular file");
   EXPECT_EQ(read_log_file(tmp / "missing.tsv", reason), std::nullopt);
   EXPECT_EQ(reason, "cannot read " + (tmp / "missing.tsv") + ": No such file or directory");
+}
+
+// A save in pieces, as a large log is written: small ones gathered, large ones in writes of
+// a MiB; the file is the pieces one after another. Given up after its first MiB (Ctrl+C
+// during the save), the log is as it was and no temporary file is left.
+TEST(FileSightLogStore, ASaveInPiecesWritesThemInOrderOrIsGivenUpWhole) {
+  TemporaryFolder tmp;
+  write_file(tmp / "sights.tsv", log_text(1));
+  std::unique_ptr<FileSightLogStore> store = open_store(tmp / "sights.tsv");
+  ASSERT_NE(store, nullptr);
+  const std::string big(3'500'000, 'b');
+  const std::string heading = log_text(0);
+  const std::vector<std::string_view> pieces = {heading, "a\n", big, "\n", "c\n", big, "\n"};
+  std::string whole;
+  for (std::string_view piece : pieces) whole += piece;
+
+  int asked = 0;
+  double last_done = -1;
+  const auto stop_after_the_first = [&](double) { return ++asked > 1; };
+  EXPECT_EQ(store->save(pieces, stop_after_the_first), "the save was given up");
+  EXPECT_EQ(read_file(tmp / "sights.tsv"), log_text(1));
+  EXPECT_EQ(left_behind(tmp.path()), std::vector<std::string>{});
+
+  asked = 0;
+  const auto going_on = [&](double done) {
+    EXPECT_GT(done, last_done);  // told how far it has come, further each time
+    EXPECT_LT(done, 1.0);
+    last_done = done;
+    return ++asked < 0;
+  };
+  EXPECT_EQ(store->save(pieces, going_on), std::nullopt);
+  EXPECT_EQ(read_file(tmp / "sights.tsv"), whole);
+  EXPECT_GE(asked, 7);  // a MiB at a time: asked before each
+  EXPECT_GT(last_done, 0.8);
+  EXPECT_EQ(left_behind(tmp.path()), std::vector<std::string>{});
 }
 
 // A full disk, as the file size limit gives it (SIGXFSZ ignored, so that the write fails

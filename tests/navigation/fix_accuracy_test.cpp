@@ -91,7 +91,7 @@ TEST(Ellipse, OfTheEveningRoundIsTheCovarianceOfItsLops) {
   const double from_east = std::atan2(mean + half - ee, en) * DEG_PER_RAD;
   double bearing = std::fmod(90 - from_east + 360, 180.0);
   SightLog log;
-  for (const LoggedSight& s : sights) log.lines.push_back({LogLineKind::sight, s, "", ""});
+  for (const LoggedSight& s : sights) log.add_sight(s);
   const FixResult fix = compute_fix(log);
   ASSERT_TRUE(fix.ellipse.has_value());
   EXPECT_NEAR(fix.ellipse->semi_major_nm, ellipse_scale() * std::sqrt(mean + half), 1e-3);

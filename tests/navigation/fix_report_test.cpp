@@ -14,23 +14,39 @@
 #include "made_sights.h"
 #include "navigation/fix_rows.h"
 #include "navigation/sight_figures.h"
+#include "support/made_log.h"
 
 namespace {
 
 // The first evening round (ALTAIR, ELTANIN, MARKAB from 41°20.0'N 70°05.0'W), logged with
 // the DR 10' due north of the ship, and an unreadable line among them.
-SightLog evening_log() {
+std::vector<LoggedSight> evening_sights() {
   const StarRound round = star_rounds().front();
   const Position dr{round.at.lat_deg + 10.0 / 60, round.at.lon_deg};
-  SightLog log;
-  log.lines.push_back({LogLineKind::comment, {}, "# evening round", ""});
-  for (const MadeSight& made : round.sights) {
-    log.lines.push_back({LogLineKind::sight, made_sight(made, dr), "", ""});
-  }
-  log.lines.insert(
-      log.lines.begin() + 3,
-      LogLine{LogLineKind::unreadable, {}, "31 7x.4", "hs '31 7x.4' is not an angle", 0, 0});
-  return log;
+  std::vector<LoggedSight> sights;
+  for (const MadeSight& made : round.sights) sights.push_back(made_sight(made, dr));
+  return sights;
+}
+
+// ALTAIR's line with an Hs that is no angle.
+std::string unreadable_line() {
+  std::string line = sight_line(evening_sights().front());
+  const std::size_t hs = line.find("\t-\t") + 3;
+  return line.replace(hs, line.find('\t', hs) - hs, "31 7x.4");
+}
+
+// The comment, the sights, and the unreadable line as the file's sixth line.
+SightLog evening_log_with(const std::vector<LoggedSight>& sights,
+                          const std::vector<LoggedSight>& more = {}) {
+  std::vector<MadeLine> lines = {std::string("# evening round"), sights[0], sights[1],
+                                 unreadable_line()};
+  lines.insert(lines.end(), sights.begin() + 2, sights.end());
+  lines.insert(lines.end(), more.begin(), more.end());
+  return made_log(lines);
+}
+
+SightLog evening_log() {
+  return evening_log_with(evening_sights());
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -94,14 +110,14 @@ TEST(FixReport, AnEveningOfThreeStars) {
 }
 
 TEST(FixReport, MarksTheSightsLeftOutTooOldOrUnworkable) {
-  SightLog log = evening_log();
-  log.lines[1].sight.in_fix = false;
-  log.lines[2].sight.hs = {90, 0};
-  log.lines[2].sight.ic_min = 5;
-  log.lines[2].sight.height_m = 0;
-  LoggedSight old = log.lines[4].sight;
+  std::vector<LoggedSight> sights = evening_sights();
+  sights[0].in_fix = false;
+  sights[1].hs = {90, 0};
+  sights[1].ic_min = 5;
+  sights[1].height_m = 0;
+  LoggedSight old = sights[2];
   old.utc.day = 23;
-  log.lines.push_back({LogLineKind::sight, old, "", "", 0, 0});
+  const SightLog log = evening_log_with(sights, {old});
   const FixReport report = fix_report(log, "sights.tsv");
   const std::vector<std::string> lines = lines_of(report.out);
   ASSERT_EQ(lines.size(), 6U);
@@ -125,12 +141,11 @@ TEST(FixReport, MarksTheSightsLeftOutTooOldOrUnworkable) {
 
 TEST(FixReport, WithoutAFixPrintsTheSightsAndGivesTheReason) {
   const Position ship{degrees_of(41, 20.0), degrees_of(-70, 5.0)};
-  SightLog log;
+  std::vector<LoggedSight> sights;
   for (int minute : {45, 54}) {
-    log.lines.push_back({LogLineKind::sight,
-                         made_sight({"MARKAB", {2026, 12, 24, 21, minute, 0}, ship}, ship), "",
-                         ""});
+    sights.push_back(made_sight({"MARKAB", {2026, 12, 24, 21, minute, 0}, ship}, ship));
   }
+  const SightLog log = made_log(sights);
   const FixReport report = fix_report(log, "/tmp/parallel.tsv");
   EXPECT_EQ(report.status, 1);
   EXPECT_EQ(report.err, "LOPS TOO NEARLY PARALLEL FOR A FIX");
@@ -150,10 +165,11 @@ TEST(FixReport, WithoutAFixPrintsTheSightsAndGivesTheReason) {
 // ALTAIR again and again, left out. Every row's number is right-aligned in the four places
 // that 1000 needs, so that the columns stand one under the other; the fix is the evening's.
 TEST(FixReport, TheNumbersTakeThePlacesTheLargestNeeds) {
-  SightLog log = evening_log();
-  LogLine left_out = log.lines[1];
-  left_out.sight.in_fix = false;
-  log.lines.insert(log.lines.begin() + 4, 997, left_out);
+  std::vector<LoggedSight> sights = evening_sights();
+  LoggedSight left_out = sights[0];
+  left_out.in_fix = false;
+  sights.insert(sights.begin() + 2, 997, left_out);
+  const SightLog log = evening_log_with(sights);
   const std::vector<std::string> lines = lines_of(fix_report(log, "sights.tsv").out);
   // The heading, the sights and the unreadable line, then the evening's ten rows of the fix
   // (TIME, the ellipse and MARKAB's latitude among them).
@@ -187,7 +203,7 @@ class NumberedFixRows : public ::testing::TestWithParam<NumberedRow> {};
 TEST_P(NumberedFixRows, InTheWidestReport) {
   FixSight altair = compute_fix(evening_log()).sights[0];
   altair.number = GetParam().number;
-  EXPECT_EQ(fix_sight_row(altair, evening_log().lines[1].sight, sight_number_width(9999999)),
+  EXPECT_EQ(fix_sight_row(altair, evening_sights()[0], sight_number_width(9999999)),
             GetParam().row);
 }
 
@@ -274,7 +290,7 @@ std::vector<std::string> rows_beginning(const std::string& text, const std::stri
 
 SightLog log_of(const std::vector<LoggedSight>& sights) {
   SightLog log;
-  for (const LoggedSight& s : sights) log.lines.push_back({LogLineKind::sight, s, "", ""});
+  for (const LoggedSight& s : sights) log.add_sight(s);
   return log;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 SightLog log_of(const std::vector<LoggedSight>& sights) {
   SightLog log;
-  for (const LoggedSight& s : sights) log.lines.push_back({LogLineKind::sight, s, "", ""});
+  for (const LoggedSight& s : sights) log.add_sight(s);
   return log;
 }
 

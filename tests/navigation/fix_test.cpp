@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "made_sights.h"
+#include "support/made_log.h"
 #include "navigation/lop_spread.h"
 
 namespace {
@@ -21,9 +22,7 @@ namespace {
 constexpr double KNOWN_ANSWER_NM = 0.15;
 
 SightLog log_of(const std::vector<LoggedSight>& sights) {
-  SightLog log;
-  for (const LoggedSight& s : sights) log.lines.push_back({LogLineKind::sight, s, "", ""});
-  return log;
+  return made_log(sights);
 }
 
 double miles_between(Position a, Position b) {
@@ -298,11 +297,9 @@ TEST(FixWindow, RunsTwelveHoursBackFromTheNewestSightInTheFix) {
 
 TEST(FixLog, CommentsAndUnreadableLinesAreNotSights) {
   std::vector<LoggedSight> sights = evening_round();
-  SightLog log = log_of(sights);
-  log.lines.insert(log.lines.begin(),
-                   LogLine{LogLineKind::comment, {}, "# evening round", "", 0, 0});
-  log.lines.insert(log.lines.begin() + 2,
-                   LogLine{LogLineKind::unreadable, {}, "x", "1 column", 0, 0});
+  const SightLog log =
+      made_log({std::string("# evening round"), sights[0], std::string("x"), sights[1], sights[2]});
+  ASSERT_EQ(log.unreadable_lines(), std::vector<std::size_t>{2});
   const FixResult fix = compute_fix(log);
   ASSERT_EQ(fix.sights.size(), 3U);
   EXPECT_EQ(fix.sights[2].number, 3);

@@ -12,6 +12,7 @@
 
 #include "almanac/bodies.h"
 #include "made_sights.h"
+#include "support/made_log.h"
 
 namespace {
 
@@ -125,9 +126,7 @@ TEST(PlottingSheet, TheFixedCaseInBraille) {
 }
 
 SightLog log_of(const std::vector<LoggedSight>& sights) {
-  SightLog log;
-  for (const LoggedSight& s : sights) log.lines.push_back({LogLineKind::sight, s, "", ""});
-  return log;
+  return made_log(sights);
 }
 
 // The cells of a row (code points).

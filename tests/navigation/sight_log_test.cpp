@@ -14,7 +14,10 @@
 
 namespace {
 
-const std::string HEADING = std::string(LOG_FIRST_LINE) + "\n" + std::string(LOG_COLUMNS) + "\n";
+const std::string HEADING = log_heading();
+// The column line of a new log, without its newline.
+const std::string COLUMNS =
+    HEADING.substr(LOG_FIRST_LINE.size() + 1, HEADING.size() - LOG_FIRST_LINE.size() - 2);
 
 // The forms of the log's table, one column each.
 const std::string SIRIUS_LINE =
@@ -65,12 +68,34 @@ void expect_same_sight(const LoggedSight& a, const LoggedSight& b) {
   EXPECT_EQ(a.in_fix, b.in_fix);
 }
 
+// A line of a log as the log gives it: its kind and text, and its sight or its reason.
+struct ReadLine {
+  LogLineKind kind = LogLineKind::comment;
+  std::string text;
+  LoggedSight sight;
+  std::string reason;
+};
+
+ReadLine line_at(const SightLog& log, std::size_t index) {
+  ReadLine line{log.line(index).kind, std::string(log.text(index)), {}, {}};
+  if (line.kind == LogLineKind::sight) line.sight = log.sight(index);
+  if (line.kind == LogLineKind::unreadable) line.reason = log.reason(index);
+  return line;
+}
+
 // The one line of a log made of the heading and `line`.
-LogLine only_line(const std::string& line) {
+ReadLine only_line(const std::string& line) {
   const LogReading reading = read_sight_log(HEADING + line + "\n");
-  EXPECT_TRUE(reading.is_log);
-  EXPECT_EQ(reading.log.lines.size(), 1U);
-  return reading.log.lines.empty() ? LogLine{} : reading.log.lines.front();
+  EXPECT_FALSE(reading.refusal);
+  EXPECT_EQ(reading.log.line_count(), 1U);
+  return reading.log.line_count() == 0 ? ReadLine{} : line_at(reading.log, 0);
+}
+
+// The lines of the log's sights, in order.
+std::vector<std::size_t> sight_lines(const SightLog& log) {
+  std::vector<std::size_t> lines;
+  for (std::size_t n = 1; n <= log.sight_count(); ++n) lines.push_back(log.line_of(n));
+  return lines;
 }
 
 // SIRIUS_LINE with some columns (0-based) replaced.
@@ -95,8 +120,9 @@ std::string with_column(std::size_t column, const std::string& text) {
 
 TEST(SightLine, WritesTheFormsOfTheLogsTable) {
   EXPECT_EQ(sight_line(sirius()), SIRIUS_LINE);
-  EXPECT_EQ(write_sight_log(SightLog{{LogLine{LogLineKind::sight, sirius(), "", "", 0, 0}}, ""}),
-            HEADING + SIRIUS_LINE + "\n");
+  SightLog log;
+  log.add_sight(sirius());
+  EXPECT_EQ(write_sight_log(log), HEADING + SIRIUS_LINE + "\n");
 }
 
 TEST(SightLine, PadsDegreesAndWritesEveryDecimalTyped) {
@@ -139,10 +165,10 @@ class EveryFieldSurvives : public ::testing::TestWithParam<RoundTripCase> {};
 TEST_P(EveryFieldSurvives, AWriteAndARead) {
   const LoggedSight& sight = GetParam().sight;
   const LogReading reading = read_sight_log(HEADING + sight_line(sight) + "\n");
-  ASSERT_TRUE(reading.is_log);
-  ASSERT_EQ(reading.log.lines.size(), 1U);
-  ASSERT_EQ(reading.log.lines[0].kind, LogLineKind::sight) << reading.log.lines[0].reason;
-  expect_same_sight(reading.log.lines[0].sight, sight);
+  ASSERT_FALSE(reading.refusal);
+  ASSERT_EQ(reading.log.line_count(), 1U);
+  ASSERT_EQ(line_at(reading.log, 0).kind, LogLineKind::sight) << line_at(reading.log, 0).reason;
+  expect_same_sight(line_at(reading.log, 0).sight, sight);
 }
 
 RoundTripCase changed(std::string name, void (*change)(LoggedSight&)) {
@@ -243,7 +269,7 @@ double field(const LoggedSight& s, std::size_t column) {
 class TheReaderTakes : public ::testing::TestWithParam<FormCase> {};
 
 TEST_P(TheReaderTakes, AnyNumberForm) {
-  const LogLine line = only_line(with_column(GetParam().column, GetParam().text));
+  const ReadLine line = only_line(with_column(GetParam().column, GetParam().text));
   ASSERT_EQ(line.kind, LogLineKind::sight) << line.reason;
   EXPECT_EQ(field(line.sight, GetParam().column), GetParam().value);
 }
@@ -261,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{10, "090.0", 90}, FormCase{11, "6", 6}));
 
 TEST(SightLine, TakesNamesInEitherCaseAndWholeSecondsWithAPoint) {
-  const LogLine line = only_line(
+  const ReadLine line = only_line(
       "2026-12-24t06:12:30.0z\tsun\tu\t31 07.4\t+1.5\t2.0\t10.0\t1010.0\t41 19.6 "
       "s\t070 06.1 e\t090\t6.0\tNO");
   ASSERT_EQ(line.kind, LogLineKind::sight) << line.reason;
@@ -280,7 +306,7 @@ TEST(SightLine, TakesAStarByItsOtherSpellings) {
                                                        {"KAUS AUST", "KAUS AUSTRALIS"},
                                                        {"zuben'ubi", "ZUBENELGENUBI"}};
   for (const auto& [spelling, name] : cases) {
-    const LogLine line = only_line(with_column(1, spelling));
+    const ReadLine line = only_line(with_column(1, spelling));
     ASSERT_EQ(line.kind, LogLineKind::sight) << spelling << ": " << line.reason;
     EXPECT_EQ(sight_line(line.sight), with_column(1, name));
   }
@@ -298,7 +324,7 @@ void PrintTo(const ReasonCase& c, std::ostream* os) {
 class AnUnreadableLine : public ::testing::TestWithParam<ReasonCase> {};
 
 TEST_P(AnUnreadableLine, IsKeptWithItsReason) {
-  const LogLine line = only_line(GetParam().line);
+  const ReadLine line = only_line(GetParam().line);
   EXPECT_EQ(line.kind, LogLineKind::unreadable);
   EXPECT_EQ(line.text, GetParam().line);
   EXPECT_EQ(line.reason, GetParam().reason);
@@ -362,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{with_column(12, ""), "in_fix '' is not yes or no"}));
 
 TEST(SightLine, TheFirstColumnThatFailsGivesTheReason) {
-  const LogLine line = only_line(with_columns({{0, "2026-13-01T00:00:00Z"}, {3, "31 7x.4"}}));
+  const ReadLine line = only_line(with_columns({{0, "2026-13-01T00:00:00Z"}, {3, "31 7x.4"}}));
   EXPECT_EQ(line.reason, "utc '2026-13-01T00:00:00Z' is not a date");
 }
 
@@ -370,16 +396,16 @@ TEST(SightLog, NumbersSightsAndCountsFileLines) {
   const std::string text = HEADING + "# evening stars\n" + SIRIUS_LINE + "\n\nbad line\n" +
                            with_column(1, "VEGA") + "\n";
   const LogReading reading = read_sight_log(text);
-  ASSERT_TRUE(reading.is_log);
-  ASSERT_EQ(reading.log.lines.size(), 5U);
-  EXPECT_EQ(reading.log.lines[0].kind, LogLineKind::comment);
-  EXPECT_EQ(reading.log.lines[2].kind, LogLineKind::comment);  // the blank line
-  EXPECT_EQ(reading.log.lines[2].text, "");
-  EXPECT_EQ(reading.log.lines[3].kind, LogLineKind::unreadable);
-  EXPECT_EQ(sight_indexes(reading.log), (std::vector<std::size_t>{1, 4}));
+  ASSERT_FALSE(reading.refusal);
+  ASSERT_EQ(reading.log.line_count(), 5U);
+  EXPECT_EQ(line_at(reading.log, 0).kind, LogLineKind::comment);
+  EXPECT_EQ(line_at(reading.log, 2).kind, LogLineKind::comment);  // the blank line
+  EXPECT_EQ(line_at(reading.log, 2).text, "");
+  EXPECT_EQ(line_at(reading.log, 3).kind, LogLineKind::unreadable);
+  EXPECT_EQ(sight_lines(reading.log), (std::vector<std::size_t>{1, 4}));
   // "bad line" is the sixth line of the file.
-  EXPECT_EQ(file_line_number(3), 6);
-  EXPECT_EQ(file_line_number(0), 3);
+  EXPECT_EQ(reading.log.file_line_number(3), 6);
+  EXPECT_EQ(reading.log.file_line_number(0), 3);
   EXPECT_EQ(write_sight_log(reading.log), text);
 }
 
@@ -388,14 +414,16 @@ TEST(SightLog, ABadLineIsKeptWordForWordThroughAnEdit) {
   const std::string text =
       HEADING + SIRIUS_LINE + "\n" + bad + "\n" + with_column(1, "VEGA") + "\n";
   LogReading reading = read_sight_log(text);
-  ASSERT_EQ(reading.log.lines.size(), 3U);
-  EXPECT_EQ(reading.log.lines[1].reason, "8 columns, not 13");
+  ASSERT_EQ(reading.log.line_count(), 3U);
+  EXPECT_EQ(line_at(reading.log, 1).reason, "8 columns, not 13");
 
   // The navigator corrects the first sight's Hs and marks the last out of the fix.
-  reading.log.lines[0].sight.hs.minutes = 7.5;
-  reading.log.lines[2].sight.in_fix = false;
-  reading.log.lines[0].source_length = 0;  // changed: written anew
-  reading.log.lines[2].source_length = 0;
+  LoggedSight first = reading.log.sight(0);
+  first.hs.minutes = 7.5;
+  reading.log.replace_sight(0, first);
+  LoggedSight last = reading.log.sight(2);
+  last.in_fix = false;
+  reading.log.replace_sight(2, last);
   EXPECT_EQ(write_sight_log(reading.log), HEADING + with_column(3, "31 07.5") + "\n" + bad + "\n" +
                                               with_columns({{1, "VEGA"}, {12, "no"}}) + "\n");
 }
@@ -405,29 +433,30 @@ TEST(SightLog, ACommentStaysAboveItsSightThroughAnEditAndADeletion) {
   const std::string altair = with_column(1, "ALTAIR");
   LogReading reading = read_sight_log(HEADING + "# round of 24 December\n" + SIRIUS_LINE +
                                       "\n# vega low, haze\n" + vega + "\n" + altair + "\n");
-  ASSERT_EQ(reading.log.lines.size(), 5U);
-  reading.log.lines[4].sight.hs.degrees = 27;
-  reading.log.lines[4].source_length = 0;
+  ASSERT_EQ(reading.log.line_count(), 5U);
+  LoggedSight altair_sight = reading.log.sight(4);
+  altair_sight.hs.degrees = 27;
+  reading.log.replace_sight(4, altair_sight);
   EXPECT_EQ(write_sight_log(reading.log), HEADING + "# round of 24 December\n" + SIRIUS_LINE +
                                               "\n# vega low, haze\n" + vega + "\n" +
                                               with_columns({{1, "ALTAIR"}, {3, "27 07.4"}}) + "\n");
   // Deleting VEGA leaves its comment above the next sight.
-  reading.log.lines.erase(reading.log.lines.begin() + 3);
+  reading.log.remove_sight(3);
   const std::string written = write_sight_log(reading.log);
   EXPECT_NE(written.find("# vega low, haze\n2026-12-24T06:12:30Z\tALTAIR"), std::string::npos)
       << written;
 }
 
 TEST(SightLog, AFileWrittenWithCarriageReturnsIsRead) {
-  const std::string text = std::string(LOG_FIRST_LINE) + "\r\n" + std::string(LOG_COLUMNS) +
-                           "\r\n# note\r\n" + SIRIUS_LINE + "\r\n";
+  const std::string text =
+      std::string(LOG_FIRST_LINE) + "\r\n" + COLUMNS + "\r\n# note\r\n" + SIRIUS_LINE + "\r\n";
   const LogReading reading = read_sight_log(text);
-  ASSERT_TRUE(reading.is_log);
-  ASSERT_EQ(reading.log.lines.size(), 2U);
-  EXPECT_EQ(reading.log.line_ends, LineEnds::crlf);
-  EXPECT_EQ(reading.log.lines[0].text, "# note");  // the carriage return is the line's end
-  ASSERT_EQ(reading.log.lines[1].kind, LogLineKind::sight) << reading.log.lines[1].reason;
-  expect_same_sight(reading.log.lines[1].sight, sirius());
+  ASSERT_FALSE(reading.refusal);
+  ASSERT_EQ(reading.log.line_count(), 2U);
+  EXPECT_EQ(reading.log.line_ends(), LineEnds::crlf);
+  EXPECT_EQ(line_at(reading.log, 0).text, "# note");  // the carriage return is the line's end
+  ASSERT_EQ(line_at(reading.log, 1).kind, LogLineKind::sight) << line_at(reading.log, 1).reason;
+  expect_same_sight(line_at(reading.log, 1).sight, sirius());
   EXPECT_EQ(write_sight_log(reading.log), text);
 }
 
@@ -444,16 +473,16 @@ TEST(SightLog, LinesNotChangedAreWrittenBackByteForByte) {
   const std::string text = HEADING + "# by hand  \t\n" + SIRIUS_BY_HAND + "\n \t \n" + bad + "\n" +
                            vega + "\n" + SIRIUS_BY_HAND;  // the last without its end
   LogReading reading = read_sight_log(text);
-  ASSERT_EQ(reading.log.lines.size(), 6U);
-  ASSERT_EQ(reading.log.lines[1].kind, LogLineKind::sight) << reading.log.lines[1].reason;
+  ASSERT_EQ(reading.log.line_count(), 6U);
+  ASSERT_EQ(reading.log.line(1).kind, LogLineKind::sight) << reading.log.reason(1);
   EXPECT_EQ(write_sight_log(reading.log), text + "\n");
 
-  LoggedSight vega_out = reading.log.lines[4].sight;
+  LoggedSight vega_out = reading.log.sight(4);
   vega_out.in_fix = false;
-  replace_sight(reading.log, 4, vega_out);
-  LoggedSight sirius_later = reading.log.lines[5].sight;
+  reading.log.replace_sight(4, vega_out);
+  LoggedSight sirius_later = reading.log.sight(5);
   sirius_later.hs.minutes = 8.4;
-  replace_sight(reading.log, 5, sirius_later);
+  reading.log.replace_sight(5, sirius_later);
   std::string changed = SIRIUS_BY_HAND;
   changed.replace(changed.find("31 7.40"), 7, "31 08.4");
   EXPECT_EQ(write_sight_log(reading.log),
@@ -464,7 +493,8 @@ TEST(SightLog, LinesNotChangedAreWrittenBackByteForByte) {
 struct LineEndCase {
   std::string name;
   std::string text;     // read
-  std::string written;  // written back, with a sight added at the end
+  std::string written;  // written back as read
+  std::string changed;  // written back with its sight changed and a sight added at the end
 };
 
 void PrintTo(const LineEndCase& c, std::ostream* os) {
@@ -473,48 +503,88 @@ void PrintTo(const LineEndCase& c, std::ostream* os) {
 
 class LineEnds : public ::testing::TestWithParam<LineEndCase> {};
 
-// The byte-order mark and the line ends are kept: a sight added is written with the ends
-// the file has, and a log that mixes them is written all in the ends of its first line.
+// The byte-order mark and the line ends are kept: a sight added or changed is written with
+// the ends the file has, and a log that mixes them is written all in the ends of its first
+// line.
 TEST_P(LineEnds, AreKeptThroughASave) {
   const LineEndCase& c = GetParam();
   LogReading reading = read_sight_log(c.text);
-  ASSERT_TRUE(reading.is_log);
-  ASSERT_EQ(reading.log.lines.size(), 2U);
-  ASSERT_EQ(reading.log.lines[1].kind, LogLineKind::sight) << reading.log.lines[1].reason;
-  reading.log.lines.push_back(LogLine{LogLineKind::sight, sirius(), "", "", 0, 0});
+  ASSERT_FALSE(reading.refusal);
+  ASSERT_EQ(reading.log.line_count(), 2U);
+  ASSERT_EQ(reading.log.line(1).kind, LogLineKind::sight) << reading.log.reason(1);
   EXPECT_EQ(write_sight_log(reading.log), c.written);
+  LoggedSight later = reading.log.sight(1);
+  later.hs.minutes = 8.4;
+  reading.log.replace_sight(1, later);
+  reading.log.add_sight(sirius());
+  EXPECT_EQ(write_sight_log(reading.log), c.changed);
 }
 
-std::string log_text(std::string_view mark, std::string_view end, std::string_view last_end) {
+std::string log_text(std::string_view mark, std::string_view end, std::string_view last_end,
+                     std::string_view sight = SIRIUS_BY_HAND) {
   const std::string e(end);
-  return std::string(mark) + std::string(LOG_FIRST_LINE) + e + std::string(LOG_COLUMNS) + e +
-         "# round" + e + SIRIUS_BY_HAND + std::string(last_end);
+  return std::string(mark) + std::string(LOG_FIRST_LINE) + e + COLUMNS + e + "# round" + e +
+         std::string(sight) + std::string(last_end);
 }
+
+// The log of log_text with its sight's Hs changed and SIRIUS_LINE added, ends as given.
+std::string changed_text(std::string_view mark, std::string_view end, std::string_view sight_end) {
+  std::string changed = SIRIUS_BY_HAND;
+  changed.replace(changed.find("31 7.40"), 7, "31 08.4");
+  return log_text(mark, end, sight_end, changed) + SIRIUS_LINE + std::string(end);
+}
+
+const std::string BOM = "\xEF\xBB\xBF";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LineEnds,
-    ::testing::Values(LineEndCase{"lf", log_text("", "\n", "\n"),
-                                  log_text("", "\n", "\n") + SIRIUS_LINE + "\n"},
+    ::testing::Values(LineEndCase{"lf", log_text("", "\n", "\n"), log_text("", "\n", "\n"),
+                                  changed_text("", "\n", "\n")},
                       LineEndCase{"crlf", log_text("", "\r\n", "\r\n"),
-                                  log_text("", "\r\n", "\r\n") + SIRIUS_LINE + "\r\n"},
-                      LineEndCase{"bom_lf", log_text("\xEF\xBB\xBF", "\n", "\n"),
-                                  log_text("\xEF\xBB\xBF", "\n", "\n") + SIRIUS_LINE + "\n"},
-                      LineEndCase{"bom_crlf", log_text("\xEF\xBB\xBF", "\r\n", "\r\n"),
-                                  log_text("\xEF\xBB\xBF", "\r\n", "\r\n") + SIRIUS_LINE + "\r\n"},
+                                  log_text("", "\r\n", "\r\n"), changed_text("", "\r\n", "\r\n")},
+                      LineEndCase{"bom_lf", log_text(BOM, "\n", "\n"), log_text(BOM, "\n", "\n"),
+                                  changed_text(BOM, "\n", "\n")},
+                      LineEndCase{"bom_crlf", log_text(BOM, "\r\n", "\r\n"),
+                                  log_text(BOM, "\r\n", "\r\n"), changed_text(BOM, "\r\n", "\r\n")},
                       LineEndCase{"crlf_then_lf", log_text("", "\r\n", "\n"),
-                                  log_text("", "\r\n", "\r\n") + SIRIUS_LINE + "\r\n"},
-                      // A carriage return inside a log of LF ends is part of its line.
+                                  log_text("", "\r\n", "\r\n"), changed_text("", "\r\n", "\r\n")},
+                      LineEndCase{"crlf_without_the_last_end", log_text("", "\r\n", ""),
+                                  log_text("", "\r\n", "\r\n"), changed_text("", "\r\n", "\r\n")},
+                      LineEndCase{"crlf_ending_in_a_return", log_text("", "\r\n", "\r"),
+                                  log_text("", "\r\n", "\r\n"), changed_text("", "\r\n", "\r\n")},
+                      // A carriage return inside a log of LF ends is part of its line, kept while
+                      // the line is not changed; a line changed is written without it.
                       LineEndCase{"lf_with_a_return", log_text("", "\n", "\r\n"),
-                                  log_text("", "\n", "\r\n") + SIRIUS_LINE + "\n"}),
+                                  log_text("", "\n", "\r\n"), changed_text("", "\n", "\n")}),
     [](const auto& c) { return c.param.name; });
+
+// In a CRLF log, lines that end in a bare LF between others are written in CRLF, whether
+// they changed or not, and the runs around them as they were.
+TEST(SightLog, ACrlfLogWithBareLineFeedsIsWrittenAllInCrlf) {
+  const std::string text = std::string(LOG_FIRST_LINE) + "\r\n" + COLUMNS + "\r\n# a\n" +
+                           SIRIUS_LINE + "\n# b\r\n" + SIRIUS_BY_HAND + "\n# c\r\n";
+  LogReading reading = read_sight_log(text);
+  ASSERT_EQ(reading.log.line_count(), 5U);
+  const std::string all_crlf = std::string(LOG_FIRST_LINE) + "\r\n" + COLUMNS + "\r\n# a\r\n" +
+                               SIRIUS_LINE + "\r\n# b\r\n" + SIRIUS_BY_HAND + "\r\n# c\r\n";
+  EXPECT_EQ(write_sight_log(reading.log), all_crlf);
+  reading.log.remove_sight(1);
+  LoggedSight later = reading.log.sight(3);
+  later.in_fix = false;
+  reading.log.replace_sight(3, later);
+  std::string changed = SIRIUS_BY_HAND;
+  changed.replace(changed.find("Yes"), 3, "no");
+  EXPECT_EQ(write_sight_log(reading.log), std::string(LOG_FIRST_LINE) + "\r\n" + COLUMNS +
+                                              "\r\n# a\r\n# b\r\n" + changed + "\r\n# c\r\n");
+}
 
 TEST(SightLog, ANewLogIsWrittenInLfWithoutAMark) {
   SightLog log = read_sight_log("").log;
-  log.lines.push_back(LogLine{LogLineKind::sight, sirius(), "", "", 0, 0});
+  log.add_sight(sirius());
   EXPECT_EQ(write_sight_log(log), HEADING + SIRIUS_LINE + "\n");
   // A file of the byte-order mark alone is a new log that keeps it.
   SightLog marked = read_sight_log("\xEF\xBB\xBF").log;
-  EXPECT_TRUE(marked.byte_order_mark);
+  EXPECT_TRUE(marked.byte_order_mark());
   EXPECT_EQ(write_sight_log(marked), "\xEF\xBB\xBF" + HEADING);
 }
 
@@ -532,8 +602,8 @@ class TheFirstLines : public ::testing::TestWithParam<NotALogCase> {};
 
 TEST_P(TheFirstLines, DecideWhetherItIsALog) {
   const LogReading reading = read_sight_log(GetParam().text);
-  EXPECT_EQ(reading.is_log, GetParam().is_log);
-  EXPECT_TRUE(reading.log.lines.empty());
+  EXPECT_EQ(!reading.refusal, GetParam().is_log);
+  EXPECT_EQ(reading.log.line_count(), 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -544,9 +614,8 @@ INSTANTIATE_TEST_SUITE_P(
         NotALogCase{"a_blank_line", "\n", false},
         NotALogCase{"a_byte_order_mark_first", "\xEF\xBB\xBF" + HEADING, true},
         NotALogCase{"a_byte_order_mark_twice", "\xEF\xBB\xBF\xEF\xBB\xBF" + HEADING, false},
-        NotALogCase{"crlf",
-                    std::string(LOG_FIRST_LINE) + "\r\n" + std::string(LOG_COLUMNS) + "\r\n", true},
-        NotALogCase{"another_version", "# QUILLOR sight log 2\n" + std::string(LOG_COLUMNS), false},
+        NotALogCase{"crlf", std::string(LOG_FIRST_LINE) + "\r\n" + COLUMNS + "\r\n", true},
+        NotALogCase{"another_version", "# QUILLOR sight log 2\n" + COLUMNS, false},
         NotALogCase{"a_table", "utc\tbody\n2026-12-24T06:12:30Z\tSIRIUS\n", false},
         NotALogCase{"other_columns",
                     std::string(LOG_FIRST_LINE) + "\nutc\tbody\tlimb\ths\n" + SIRIUS_LINE, false}),

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"#watch error 3 s", std::nullopt}, LineCase{"# the watch error 3 s", std::nullopt},
         LineCase{"", std::nullopt}));
 
-const std::string HEADING = std::string(LOG_FIRST_LINE) + "\n" + std::string(LOG_COLUMNS) + "\n";
+const std::string HEADING = log_heading();
 const std::string SIRIUS =
     "2026-03-15T19:30:00Z\tSIRIUS\t-\t35 45.0\t-0.4\t3.0\t10.0\t1010.0\t36 52.0 N\t014 28.0 W\t"
     "000\t0.0\tyes\n";
@@ -90,7 +90,7 @@ TEST(TheNotedWatchError, IsTheLogsLastComment) {
 TEST(AnAddedSightsComment, IsPutAboveItAndKeptThroughTheRecoveryFile) {
   LogChange change;
   change.kind = LogChangeKind::add;
-  change.sight = read_sight_log(HEADING + SIRIUS).log.lines[0].sight;
+  change.sight = read_sight_log(HEADING + SIRIUS).log.sight(0);
   change.comment_above = watch_error_comment(-2.5);
   LogChange plain = change;
   plain.comment_above.clear();

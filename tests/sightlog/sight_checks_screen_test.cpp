@@ -130,7 +130,7 @@ TEST(SightChecksOnTheScreens, APolarisSightGivesItsLatitudeOnItsPages) {
   ASSERT_EQ(polaris.made.body, "POLARIS");
   SightLog log;
   const Position dr{polaris.made.at.lat_deg - 20.0 / 60, polaris.made.at.lon_deg};
-  log.lines.push_back({LogLineKind::sight, made_sight(polaris.made, dr), "", ""});
+  log.add_sight(made_sight(polaris.made, dr));
   MemoryDisk disk;
   disk.files[LOG_FILE] = write_sight_log(log);
 

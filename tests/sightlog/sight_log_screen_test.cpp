@@ -382,6 +382,27 @@ TEST(SightLogScreen, DeleteAsksFirstAndTheCommentStays) {
   EXPECT_EQ(disk.files[LOG_FILE], evening_with({{SIRIUS_LINE, ""}}));
 }
 
+// A save that takes longer than 0.3 s (here four pieces of 200 ms on the fake clock) says
+// how far it has come on row 27, under the rows it leaves as they are; then the answer.
+TEST(SightLogScreen, ALongSaveShowsHowFarItHasCome) {
+  MemoryDisk disk = disk_with(evening_log());
+  ScriptedTerminal term;
+  std::vector<std::string> notes;
+  disk.pieces_a_save = 4;
+  disk.after_piece = [&] {
+    notes.push_back(row_text(term.shown, 27));
+    term.clock += std::chrono::milliseconds(200);
+  };
+  type_lines(term, {"X 2"});
+  const LogRun run = run_log(term, disk);
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{"", "", "SAVING THE LOG: 25 %", "SAVING THE LOG: 50 %"}));
+  EXPECT_EQ(row(run, 4),
+            "      2 2026-03-15 19:32:30 DUBHE           39°09.8' 39°05.1'  15.9 A  35.9° OUT");
+  EXPECT_EQ(row(run, 27), "SIGHT 2 LEFT OUT OF THE FIX");
+  EXPECT_EQ(disk.saves, 1);
+}
+
 TEST(SightLogScreen, XLeavesASightOutOfTheFixAndPutsItBack) {
   MemoryDisk disk = disk_with(evening_log());
   ScriptedTerminal term;
@@ -410,8 +431,7 @@ TEST(SightLogScreen, WShowsChoiceThreesPrintoutOfTheSight) {
 
   const LogReading reading = read_sight_log(evening_log());
   ProgramState state;
-  state.sight =
-      work_logged_sight(reading.log.lines[sight_indexes(reading.log)[2]].sight).worked->record;
+  state.sight = work_logged_sight(reading.log.sight(reading.log.line_of(3))).worked->record;
   ScriptedTerminal choice_3;
   for (int i = 0; i < 14; ++i) choice_3.type("\r");
   Console console = open_console(choice_3);

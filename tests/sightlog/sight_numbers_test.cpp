@@ -13,6 +13,7 @@
 #include "navigation/fix.h"
 #include "navigation/sight_log.h"
 #include "sight_log_run.h"
+#include "support/made_log.h"
 #include "sightlog/fix_screen.h"
 #include "sightlog/log_texts.h"
 
@@ -29,7 +30,7 @@ Evening evening() {
   Evening e;
   e.log = read_sight_log(evening_log()).log;
   e.fix = compute_fix(e.log);
-  for (std::size_t index : sight_indexes(e.log)) e.sights.push_back(e.log.lines[index].sight);
+  e.sights = logged_sights(e.log);
   return e;
 }
 

@@ -98,6 +98,15 @@ std::string CheckedTerminal::poll_key() {
   return key;
 }
 
+// A wait with a timeout lets time pass, as a sleep does.
+std::string CheckedTerminal::wait_key_for(Nanos timeout) {
+  if (timeout <= Nanos{0}) fail("a wait of no time (a spin)");
+  calls_without_progress_ = 0;
+  std::string key = ScriptedTerminal::wait_key_for(timeout);
+  if (!key.empty()) took_key();
+  return key;
+}
+
 void CheckedTerminal::sleep_for(Nanos duration) {
   if (duration <= Nanos{0}) fail("a sleep of no time (a spin)");
   if (++sleeps_since_wait_ > MAX_SLEEPS_BETWEEN_WAITS) {

@@ -30,6 +30,7 @@ class CheckedTerminal : public ScriptedTerminal {
   void present(Screen& screen) override;
   std::string wait_key() override;
   std::string poll_key() override;
+  std::string wait_key_for(Nanos timeout) override;
   void sleep_for(Nanos duration) override;
 
   // Called with the model at every present, after the checks (for tests that look on).

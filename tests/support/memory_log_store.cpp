@@ -16,8 +16,8 @@ std::optional<std::string> MemoryLogStore::read_only_reason() const {
   return reason->second;
 }
 
-std::optional<std::string> MemoryLogStore::save(std::string_view text,
-                                                const std::function<bool()>& /*stop*/) {
+std::optional<std::string> MemoryLogStore::save(std::span<const std::string_view> pieces,
+                                                const std::function<bool(double done)>& stop) {
   if (std::optional<std::string> reason = read_only_reason()) return reason;
   if (auto failing = disk_.failing.find(path_); failing != disk_.failing.end()) {
     return failing->second;
@@ -26,8 +26,16 @@ std::optional<std::string> MemoryLogStore::save(std::string_view text,
     seen_ = disk_text();
     return std::string(CHANGED_ON_DISK_REASON);
   }
-  seen_ = std::string(text);
-  disk_.files[path_] = std::string(text);
+  for (int piece = 0; piece < disk_.pieces_a_save; ++piece) {
+    if (disk_.after_piece) disk_.after_piece();
+    if (stop && stop(static_cast<double>(piece) / disk_.pieces_a_save)) {
+      return std::string("the save was given up");
+    }
+  }
+  std::string text;
+  for (std::string_view piece : pieces) text += piece;
+  seen_ = text;
+  disk_.files[path_] = std::move(text);
   ++disk_.saves;
   return std::nullopt;
 }

@@ -5,10 +5,12 @@
 // store answers can be played without a disk.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,10 @@ struct MemoryDisk {
   std::set<std::string, std::less<>> unopenable;              // open_other refuses these
   std::map<std::string, std::string, std::less<>> failing;    // path -> why each save fails
   int saves = 0;                                              // saves that reached the disk
+  // A long save: each save asks its stop this many times, once after each piece, with the
+  // fraction written, and calls after_piece before it asks (a test moves its clock there).
+  int pieces_a_save = 0;
+  std::function<void()> after_piece;
 };
 
 class MemoryLogStore : public SightLogStore {
@@ -30,8 +36,9 @@ class MemoryLogStore : public SightLogStore {
   // The text as last read (at the store's making, or when a save found it changed) or saved.
   std::string text() const override { return seen_; }
   std::optional<std::string> read_only_reason() const override;
-  std::optional<std::string> save(std::string_view text,
-                                  const std::function<bool()>& stop = {}) override;
+  using SightLogStore::save;
+  std::optional<std::string> save(std::span<const std::string_view> pieces,
+                                  const std::function<bool(double done)>& stop = {}) override;
   bool is_this_log(std::string_view path) const override { return path == path_; }
   std::unique_ptr<SightLogStore> open_other(std::string_view path, std::string& reason) override;
   // The recovery file is the log's path and ".recovery" on the same disk.

@@ -95,6 +95,18 @@ std::string ScriptedTerminal::poll_key() {
   return key;
 }
 
+std::string ScriptedTerminal::wait_key_for(Nanos timeout) {
+  std::string key = poll_key();
+  if (!key.empty()) return key;
+  const Nanos end = clock + timeout;
+  if (!timed_.empty() && timed_.front().at <= end) {
+    clock = std::max(clock, timed_.front().at);
+    return poll_key();
+  }
+  clock = end;
+  return "";
+}
+
 void ScriptedTerminal::sleep_for(Nanos duration) {
   sleeps.push_back(duration);
   Nanos end = clock + duration;

@@ -27,6 +27,10 @@ class ScriptedTerminal : public Terminal {
   void present(Screen& screen) override;
   std::string wait_key() override;
   std::string poll_key() override;
+  // A key typed by then (a timed one whose time comes within the timeout, the clock moved
+  // to it), or "" with the clock moved on by the timeout; the keys of the next block are
+  // not typed yet.
+  std::string wait_key_for(Nanos timeout) override;
   void bell() override { ++bells; }
   bool shows_unicode() const override { return unicode; }
   Nanos now() override { return clock; }

@@ -26,7 +26,7 @@ inline std::string growing_log_sight(int i) {
 }
 
 inline std::string growing_log_text(int sights) {
-  std::string text = std::string(LOG_FIRST_LINE) + "\n" + std::string(LOG_COLUMNS) + "\n";
+  std::string text = log_heading();
   for (int i = 0; i < sights; ++i) text += growing_log_sight(i);
   return text;
 }

@@ -25,6 +25,11 @@ std::optional<std::string> read_line_or_escape(Console& console);
 // back where the echo stands, and the line goes on as it was.
 std::optional<std::string> read_line_or_escape(
     Console& console, const std::function<void(std::string_view key)>& on_key);
+// The same, with work to do ahead while no key is waiting: on_idle does one small piece of
+// it (a few milliseconds at most, for a key not to wait longer) and says whether any is left.
+std::optional<std::string> read_line_or_escape(
+    Console& console, const std::function<void(std::string_view key)>& on_key,
+    const std::function<bool()>& on_idle);
 // A mark a key puts at the start of a line (the stopwatch mark at the sight log's prompt):
 // its letter (upper case; typed in either case) on an empty line asks `take` for the text,
 // which is echoed as if typed, and the line goes on after it; nullopt from `take` refuses
@@ -41,6 +46,10 @@ struct LineMark {
 std::optional<std::string> read_line_or_escape(
     Console& console, const std::function<void(std::string_view key)>& on_key,
     const LineMark& mark);
+// read_line_or_escape beside a view, with work ahead while no key waits, and a mark.
+std::optional<std::string> read_line_or_escape(
+    Console& console, const std::function<void(std::string_view key)>& on_key,
+    const std::function<bool()>& on_idle, const LineMark& mark);
 // Prints prompt and "? ", reads one number (asking again until acceptable) into value.
 void ask_number(Console& console, std::string_view prompt, double& value);
 // Offers value in brackets, reads a line, stores the number if the item is not empty.

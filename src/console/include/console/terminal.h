@@ -30,6 +30,9 @@ class Terminal {
   virtual std::string wait_key() = 0;
   // Takes the oldest waiting key, or returns "" at once. Throws BreakRequested.
   virtual std::string poll_key() = 0;
+  // Takes the oldest waiting key, or waits (in the kernel) up to `timeout` for one, then
+  // returns "". Throws BreakRequested. Where a terminal cannot wait, it polls.
+  virtual std::string wait_key_for(std::chrono::nanoseconds /*timeout*/) { return poll_key(); }
   virtual void bell() = 0;
   // True when the terminal shows any character of Unicode (its locale is UTF-8), so that a
   // screen may draw with braille dots; otherwise it shows ASCII and the two glyphs of

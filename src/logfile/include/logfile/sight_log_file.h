@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,7 +36,6 @@
 #include "sightlog/sight_log_store.h"
 
 inline constexpr std::string_view LOCKED_REASON = "the log is locked by another QUILLOR";
-inline constexpr std::string_view NOT_A_LOG_REASON = "not a QUILLOR sight log";
 inline constexpr std::string_view READ_ONLY_FILE_REASON = "the file is read-only";
 inline constexpr std::string_view HARD_LINK_REASON =
     "the file has another name (a hard link), which a save would part from it";
@@ -52,8 +52,9 @@ class FileSightLogStore final : public SightLogStore {
   std::string text() const override { return text_; }
   std::string take_text() override { return std::move(text_); }
   std::optional<std::string> read_only_reason() const override { return read_only_; }
-  std::optional<std::string> save(std::string_view text,
-                                  const std::function<bool()>& stop = {}) override;
+  using SightLogStore::save;
+  std::optional<std::string> save(std::span<const std::string_view> pieces,
+                                  const std::function<bool(double done)>& stop = {}) override;
   bool is_this_log(std::string_view path) const override;
   std::unique_ptr<SightLogStore> open_other(std::string_view path, std::string& reason) override;
   std::optional<std::string> write_recovery(std::string_view text, std::string& reason) override;

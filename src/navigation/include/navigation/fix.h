@@ -119,16 +119,16 @@ inline constexpr double DATED_OUT_REACH_HOURS = 24;
 // The same fix from a log of any size: only the sights from a day and 12 hours before the
 // newest sight in the fix that can be worked (and none before) are worked, and those of the
 // fix's window (with any sight a check names) are listed in sights, numbered as in the
-// whole log; every other sight is left out of the listing. sight_lines are
-// sight_indexes(log).
+// whole log; every other sight is left out of the listing. Its cost grows with the sights
+// of that day and a half, not with the log.
 struct WindowFix {
   FixResult fix;
   // Sights in the fix before this UT (seconds of utc_seconds) are too old; +infinity when
   // no sight in the fix can be worked.
   double start_s = 0;
 };
-WindowFix compute_window_fix(const SightLog& log, const std::vector<std::size_t>& sight_lines,
-                             const FixOptions& options, const SightWorker& work);
+WindowFix compute_window_fix(const SightLog& log, const FixOptions& options,
+                             const SightWorker& work);
 
 // What becomes of one sight of the log in such a fix, from whether it can be worked.
 SightUse sight_use(const LoggedSight& sight, bool workable, const WindowFix& window);

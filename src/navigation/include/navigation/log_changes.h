@@ -33,8 +33,8 @@ enum class ChangeApplied {
   already_gone  // a remove whose sight is no longer in the log
 };
 
-// The index in log.lines of the sight line that holds `sight` (the nearest such line to
-// near_index), or log.lines.size() when none does.
+// The index of the sight line that holds `sight` (the nearest such line to near_index), or
+// log.line_count() when none does.
 std::size_t line_of_sight(const SightLog& log, const LoggedSight& sight, std::size_t near_index);
 
 ChangeApplied apply_log_change(SightLog& log, const LogChange& change);

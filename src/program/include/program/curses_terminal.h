@@ -31,6 +31,7 @@ class CursesTerminal : public Terminal {
   void present(Screen& screen) override;
   std::string wait_key() override;
   std::string poll_key() override;
+  std::string wait_key_for(std::chrono::nanoseconds timeout) override;
   void bell() override;
   bool shows_unicode() const override { return utf8_; }
   std::chrono::nanoseconds now() override;

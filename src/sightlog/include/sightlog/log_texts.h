@@ -54,6 +54,6 @@ std::string sight_row(int number, const LoggedSight& sight, const SightWorking& 
 // checks of the fix flag.
 std::string marked_row(std::string row, std::string_view mark);
 // A line that cannot be read: "    line 7: hs '31 7x.4' is not an angle".
-std::string unreadable_log_row(std::size_t line_index, const LogLine& line);
+std::string unreadable_log_row(int file_line, std::string_view reason);
 // A text cut to the 80 columns of a row (counting code points, as the screen does).
 std::string fit_row(std::string_view text);

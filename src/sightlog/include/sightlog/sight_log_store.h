@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,14 +35,20 @@ class SightLogStore {
   // Why the log cannot be written ("the log is locked by another QUILLOR", "not a QUILLOR
   // sight log", "the file is read-only", ...), or nullopt when it can.
   virtual std::optional<std::string> read_only_reason() const = 0;
-  // Replaces the whole log with text, atomically: either the new text is on disk when this
-  // returns nullopt, or the old log is as it was and the reason is returned. Before it
-  // writes, it checks that it still holds the log's lock and that the log on disk is the
-  // text last read or saved; when it is not, nothing is written, text() is what is there
-  // now and the reason is CHANGED_ON_DISK_REASON. `stop` is asked between the pieces of a
-  // long write: true gives the save up (its temporary file removed, the log as it was).
-  virtual std::optional<std::string> save(std::string_view text,
-                                          const std::function<bool()>& stop = {}) = 0;
+  // Replaces the whole log with the text of the pieces, one after another, atomically:
+  // either the new text is on disk when this returns nullopt, or the old log is as it was
+  // and the reason is returned. Before it writes, it checks that it still holds the log's
+  // lock and that the log on disk is the text last read or saved; when it is not, nothing is
+  // written, text() is what is there now and the reason is CHANGED_ON_DISK_REASON. `stop` is
+  // asked between the pieces of a long write, with the fraction of the text written so far:
+  // true gives the save up (its temporary file removed, the log as it was).
+  virtual std::optional<std::string> save(std::span<const std::string_view> pieces,
+                                          const std::function<bool(double done)>& stop = {}) = 0;
+  // The same for a text in one piece.
+  std::optional<std::string> save(std::string_view text,
+                                  const std::function<bool(double done)>& stop = {}) {
+    return save(std::span<const std::string_view>(&text, 1), stop);
+  }
   // True when path names this same log (S FILE naming the log that is open).
   virtual bool is_this_log(std::string_view path) const = 0;
   // Another log, for "S FILE": opened as this one was (nullptr and the reason when it

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sight log's table of columns: one row a column, with the name the heading line gives
+// it, whether a log may do without it, how its text is read into a sight and how a sight is
+// written in it. Every other part of the log (the heading, the reader, the writer, the
+// canonical line) is made from this table, so a new column is one row here.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "navigation/logged_sight.h"
+
+// What a column's reader says of its text: empty when it was read, else what is wrong with
+// it ("is not a date"), which the log's reader puts after the column's name and its text.
+using ColumnRefusal = std::string;
+
+struct LogColumn {
+  std::string_view name;
+  // Required: a log whose heading lacks it opens read-only, with the reason. Optional: a log
+  // without it is read all the same (the sight's field keeps LoggedSight's own default), and
+  // a program that does not know it keeps it word for word; either way the version of the
+  // log's first line stays.
+  bool required = true;
+  // The column's text, blanks around it taken off, into its field of the sight. The rows
+  // are read in the table's order, so a reader may look at the fields of the rows above
+  // (the limb at the body).
+  ColumnRefusal (*read)(std::string_view text, LoggedSight& sight) = nullptr;
+  // The field in the log's form, so that read gives back the same value.
+  std::string (*write)(const LoggedSight& sight) = nullptr;
+};
+
+// The table, in the order of the heading of a new log.
+std::span<const LogColumn> log_column_table();
