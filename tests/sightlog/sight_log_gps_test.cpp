@@ -69,6 +69,9 @@ TEST(SightLogWithAGps, ANewSightOffersTheGpsUtAndPositionOverTheSightBefore) {
   EXPECT_EQ(gps.calls(), 2U);  // as the log opened, and at N
 }
 
+// The sight keeps the GPS's position in the GPS columns, to 0.0001' (the ship lies stopped:
+// 0.4 s before the fix is the fix's position). The log had no GPS columns: its heading gains
+// them, and each sight line before an empty field for each; the comment is as it was.
 TEST(SightLogWithAGps, TheSightTakenWithEnterKeepsTheGpsUtAndPosition) {
   MemoryDisk disk = disk_with(evening_log());
   FakeGpsSource gps({evening_fix()});
@@ -77,9 +80,18 @@ TEST(SightLogWithAGps, TheSightTakenWithEnterKeepsTheGpsUtAndPosition) {
   type_lines(term, REGULUS_WITH_ENTER);
   run_log(term, disk, LOG_FILE, {&gps, 0});
   EXPECT_EQ(disk.files[LOG_FILE],
-            evening_log() +
-                "2026-03-15T19:37:40Z\tREGULUS\t-\t31 54.4\t-0.4\t3.0\t10.0\t1010.0\t36 53.4 N\t"
-                "014 26.9 W\t000\t0.0\tyes\n");
+            "# QUILLOR sight log 1\n"
+            "utc\tbody\tlimb\ths\tic\theight_m\ttemp_c\tpressure_hpa\tdr_lat\tdr_lon\tcourse\t"
+            "speed_kn\tin_fix\tgps_lat\tgps_lon\n"
+            "# Made backwards at 36 45.0 N 014 20.0 W by tests/e2e/fix_logs_from_pyephem.py\n"
+            "2026-03-15T19:30:00Z\tSIRIUS\t-\t35 45.0\t-0.4\t3.0\t10.0\t1010.0\t36 52.0 N\t"
+            "014 28.0 W\t000\t0.0\tyes\t\t\n"
+            "2026-03-15T19:32:30Z\tDUBHE\t-\t39 09.8\t-0.4\t3.0\t10.0\t1010.0\t36 52.0 N\t"
+            "014 28.0 W\t000\t0.0\tyes\t\t\n"
+            "2026-03-15T19:35:10Z\tHAMAL\t-\t36 50.9\t-0.4\t3.0\t10.0\t1010.0\t36 52.0 N\t"
+            "014 28.0 W\t000\t0.0\tyes\t\t\n"
+            "2026-03-15T19:37:40Z\tREGULUS\t-\t31 54.4\t-0.4\t3.0\t10.0\t1010.0\t36 53.4 N\t"
+            "014 26.9 W\t000\t0.0\tyes\t36 53.4400 N\t014 26.8600 W\n");
 }
 
 // A GPS that answers without a fix, or whose fix has a year the log cannot hold, leaves the
