@@ -3,12 +3,13 @@
 // it, in the sailings of the rest of the log (navigation/position.h).
 #include "navigation/gps_offset.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "almanac/almanac_fields.h"
 #include "navigation/fix_rows.h"
-#include "ship_track.h"
 
 namespace {
 
@@ -32,15 +33,16 @@ GpsOffset gps_offset(Position fix, Position gps) {
 
 std::optional<GpsOffset> gps_offset(const FixResult& fix) {
   if (fix.outcome != FixOutcome::fix) return std::nullopt;
+  // The fix's time is that of its newest sight.
+  double fix_s = -std::numeric_limits<double>::infinity();
   const FixSight* newest = nullptr;
   for (const FixSight& sight : fix.sights) {
-    if (sight.use != SightUse::in_fix || !sight.gps) continue;
+    if (sight.use != SightUse::in_fix) continue;
+    fix_s = std::max(fix_s, sight.utc_s);
     // Of one instant, the later in the log, as the fix takes its newest sight.
-    if (newest == nullptr || sight.utc_s >= newest->utc_s) newest = &sight;
+    if (sight.gps && (newest == nullptr || sight.utc_s >= newest->utc_s)) newest = &sight;
   }
-  if (newest == nullptr || utc_seconds(fix.time) - newest->utc_s > GPS_RUN_LIMIT_S) {
-    return std::nullopt;
-  }
+  if (newest == nullptr || fix_s - newest->utc_s > GPS_RUN_LIMIT_S) return std::nullopt;
   return gps_offset(fix.computed,
                     position_after(*newest->gps, newest->run_course_deg, newest->run_nm));
 }
