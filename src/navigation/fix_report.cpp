@@ -76,7 +76,7 @@ FixReport fix_report(const SightLog& log, std::string_view file_name,
   report.out += residuals_row(fix) + "\n";
   report.out += largest_residual_row(fix) + "\n";
   report.out += ellipse_row(fix) + "\n";
-  if (const std::optional<GpsOffset> gps = gps_offset(fix)) report.out += gps_offset_row(*gps) + "\n";
+  add_rows(report.out, gps_rows(fix));
   if (fix.running) add_rows(report.out, run_rows(fix));
   add_rows(report.out, check_rows(fix, fix_position_row));
   add_rows(report.out, latitudes(log, fix));

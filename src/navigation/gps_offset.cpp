@@ -22,8 +22,7 @@ constexpr std::string_view DEGREE = "\u00b0";
 std::optional<Position> gps_position_at_sight(Position gps, double sight_after_gps_s,
                                               const LoggedSight& sight) {
   if (!(std::abs(sight_after_gps_s) <= GPS_RUN_LIMIT_S)) return std::nullopt;
-  return position_run(gps, sight.course_deg, sight.speed_kn,
-                      sight_after_gps_s / SECONDS_PER_HOUR);
+  return position_run(gps, sight.course_deg, sight.speed_kn, sight_after_gps_s / SECONDS_PER_HOUR);
 }
 
 GpsOffset gps_offset(Position fix, Position gps) {
@@ -50,4 +49,10 @@ std::optional<GpsOffset> gps_offset(const FixResult& fix) {
 std::string gps_offset_row(const GpsOffset& offset) {
   return "GPS  " + tenths_text(offset.distance_nm, 0) + " NM " +
          three_figure_bearing_text(offset.bearing_deg) + std::string(DEGREE) + " FROM THE FIX";
+}
+
+std::vector<std::string> gps_rows(const FixResult& fix) {
+  const std::optional<GpsOffset> offset = gps_offset(fix);
+  if (!offset) return {};
+  return {gps_offset_row(*offset)};
 }

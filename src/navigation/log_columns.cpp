@@ -104,8 +104,7 @@ constexpr std::array<LogColumn, 15> TABLE = {{
        return s.gps_lat ? latitude_text(*s.gps_lat, GPS_MINUTE_DECIMALS) : std::string();
      },
      "gps_lon"},
-    {"gps_lon", false,
-     [](Text t, Sight& s) { return read_gps_longitude(t, s.gps_lat, s.gps_lon); },
+    {"gps_lon", false, [](Text t, Sight& s) { return read_gps_longitude(t, s.gps_lat, s.gps_lon); },
      [](const Sight& s) {
        return s.gps_lon ? longitude_text(*s.gps_lon, GPS_MINUTE_DECIMALS) : std::string();
      },

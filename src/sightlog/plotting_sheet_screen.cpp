@@ -57,7 +57,8 @@ void draw(Console& console, const FixResult& fix, int zoom) {
     end_line(console);
   }
   print_line(console, fit_row(fixes_line(fix)));
-  print_line(console, "SCALE  1 COLUMN = " + scale_text(sheet.scale_nm_per_col) + " NM" + gps_text(fix));
+  print_line(console,
+             "SCALE  1 COLUMN = " + scale_text(sheet.scale_nm_per_col) + " NM" + gps_text(fix));
   print_text(console, "+ ZOOM IN   - ZOOM OUT   ESC OR ENTER: BACK TO THE LOG");
 }
 

@@ -301,29 +301,28 @@ TEST(SightsThroughGpsd, TheEveningAgainstTheGps) {
   answer(program, "COMMAND", "N");
   ASSERT_TRUE(program.wait_for_text("UT AND DR OFFERED FROM THE GPS", 2)) << program.screen_text();
   const std::string sirius_hs = hs_of(0);
-  for (const LogAnswer& a :
-       std::vector<LogAnswer>{{"YEAR", ""},
-                              {"MONTH", ""},
-                              {"DAY", ""},
-                              {"UT HOURS", "19"},
-                              {"UT MINUTES", "30"},
-                              {"UT SECONDS", "0"},
-                              {"BODY", "SIRIUS"},
-                              {"HS DEGREES", sirius_hs.substr(0, 2).c_str()},
-                              {"HS MINUTES", sirius_hs.substr(3).c_str()},
-                              {"INDEX CORRECTION (MIN)", "-0.4"},
-                              {"HEIGHT OF EYE (M)", "3"},
-                              {"TEMPERATURE (C)", "10"},
-                              {"PRESSURE (HPA)", "1010"},
-                              {"ENTER DR LATITUDE (DEG)", ""},
-                              {"ENTER DR LATITUDE (MIN)", ""},
-                              {"ENTER DR LATITUDE SIGN (N/S)", ""},
-                              {"ENTER DR LONGITUDE (DEG)", ""},
-                              {"ENTER DR LONGITUDE (MIN)", ""},
-                              {"ENTER DR LONGITUDE SIGN (W/E)", ""},
-                              {"COURSE (DEG)", "45"},
-                              {"SPEED (KN)", "10"},
-                              {"PRESS ENTER TO CONTINUE", ""}}) {
+  for (const LogAnswer& a : std::vector<LogAnswer>{{"YEAR", ""},
+                                                   {"MONTH", ""},
+                                                   {"DAY", ""},
+                                                   {"UT HOURS", "19"},
+                                                   {"UT MINUTES", "30"},
+                                                   {"UT SECONDS", "0"},
+                                                   {"BODY", "SIRIUS"},
+                                                   {"HS DEGREES", sirius_hs.substr(0, 2).c_str()},
+                                                   {"HS MINUTES", sirius_hs.substr(3).c_str()},
+                                                   {"INDEX CORRECTION (MIN)", "-0.4"},
+                                                   {"HEIGHT OF EYE (M)", "3"},
+                                                   {"TEMPERATURE (C)", "10"},
+                                                   {"PRESSURE (HPA)", "1010"},
+                                                   {"ENTER DR LATITUDE (DEG)", ""},
+                                                   {"ENTER DR LATITUDE (MIN)", ""},
+                                                   {"ENTER DR LATITUDE SIGN (N/S)", ""},
+                                                   {"ENTER DR LONGITUDE (DEG)", ""},
+                                                   {"ENTER DR LONGITUDE (MIN)", ""},
+                                                   {"ENTER DR LONGITUDE SIGN (W/E)", ""},
+                                                   {"COURSE (DEG)", "45"},
+                                                   {"SPEED (KN)", "10"},
+                                                   {"PRESS ENTER TO CONTINUE", ""}}) {
     answer(program, a.prompt, a.line);
   }
   // DUBHE and HAMAL in one line each.

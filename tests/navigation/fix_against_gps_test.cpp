@@ -62,13 +62,12 @@ TEST_P(FixAgainstTheGps, IsTheGpsAtTheFixsTime) {
 
 // The earlier sights' GPS positions lie 0.4, 0.8 and 1.6 NM back along 045 at their own
 // times: taken without the run to the fix, the GPS would be 5.4 NM or more away.
-INSTANTIATE_TEST_SUITE_P(
-    Sights, FixAgainstTheGps,
-    ::testing::Values(GpsCase{"every_sight", {0, 1, 2, 3, 4}, true},
-                      GpsCase{"the_last_alone", {4}, true},
-                      GpsCase{"two_minutes_before_the_last", {3}, true},
-                      GpsCase{"the_first_eight_minutes_before", {0}, true},
-                      GpsCase{"none", {}, false}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sights, FixAgainstTheGps,
+                         ::testing::Values(GpsCase{"every_sight", {0, 1, 2, 3, 4}, true},
+                                           GpsCase{"the_last_alone", {4}, true},
+                                           GpsCase{"two_minutes_before_the_last", {3}, true},
+                                           GpsCase{"the_first_eight_minutes_before", {0}, true},
+                                           GpsCase{"none", {}, false}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

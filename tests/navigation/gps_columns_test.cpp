@@ -122,24 +122,23 @@ TEST_P(GpsValues, AreReadAsTheDrsOrRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, GpsValues,
-    ::testing::Values(
-        ValueCase{"both_empty", "", "", ""}, ValueCase{"both_blank", "  ", " ", ""},
-        ValueCase{"latitude_over_90", "91 00.0000 N", GPS_LON,
-                  "gps_lat '91 00.0000 N' is over 90 degrees"},
-        ValueCase{"minutes_of_60", "36 60.0000 N", GPS_LON,
-                  "gps_lat '36 60.0000 N' has minutes of 60 or more"},
-        ValueCase{"signed_decimal_degrees", "-36.7442", GPS_LON,
-                  "gps_lat '-36.7442' is not a latitude"},
-        ValueCase{"longitude_over_180", GPS_LAT, "180 00.0001 W",
-                  "gps_lon '180 00.0001 W' is over 180 degrees"},
-        ValueCase{"longitude_named_north", GPS_LAT, "014 20.2496 N",
-                  "gps_lon '014 20.2496 N' is not a longitude"},
-        ValueCase{"latitude_without_longitude", GPS_LAT, "",
-                  "gps_lon '' is empty beside a gps_lat"},
-        ValueCase{"longitude_without_latitude", "", GPS_LON,
-                  "gps_lon '014 20.2496 W' has no gps_lat beside it"},
-        ValueCase{"a_control_character", "36 44\x1B[2J N", GPS_LON,
-                  "gps_lat '36 44\\x1B[2J N' is not a latitude"}),
+    ::testing::Values(ValueCase{"both_empty", "", "", ""}, ValueCase{"both_blank", "  ", " ", ""},
+                      ValueCase{"latitude_over_90", "91 00.0000 N", GPS_LON,
+                                "gps_lat '91 00.0000 N' is over 90 degrees"},
+                      ValueCase{"minutes_of_60", "36 60.0000 N", GPS_LON,
+                                "gps_lat '36 60.0000 N' has minutes of 60 or more"},
+                      ValueCase{"signed_decimal_degrees", "-36.7442", GPS_LON,
+                                "gps_lat '-36.7442' is not a latitude"},
+                      ValueCase{"longitude_over_180", GPS_LAT, "180 00.0001 W",
+                                "gps_lon '180 00.0001 W' is over 180 degrees"},
+                      ValueCase{"longitude_named_north", GPS_LAT, "014 20.2496 N",
+                                "gps_lon '014 20.2496 N' is not a longitude"},
+                      ValueCase{"latitude_without_longitude", GPS_LAT, "",
+                                "gps_lon '' is empty beside a gps_lat"},
+                      ValueCase{"longitude_without_latitude", "", GPS_LON,
+                                "gps_lon '014 20.2496 W' has no gps_lat beside it"},
+                      ValueCase{"a_control_character", "36 44\x1B[2J N", GPS_LON,
+                                "gps_lat '36 44\\x1B[2J N' is not a latitude"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // The two go together: a heading with one of them is refused, as one without a required
@@ -200,13 +199,13 @@ class ALogGivenTheColumns : public ::testing::TestWithParam<WideningCase> {};
 TEST_P(ALogGivenTheColumns, WidensItsLinesOfTheHeadingsColumns) {
   const WideningCase& c = GetParam();
   const std::string end = c.crlf ? "\r\n" : "\n";
-  LogReading reading = read_sight_log(FIRST.substr(0, FIRST.size() - 1) + end + COLUMNS + end +
-                                      c.before);
+  LogReading reading =
+      read_sight_log(FIRST.substr(0, FIRST.size() - 1) + end + COLUMNS + end + c.before);
   ASSERT_FALSE(reading.refusal);
   reading.log.add_sight(regulus());
-  EXPECT_EQ(write_sight_log(reading.log),
-            FIRST.substr(0, FIRST.size() - 1) + end + COLUMNS + "\tgps_lat\tgps_lon" + end +
-                c.after + REGULUS + "\t" + GPS_LAT + "\t" + GPS_LON + end);
+  EXPECT_EQ(write_sight_log(reading.log), FIRST.substr(0, FIRST.size() - 1) + end + COLUMNS +
+                                              "\tgps_lat\tgps_lon" + end + c.after + REGULUS +
+                                              "\t" + GPS_LAT + "\t" + GPS_LON + end);
 }
 
 std::string with_hs(std::string line, const std::string& hs) {
@@ -241,10 +240,10 @@ TEST(GpsColumns, ChangesMadeBeforeTheColumnsCameAreKept) {
   reading.log.add_sight(regulus(false));
   reading.log.add_comment("# the GPS on");
   reading.log.add_sight(regulus());
-  EXPECT_EQ(write_sight_log(reading.log),
-            FIRST + COLUMNS + "\tgps_lat\tgps_lon\n" + with_hs(DUBHE, "39 10.0") + "\t\t\n" +
-                HAMAL + "\t\t\n" + REGULUS + "\t\t\n# the GPS on\n" + REGULUS + "\t" + GPS_LAT +
-                "\t" + GPS_LON + "\n");
+  EXPECT_EQ(write_sight_log(reading.log), FIRST + COLUMNS + "\tgps_lat\tgps_lon\n" +
+                                              with_hs(DUBHE, "39 10.0") + "\t\t\n" + HAMAL +
+                                              "\t\t\n" + REGULUS + "\t\t\n# the GPS on\n" +
+                                              REGULUS + "\t" + GPS_LAT + "\t" + GPS_LON + "\n");
 }
 
 // A log that has the columns keeps them: a sight without a position leaves them empty.
@@ -279,8 +278,8 @@ TEST(GpsColumns, TheRecoveryFileKeepsThePosition) {
   LogReading reading = read_sight_log(FIRST + COLUMNS + "\n" + SIRIUS + "\n");
   apply_log_change(reading.log, read[0]);
   EXPECT_EQ(write_sight_log(reading.log), FIRST + COLUMNS + "\tgps_lat\tgps_lon\n" + SIRIUS +
-                                              "\t\t\n" + REGULUS + "\t" + GPS_LAT + "\t" +
-                                              GPS_LON + "\n");
+                                              "\t\t\n" + REGULUS + "\t" + GPS_LAT + "\t" + GPS_LON +
+                                              "\n");
 
   added.sight = regulus(false);
   EXPECT_EQ(recovery_text(std::vector<LogChange>{added}, "sights.tsv").find("gps_lat"),

@@ -158,8 +158,7 @@ TEST(SightLogWithAGps, ASightInOneLineKeepsTheGpsPositionAtItsTime) {
   std::string evening = evening_log();
   const std::string hamal_leg = "000\t0.0\tyes\n";
   evening.replace(evening.rfind(hamal_leg), hamal_leg.size(), "090\t12.0\tyes\n");
-  for (const auto& [line, gps] :
-       std::vector<std::pair<std::string, std::string>>{
+  for (const auto& [line, gps] : std::vector<std::pair<std::string, std::string>>{
            {"19:37:00 REGULUS 31 54.4", "\t36 53.4400 N\t014 27.0250 W\n"},
            {"19:26:39 REGULUS 31 54.4", "\n"}}) {
     MemoryDisk disk = disk_with(evening);
@@ -234,8 +233,9 @@ TEST(SightLogWithAGps, TheGpsPositionIsTheSightsOwn) {
                      "\t36 40.6699 N\t014 23.1186 W\n"),
             std::string::npos)
       << log;
-  EXPECT_TRUE(log.ends_with("\tREGULUS\t-\t31 54.4\t-0.4\t3.0\t10.0\t1010.0\t36 52.0 N\t014 "
-                            "28.0 W\t000\t0.0\tyes\t\t\n"))
+  EXPECT_TRUE(
+      log.ends_with("\tREGULUS\t-\t31 54.4\t-0.4\t3.0\t10.0\t1010.0\t36 52.0 N\t014 "
+                    "28.0 W\t000\t0.0\tyes\t\t\n"))
       << log;
 }
 

@@ -96,8 +96,8 @@ TEST(TheStopwatchMark, TakesTheGpsTimeAndPositionWhenItHasAFix) {
   EXPECT_EQ(gps.calls(), 3U);
   const std::string& log = disk.files[LOG_FILE];
   const std::string regulus = regulus_line("2026-03-15T19:37:40Z", "36 53.4 N\t014 26.9 W");
-  EXPECT_TRUE(log.ends_with(regulus.substr(0, regulus.size() - 1) +
-                            "\t36 53.4400 N\t014 26.8600 W\n"))
+  EXPECT_TRUE(
+      log.ends_with(regulus.substr(0, regulus.size() - 1) + "\t36 53.4400 N\t014 26.8600 W\n"))
       << log;
   EXPECT_EQ(log.find("# watch error"), std::string::npos) << log;
 

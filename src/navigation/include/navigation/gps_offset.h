@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "navigation/fix.h"
 #include "navigation/logged_sight.h"
@@ -39,3 +40,5 @@ std::optional<GpsOffset> gps_offset(const FixResult& fix);
 // "GPS  0.4 NM 210° FROM THE FIX": the distance to the tenth, the bearing of the GPS from
 // the fix to the whole degree.
 std::string gps_offset_row(const GpsOffset& offset);
+// That row of the fix, when it has one; else none.
+std::vector<std::string> gps_rows(const FixResult& fix);

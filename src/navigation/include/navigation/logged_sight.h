@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One sight as the sight log keeps it: the instant, the body, the sextant's reading and the
 // conditions it was taken in, the DR at the sight and the run since the sight before it,
-// and whether it is in the fix, and where the ship's GPS put the ship then. Angles are kept in degrees and minutes as typed (the
-// minutes with their own decimals), so that a value written and read back is the same
-// value, and a rewrite of the log never changes what the navigator typed.
+// and whether it is in the fix, and where the ship's GPS put the ship then. Angles are kept in
+// degrees and minutes as typed (the minutes with their own decimals), so that a value written and
+// read back is the same value, and a rewrite of the log never changes what the navigator typed.
 #pragma once
 
 #include <optional>
