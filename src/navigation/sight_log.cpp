@@ -436,6 +436,32 @@ void SightLog::widen_lines(std::size_t count, std::string_view tabs) {
     line.length = added.size() - at;
   }
   added_ = std::move(added);
+  // A line that could not be read for want of the new columns (one that had them already)
+  // is the sight it now reads as, as it will be when the file is read again.
+  std::vector<std::size_t> still;
+  for (const std::size_t index : unreadable_) {
+    const std::optional<SightFigures> figures =
+        sight_figures(columns_, without_return(this->text(index)));
+    if (!figures) {
+      still.push_back(index);
+      continue;
+    }
+    LogLine& line = lines_[index];
+    if (!line.added) {
+      note_changed(index);
+      const std::string text_read(this->text(index));
+      const Span span = add_text(text_read);
+      line.at = span.at;
+      line.length = span.length;
+      line.added = true;
+    }
+    line.kind = LogLineKind::sight;
+    line.utc_s = figures->utc_s;
+    line.in_fix = figures->in_fix;
+    sights_.change(index, 1);
+    index_time(index, true);
+  }
+  unreadable_ = std::move(still);
 }
 
 std::size_t SightLog::add_sight(const LoggedSight& sight) {

@@ -246,6 +246,26 @@ TEST(GpsColumns, ChangesMadeBeforeTheColumnsCameAreKept) {
                                               REGULUS + "\t" + GPS_LAT + "\t" + GPS_LON + "\n");
 }
 
+// A line written with the GPS's two values in a log without their columns cannot be read;
+// once the log has them it is the sight it says, at once as at the next reading.
+TEST(GpsColumns, ALineThatHadTheColumnsAlreadyIsReadOnceTheLogHasThem) {
+  const std::string hamal = HAMAL + "\t" + GPS_LAT + "\t" + GPS_LON;
+  LogReading reading = read_sight_log(FIRST + COLUMNS + "\n" + SIRIUS + "\n" + hamal + "\n");
+  ASSERT_EQ(reading.log.sight_count(), 1U);
+  EXPECT_EQ(reading.log.reason(1), "15 columns, not 13");
+  reading.log.add_sight(regulus());
+  ASSERT_EQ(reading.log.sight_count(), 3U);
+  EXPECT_TRUE(reading.log.unreadable_lines().empty());
+  EXPECT_EQ(sight_of(reading.log, 2).body, "HAMAL");
+  EXPECT_TRUE(gps_position(sight_of(reading.log, 2)));
+  ASSERT_TRUE(reading.log.newest_sight());
+  EXPECT_EQ(*reading.log.newest_sight(), reading.log.line_of(3));
+  const std::string written = write_sight_log(reading.log);
+  EXPECT_EQ(written, FIRST + COLUMNS + "\tgps_lat\tgps_lon\n" + SIRIUS + "\t\t\n" + hamal + "\n" +
+                         REGULUS + "\t" + GPS_LAT + "\t" + GPS_LON + "\n");
+  EXPECT_EQ(read_sight_log(written).log.sight_count(), 3U);
+}
+
 // A log that has the columns keeps them: a sight without a position leaves them empty.
 TEST(GpsColumns, ALogThatHasThemKeepsThem) {
   const std::string text =
