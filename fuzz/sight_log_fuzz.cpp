@@ -3,7 +3,7 @@
 // each comment and unreadable line word for word (in a log of CRLF line ends, without the
 // carriage return that ends it), and a log written and read again is the same log (the
 // same byte-order mark, line ends, lines, sights, texts and reasons), so a rewrite loses
-// nothing.
+// nothing; given the GPS's columns by a sight with a position, it reads back as it stands.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -75,5 +75,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   fuzz_check(write_sight_log(second.log) == written, "a second rewrite differs from the first");
+
+  // Given the GPS's columns by a sight with a position, the log reads back as it stands:
+  // the same lines, kinds, sights and reasons, and the same text written again.
+  SightLog widened = second.log;
+  LoggedSight with_gps;
+  with_gps.body = "SIRIUS";
+  with_gps.utc = {2026, 3, 15, 19, 30, 0};
+  set_gps_position(with_gps, {36.75, -14.5});
+  widened.add_sight(with_gps);
+  const std::string widened_text = write_sight_log(widened);
+  const LogReading third = read_sight_log(widened_text);
+  fuzz_check(!third.refusal, "the log given the GPS's columns is not a log");
+  fuzz_check(third.log.line_count() == widened.line_count(),
+             "the GPS's columns changed the lines");
+  for (std::size_t i = 0; i < widened.line_count(); ++i) {
+    const LogLineKind kind = widened.line(i).kind;
+    const std::string where = "line " + std::to_string(widened.file_line_number(i));
+    fuzz_check(kind == third.log.line(i).kind, where + " read back as another kind");
+    if (kind == LogLineKind::sight) {
+      fuzz_check(sight_line(widened.sight(i)) == sight_line(third.log.sight(i)) &&
+                     gps_position(widened.sight(i)).has_value() ==
+                         gps_position(third.log.sight(i)).has_value(),
+                 where + " read back as another sight");
+    } else if (kind == LogLineKind::unreadable) {
+      fuzz_check(widened.reason(i) == third.log.reason(i), where + " read back another reason");
+    }
+  }
+  fuzz_check(write_sight_log(third.log) == widened_text,
+             "the log given the GPS's columns is written otherwise when read again");
   return 0;
 }

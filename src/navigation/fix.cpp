@@ -182,6 +182,8 @@ FixResult numbered_fix(const std::vector<LoggedSight>& sights, const std::vector
     const LoggedSight& sight = sights[n];
     FixSight fs;
     fs.number = numbers[n];
+    fs.utc_s = utc_seconds(sight.utc);
+    fs.gps = gps_position(sight);
     SightWorking working = work ? work(sight) : work_logged_sight(sight);
     fs.worked = std::move(working.worked);
     if (fs.worked) plot_lop(fs);
@@ -333,7 +335,5 @@ SightUse sight_use(const LoggedSight& sight, bool workable, const WindowFix& win
 
 Position estimated_position(const FixResult& fix, const CivilInstant& at) {
   const double hours = (utc_seconds(at) - utc_seconds(fix.time)) / 3600;
-  const double run_nm = fix.last_speed_kn * hours;
-  if (run_nm < 0) return position_after(fix.computed, fix.last_course_deg + 180, -run_nm);
-  return position_after(fix.computed, fix.last_course_deg, run_nm);
+  return position_run(fix.computed, fix.last_course_deg, fix.last_speed_kn, hours);
 }

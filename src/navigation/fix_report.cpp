@@ -12,6 +12,8 @@
 #include "navigation/fix.h"
 #include "navigation/fix_check_rows.h"
 #include "navigation/fix_rows.h"
+#include "navigation/gps_offset.h"
+#include "navigation/latitude_sight.h"
 
 namespace {
 
@@ -111,6 +113,7 @@ FixReport fix_report(const FixFigures& figures) {
   report.out += residuals_row(fix) + "\n";
   report.out += largest_residual_row(fix) + "\n";
   report.out += ellipse_row(fix) + "\n";
+  add_rows(report.out, gps_rows(fix));
   if (fix.running) add_rows(report.out, run_rows(fix));
   add_rows(report.out, check_rows(fix, fix_position_row));
   for (const auto& [number, latitude] : figures.latitudes) {

@@ -43,14 +43,14 @@ std::string mark(const FixSight& s) {
   return "";
 }
 
-std::string bearing_text(double bearing_deg) {
+}  // namespace
+
+std::string three_figure_bearing_text(double bearing_deg) {
   double whole = std::nearbyint(bearing_deg);
   if (whole >= 360) whole -= 360;
   std::string text = std::to_string(static_cast<int>(whole));  // 0 to 359
   return std::string(3 - text.size(), '0') + text;
 }
-
-}  // namespace
 
 std::size_t sight_number_width(std::size_t sights) {
   return std::max(std::to_string(sights).size(), LEAST_NUMBER_WIDTH);
@@ -78,7 +78,7 @@ std::string fix_position_row(std::string_view label, Position fix, Position dr) 
   const DistanceBearing from_dr = distance_bearing(dr, fix);
   return left_aligned(std::string(label), LABEL_WIDTH) + latitude_text(fix.lat_deg) + "  " +
          longitude_text(fix.lon_deg) + " " + tenths_text(from_dr.distance_nm, 5) + " NM " +
-         bearing_text(from_dr.bearing_deg) + " FROM DR";
+         three_figure_bearing_text(from_dr.bearing_deg) + " FROM DR";
 }
 
 std::string fixes_apart_row(const FixResult& fix) {

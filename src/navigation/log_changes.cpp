@@ -64,7 +64,15 @@ ChangeApplied apply_log_change(SightLog& log, const LogChange& change) {
 }
 
 std::string recovery_text(std::span<const LogChange> changes, std::string_view file) {
-  std::string text = log_heading();
+  // In the columns of a new log and those the changes' sights have values for (their GPS
+  // positions), so that nothing of theirs is lost.
+  LogColumns columns = new_log_columns();
+  for (const LogChange& change : changes) {
+    add_columns_for(columns, change.sight);
+    add_columns_for(columns, change.was);
+  }
+  const auto line_of = [&](const LoggedSight& sight) { return sight_line(columns, sight); };
+  std::string text = log_heading(columns);
   // The file's name goes in as a comment's text: one line whatever it holds.
   std::string name(file);
   for (char& c : name) {
@@ -75,14 +83,14 @@ std::string recovery_text(std::span<const LogChange> changes, std::string_view f
     switch (change.kind) {
       case LogChangeKind::add:
         if (!change.comment_above.empty()) text += change.comment_above + "\n";
-        text += sight_line(change.sight) + "\n";
+        text += line_of(change.sight) + "\n";
         break;
       case LogChangeKind::replace:
-        text += std::string(REPLACES) + sight_line(change.was) + "\n";
-        text += sight_line(change.sight) + "\n";
+        text += std::string(REPLACES) + line_of(change.was) + "\n";
+        text += line_of(change.sight) + "\n";
         break;
       case LogChangeKind::remove:
-        text += std::string(DELETES) + sight_line(change.was) + "\n";
+        text += std::string(DELETES) + line_of(change.was) + "\n";
         break;
     }
   }

@@ -32,10 +32,21 @@ char limb_letter(Limb limb) {
   return '-';
 }
 
-// Degrees zero-padded to degree_digits, then the minutes as MM.M.
-std::string degrees_minutes_text(const DegreesMinutes& angle, int degree_digits) {
+// Degrees zero-padded to degree_digits, then the minutes as MM.M (with at least
+// minute_decimals decimals).
+std::string degrees_minutes_text(const DegreesMinutes& angle, int degree_digits,
+                                 int minute_decimals = 1) {
   return log_number_text(angle.degrees, degree_digits, 0) + " " +
-         log_number_text(angle.minutes, 2, 1);
+         log_number_text(angle.minutes, 2, minute_decimals);
+}
+
+std::string latitude_text(const Latitude& latitude, int minute_decimals = 1) {
+  return degrees_minutes_text(latitude, 2, minute_decimals) + " " +
+         latitude_name_text(latitude.name);
+}
+
+std::string longitude_text(const Longitude& longitude, int minute_decimals = 1) {
+  return degrees_minutes_text(longitude, 3, minute_decimals) + " " + longitude.name.text;
 }
 
 std::string utc_text(const CivilInstant& t) {
@@ -50,8 +61,9 @@ constexpr double MAX_IC = MAX_INDEX_CORRECTION_MIN;
 using Sight = LoggedSight;
 using Text = std::string_view;
 
-// One row a column: its name, whether it is required, its reader and its writer.
-constexpr std::array<LogColumn, 13> TABLE = {{
+// One row a column: its name, whether it is required, its reader and its writer (and the
+// column it goes with).
+constexpr std::array<LogColumn, 15> TABLE = {{
     {"utc", true, [](Text t, Sight& s) { return read_utc(t, s.utc); },
      [](const Sight& s) { return utc_text(s.utc); }},
     {"body", true, [](Text t, Sight& s) { return read_body(t, s.body); },
@@ -77,11 +89,9 @@ constexpr std::array<LogColumn, 13> TABLE = {{
      },
      [](const Sight& s) { return log_number_text(s.pressure_hpa, 1, 1); }},
     {"dr_lat", true, [](Text t, Sight& s) { return read_latitude(t, s.dr_lat); },
-     [](const Sight& s) {
-       return degrees_minutes_text(s.dr_lat, 2) + " " + latitude_name_text(s.dr_lat.name);
-     }},
+     [](const Sight& s) { return latitude_text(s.dr_lat); }},
     {"dr_lon", true, [](Text t, Sight& s) { return read_longitude(t, s.dr_lon); },
-     [](const Sight& s) { return degrees_minutes_text(s.dr_lon, 3) + " " + s.dr_lon.name.text; }},
+     [](const Sight& s) { return longitude_text(s.dr_lon); }},
     {"course", true, [](Text t, Sight& s) { return read_course(t, s.course_deg); },
      [](const Sight& s) { return log_number_text(s.course_deg, 3, 0); }},
     {"speed_kn", true,
@@ -89,6 +99,16 @@ constexpr std::array<LogColumn, 13> TABLE = {{
      [](const Sight& s) { return log_number_text(s.speed_kn, 1, 1); }},
     {"in_fix", true, [](Text t, Sight& s) { return read_in_fix(t, s.in_fix); },
      [](const Sight& s) { return std::string(s.in_fix ? "yes" : "no"); }},
+    {"gps_lat", false, [](Text t, Sight& s) { return read_gps_latitude(t, s.gps_lat); },
+     [](const Sight& s) {
+       return s.gps_lat ? latitude_text(*s.gps_lat, GPS_MINUTE_DECIMALS) : std::string();
+     },
+     "gps_lon"},
+    {"gps_lon", false, [](Text t, Sight& s) { return read_gps_longitude(t, s.gps_lat, s.gps_lon); },
+     [](const Sight& s) {
+       return s.gps_lon ? longitude_text(*s.gps_lon, GPS_MINUTE_DECIMALS) : std::string();
+     },
+     "gps_lat"},
 }};
 
 }  // namespace

@@ -26,9 +26,13 @@ struct LogColumn {
   // are read in the table's order, so a reader may look at the fields of the rows above
   // (the limb at the body).
   ColumnRefusal (*read)(std::string_view text, LoggedSight& sight) = nullptr;
-  // The field in the log's form, so that read gives back the same value.
+  // The field in the log's form, so that read gives back the same value; empty for an
+  // optional column's "no value".
   std::string (*write)(const LoggedSight& sight) = nullptr;
+  // A column this one goes with: a heading that has one of the two has the other.
+  std::string_view together_with{};
 };
 
-// The table, in the order of the heading of a new log.
+// The table, in the order of the heading of a new log (the required columns) and of the
+// optional columns a log is given as a sight has values for them.
 std::span<const LogColumn> log_column_table();

@@ -2,7 +2,8 @@
 // Mercator sailing on the sphere: a rhumb line's course and distance from the difference
 // of latitude and the difference of meridional parts, and the position it reaches. A
 // course so near east or west that the meridional parts hardly differ is sailed as a
-// parallel (plane sailing: the departure over the cosine of the latitude).
+// parallel (plane sailing: the departure over the cosine of the latitude). A run at a course
+// and speed for a time, on or back.
 #include <cmath>
 
 #include "almanac/degree_trig.h"
@@ -49,4 +50,10 @@ Position position_after(Position from, double course_deg, double distance_nm) {
   const double factor = departure_factor(from.lat_deg, d_lat, d_mer);
   to.lon_deg = longitude_in_range(from.lon_deg + std::sin(course) * distance_nm / 60 / factor);
   return to;
+}
+
+Position position_run(Position from, double course_deg, double speed_kn, double hours) {
+  const double run_nm = speed_kn * hours;
+  if (run_nm < 0) return position_after(from, course_deg + 180, -run_nm);
+  return position_after(from, course_deg, run_nm);
 }

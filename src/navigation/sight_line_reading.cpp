@@ -263,6 +263,27 @@ ColumnRefusal read_longitude(std::string_view text, Longitude& longitude) {
   return read_position_angle(text, MAX_LON_DEG, west_or_east, "a longitude", longitude);
 }
 
+ColumnRefusal read_gps_latitude(std::string_view text, std::optional<Latitude>& latitude) {
+  if (text.empty()) return {};
+  Latitude read;
+  ColumnRefusal refusal = read_latitude(text, read);
+  if (refusal.empty()) latitude = read;
+  return refusal;
+}
+
+ColumnRefusal read_gps_longitude(std::string_view text, const std::optional<Latitude>& latitude,
+                                 std::optional<Longitude>& longitude) {
+  if (text.empty()) {
+    if (latitude) return "is empty beside a gps_lat";
+    return {};
+  }
+  if (!latitude) return "has no gps_lat beside it";
+  Longitude read;
+  ColumnRefusal refusal = read_longitude(text, read);
+  if (refusal.empty()) longitude = read;
+  return refusal;
+}
+
 ColumnRefusal read_ranged(std::string_view text, double low, double high, std::string_view unit,
                           double& value) {
   const std::optional<double> number = read_plain_number(text);

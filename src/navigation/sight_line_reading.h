@@ -48,6 +48,11 @@ ColumnRefusal read_hs(std::string_view text, DegreesMinutes& hs);
 // "DD MM.M N" (N or S) and "DDD MM.M W" (W or E): whole degrees, minutes under 60.
 ColumnRefusal read_latitude(std::string_view text, Latitude& latitude);
 ColumnRefusal read_longitude(std::string_view text, Longitude& longitude);
+// The GPS's position: each empty (no position) or in the DR's form with any decimals; the
+// longitude given when the latitude is, and only then.
+ColumnRefusal read_gps_latitude(std::string_view text, std::optional<Latitude>& latitude);
+ColumnRefusal read_gps_longitude(std::string_view text, const std::optional<Latitude>& latitude,
+                                 std::optional<Longitude>& longitude);
 // A plain number from low to high; `unit` follows the limits in the refusal.
 ColumnRefusal read_ranged(std::string_view text, double low, double high, std::string_view unit,
                           double& value);

@@ -72,6 +72,12 @@ std::optional<std::string> read_columns(std::string_view line, LogColumns& colum
     if (table[row].required && columns.places[row] == NO_COLUMN) {
       return "the heading has no column " + std::string(table[row].name);
     }
+    if (columns.places[row] != NO_COLUMN && !table[row].together_with.empty() &&
+        std::find(columns.names.begin(), columns.names.end(), table[row].together_with) ==
+            columns.names.end()) {
+      return "the heading has " + std::string(table[row].name) + " without " +
+             std::string(table[row].together_with);
+    }
   }
   return std::nullopt;
 }
@@ -126,13 +132,25 @@ std::string_view line_end(LineEnds ends) {
 
 }  // namespace
 
+namespace {
+
+// The fields of a line's text (one more than its tabs), its carriage return at the end not
+// counted.
+std::size_t field_count(std::string_view text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t')) + 1;
+}
+
+}  // namespace
+
 LogColumns new_log_columns() {
   LogColumns columns;
   const std::span<const LogColumn> table = log_column_table();
+  columns.places.assign(table.size(), NO_COLUMN);
   for (std::size_t row = 0; row < table.size(); ++row) {
+    if (!table[row].required) continue;
+    columns.places[row] = columns.names.size();
     columns.names.emplace_back(table[row].name);
     columns.rows.push_back(row);
-    columns.places.push_back(row);
   }
   return columns;
 }
@@ -339,6 +357,113 @@ void SightLog::index_time(std::size_t index, bool add) {
   }
 }
 
+bool add_columns_for(LogColumns& columns, const LoggedSight& sight) {
+  const std::span<const LogColumn> table = log_column_table();
+  std::vector<bool> add(table.size(), false);
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    if (columns.places[row] != NO_COLUMN || table[row].write(sight).empty()) continue;
+    add[row] = true;
+    for (std::size_t other = 0; other < table.size(); ++other) {
+      if (table[other].name == table[row].together_with && columns.places[other] == NO_COLUMN) {
+        add[other] = true;
+      }
+    }
+  }
+  const std::size_t count = columns.names.size();
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    if (!add[row]) continue;
+    columns.places[row] = columns.names.size();
+    columns.names.emplace_back(table[row].name);
+    columns.rows.push_back(row);
+  }
+  return columns.names.size() > count;
+}
+
+void SightLog::widen_for(const LoggedSight& sight) {
+  const std::size_t count = columns_.names.size();
+  if (!add_columns_for(columns_, sight)) return;
+  heading_ = log_heading(columns_, line_ends_);
+  widen_lines(count, std::string(columns_.names.size() - count, '\t'));
+}
+
+void SightLog::widen_lines(std::size_t count, std::string_view tabs) {
+  // The place in a line's text where its new fields go: at its end, before a carriage return
+  // that the reader does not count as its text's.
+  const auto widened = [&](const LogLine& line, std::string_view text, std::string& out) {
+    const std::string_view fields = without_return(text);
+    const bool wider = line.kind != LogLineKind::comment && field_count(fields) == count;
+    out += fields;
+    if (wider) out += tabs;
+    out += text.substr(fields.size());
+    return wider;
+  };
+  // The text read, line by line as the reader took it. A line changed since is written from
+  // its new text, but its old one is kept in step all the same.
+  const bool crlf = line_ends_ == LineEnds::crlf;
+  std::string source;
+  source.reserve(source_.size() + tabs.size() * read_count_);
+  source.append(source_, 0, body_at_);
+  std::size_t start = body_at_;
+  for (std::size_t index = 0; index < read_count_; ++index) {
+    std::size_t end = source_.find('\n', start);
+    if (end == std::string::npos) end = source_.size();
+    const bool has_return = end > start && source_[end - 1] == '\r';
+    const std::size_t text_end = crlf && has_return ? end - 1 : end;
+    const std::size_t at = source.size();
+    LogLine& line = lines_[index];
+    const bool wider =
+        widened(line, std::string_view(source_).substr(start, text_end - start), source);
+    source.append(source_, text_end, std::min(end + 1, source_.size()) - text_end);
+    const std::uint64_t more = wider ? tabs.size() : 0;
+    if (!line.added) {
+      line.at = at;
+      line.length += more;
+    }
+    if (const auto was = changed_.find(index); was != changed_.end()) {
+      was->second = {at, was->second.length + more};
+    }
+    start = end + 1;
+  }
+  source_ = std::move(source);
+  // The lines made or changed since, into a text of their own anew.
+  std::string added;
+  added.reserve(added_.size() + tabs.size() * (lines_.size() - read_count_ + changed_.size()));
+  for (LogLine& line : lines_) {
+    if (!line.added) continue;
+    const std::size_t at = added.size();
+    widened(line, std::string_view(added_).substr(line.at, line.length), added);
+    line.at = at;
+    line.length = added.size() - at;
+  }
+  added_ = std::move(added);
+  // A line that could not be read for want of the new columns (one that had them already)
+  // is the sight it now reads as, as it will be when the file is read again.
+  std::vector<std::size_t> still;
+  for (const std::size_t index : unreadable_) {
+    const std::optional<SightFigures> figures =
+        sight_figures(columns_, without_return(this->text(index)));
+    if (!figures) {
+      still.push_back(index);
+      continue;
+    }
+    LogLine& line = lines_[index];
+    if (!line.added) {
+      note_changed(index);
+      const std::string text_read(this->text(index));
+      const Span span = add_text(text_read);
+      line.at = span.at;
+      line.length = span.length;
+      line.added = true;
+    }
+    line.kind = LogLineKind::sight;
+    line.utc_s = figures->utc_s;
+    line.in_fix = figures->in_fix;
+    sights_.change(index, 1);
+    index_time(index, true);
+  }
+  unreadable_ = std::move(still);
+}
+
 // A sight made or changed is read back from its line, as the next opening will read it: the
 // entry keeps to the reader's limits, so it is a sight; were it not, it would show as the
 // line that cannot be read it is, with its reason, rather than as a sight it is not.
@@ -361,6 +486,7 @@ void SightLog::set_line_text(std::size_t index, std::string_view text) {
 }
 
 std::size_t SightLog::add_sight(const LoggedSight& sight) {
+  widen_for(sight);
   const std::size_t index = lines_.size();
   lines_.push_back(LogLine{.kind = LogLineKind::sight});
   sights_.push_back(true);
@@ -386,6 +512,7 @@ void SightLog::add_comment(std::string_view text) {
 void SightLog::replace_sight(std::size_t index, const LoggedSight& sight) {
   // Each column as it stood, unless its value changes: a column this program does not know,
   // and one whose value stays, keep their text (blanks and forms of their own included).
+  widen_for(sight);
   const std::span<const LogColumn> table = log_column_table();
   const std::vector<std::string_view> had = fields_of(without_return(text(index)));
   const bool same_columns = had.size() == columns_.rows.size();
@@ -463,7 +590,8 @@ std::string sight_line(const LoggedSight& sight) {
   std::string line;
   const std::span<const LogColumn> table = log_column_table();
   for (std::size_t row = 0; row < table.size(); ++row) {
-    if (row > 0) line += '\t';
+    if (!table[row].required) continue;
+    if (!line.empty()) line += '\t';
     line += table[row].write(sight);
   }
   return line;

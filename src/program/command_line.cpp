@@ -402,8 +402,9 @@ constexpr OptionRow OPTIONS[] = {
                         text_of},
      .help = "with --sights: the GPS from the gpsd at HOST:PORT (without it,\n"
              "localhost:2947): a new sight offers the GPS's UT and position,\n"
-             "and M takes the UT from it; when no gpsd answers, nothing\n"
-             "changes"},
+             "and M takes the UT from it; the log keeps the GPS's position\n"
+             "of each sight (gps_lat, gps_lon), and F, P and --fix give the\n"
+             "fix's distance from it; when no gpsd answers, nothing changes"},
     {.name = WATCH_ERROR,
      .mode = SIGHTS,
      .value = ValueRule{"SECONDS",
@@ -427,9 +428,10 @@ constexpr OptionRow OPTIONS[] = {
      .help = "print the fix from the sight log FILE (the same default) on\n"
              "standard output, without changing the log: the last round's\n"
              "(the sights within 60 minutes of the newest), else the running\n"
-             "fix over 12 hours; its time, 95 % ellipse and the checks of\n"
-             "its sights; the sights of the fix and one line for the older\n"
-             "ones; status 1 when there is no fix"},
+             "fix over 12 hours; its time, 95 % ellipse, distance from the\n"
+             "GPS (when the log has its position) and the checks of its\n"
+             "sights; the sights of the fix and one line for the older ones;\n"
+             "status 1 when there is no fix"},
     {.name = WINDOW,
      .mode = FIX,
      .value = ValueRule{"MINUTES", "minutes above 0, at most 720", window_of},

@@ -14,6 +14,7 @@
 #include "console/text_columns.h"
 #include "navigation/fix_check_rows.h"
 #include "navigation/fix_rows.h"
+#include "navigation/gps_offset.h"
 #include "navigation/sight_figures.h"
 #include "sightlog/log_texts.h"
 
@@ -105,9 +106,10 @@ std::string fix_line(std::string_view label, Position position, Position dr) {
   return fit_row(row);
 }
 
-// The rows under the sights: the DR, then the fixes with the fix's time, its ellipse and
-// largest residual, what the checks of its sights found and the current; or the reason
-// there is no fix. At most FIX_ROWS, the last of them saying how many more --fix lists.
+// The rows under the sights: the DR, then the fixes with the fix's time, its ellipse, its
+// distance and bearing from the GPS and its largest residual, what the checks of its sights found
+// and the current; or the reason there is no fix. At most FIX_ROWS, the last of them saying how
+// many more --fix lists.
 std::vector<std::string> fix_block(const FixResult& fix) {
   std::string dr = "DR";
   dr = padded_to_column(std::move(dr), FIX_COLUMN);
@@ -123,6 +125,7 @@ std::vector<std::string> fix_block(const FixResult& fix) {
           "BETWEEN THE FIXES  " +
           format_number(distance_bearing(fix.computed, fix.plotted).distance_nm, "##.#") + " NM");
       rows.push_back(fit_row(ellipse_row(fix)));
+      for (const std::string& row : gps_rows(fix)) rows.push_back(row);
       rows.push_back(largest_residual_row(fix));
       for (const std::string& row : check_rows(fix, fix_line)) rows.push_back(fit_row(row));
       for (const std::string& row : current_rows(fix)) rows.push_back(fit_row(row));

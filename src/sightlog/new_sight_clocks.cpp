@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "almanac/time_scales.h"
+#include "navigation/gps_offset.h"
 #include "navigation/sight_figures.h"
 #include "navigation/sight_limits.h"
 #include "navigation/watch_error_note.h"
@@ -22,16 +23,15 @@ bool same_instant(const CivilInstant& a, const CivilInstant& b) {
          a.minute == b.minute && a.second == b.second;
 }
 
-// Signed degrees as the log's DR takes them: whole degrees and minutes to the tenth; true
-// for the negative side (south, west).
-bool take_angle(double signed_deg, DegreesMinutes& angle) {
-  constexpr double TENTHS_PER_DEGREE = MINUTES_PER_DEGREE * 10;
-  const long long tenths = std::llround(std::fabs(signed_deg) * TENTHS_PER_DEGREE);
-  const auto per_degree = static_cast<long long>(TENTHS_PER_DEGREE);
-  const long long whole_deg = tenths / per_degree;
-  angle.degrees = static_cast<double>(whole_deg);
-  angle.minutes = static_cast<double>(tenths % per_degree) / 10;
-  return signed_deg < 0;
+// The log's DR keeps its minutes to the tenth.
+constexpr int DR_MINUTE_DECIMALS = 1;
+
+// A sight's whole-second UT as the GPS's clock counts.
+UtcTime utc_time_of(const CivilInstant& t) {
+  using namespace std::chrono;
+  return sys_days{year{t.year} / month{static_cast<unsigned>(t.month)} /
+                  day{static_cast<unsigned>(t.day)}} +
+         hours{t.hour} + minutes{t.minute} + seconds{t.second};
 }
 
 }  // namespace
@@ -40,16 +40,41 @@ bool take_gps_fix(const GpsFix& fix, LoggedSight& sight) {
   const CivilInstant utc = whole_second_instant(fix.utc);
   if (!is_log_year(utc.year)) return false;
   sight.utc = utc;
-  sight.dr_lat.name = take_angle(fix.lat_deg, sight.dr_lat) ? LatitudeName::south
-                                                            : LatitudeName::north;
-  sight.dr_lon.name = {take_angle(fix.lon_deg, sight.dr_lon) ? "W" : "E"};
+  sight.dr_lat = Latitude(rounded_degrees_minutes(fix.lat_deg, DR_MINUTE_DECIMALS),
+                          latitude_name_of(fix.lat_deg));
+  sight.dr_lon = Longitude(rounded_degrees_minutes(fix.lon_deg, DR_MINUTE_DECIMALS),
+                           longitude_name_of(fix.lon_deg));
   return true;
 }
 
-std::string_view offer_gps_fix(GpsSource* gps, LoggedSight& sight) {
+std::string_view offer_gps_fix(GpsSource* gps, LoggedSight& sight, std::optional<GpsFix>& taken) {
   if (gps == nullptr) return {};
   const std::optional<GpsFix> fix = gps->current_fix();
-  return fix && take_gps_fix(*fix, sight) ? GPS_DEFAULTS_NOTE : std::string_view();
+  if (!fix || !take_gps_fix(*fix, sight)) return {};
+  taken = fix;
+  return GPS_DEFAULTS_NOTE;
+}
+
+void take_gps_position(const GpsFix& fix, LoggedSight& sight) {
+  const double sight_after_gps_s =
+      std::chrono::duration<double>(utc_time_of(sight.utc) - fix.utc).count();
+  const std::optional<Position> at_sight =
+      gps_position_at_sight({fix.lat_deg, fix.lon_deg}, sight_after_gps_s, sight);
+  if (at_sight) {
+    set_gps_position(sight, *at_sight);
+  } else {
+    sight.gps_lat.reset();
+    sight.gps_lon.reset();
+  }
+}
+
+void take_gps_position(const NewSightEntry& entry, LoggedSight& sight) {
+  const GpsFix* fix = nullptr;
+  if (entry.gps != nullptr && *entry.gps) fix = &**entry.gps;
+  if (entry.marked != nullptr && *entry.marked && (*entry.marked)->fix) {
+    fix = &*(*entry.marked)->fix;
+  }
+  if (fix != nullptr) take_gps_position(*fix, sight);
 }
 
 MarkAnswer mark_stopwatch(Terminal& terminal, const SightLogOptions& options, LoggedSight& sight,
@@ -62,14 +87,14 @@ MarkAnswer mark_stopwatch(Terminal& terminal, const SightLogOptions& options, Lo
   const CivilInstant utc = whole_second_instant(reading.utc);
   if (reading.source == UtcSource::gps) {
     take_gps_fix(*fix, sight);
-    mark = StopwatchMark{utc, reading.source, 0};
+    mark = StopwatchMark{utc, reading.source, 0, fix};
     return {true, "UT " + utc_text(utc) + " AND DR FROM THE GPS"};
   }
   if (!is_log_year(utc.year)) {
     return {false, "THE COMPUTER'S CLOCK SAYS " + utc_text(utc) + ": SET IT RIGHT OR TYPE THE UT"};
   }
   sight.utc = utc;
-  mark = StopwatchMark{utc, reading.source, options.watch_error_s};
+  mark = StopwatchMark{utc, reading.source, options.watch_error_s, std::nullopt};
   std::string line = "UT " + utc_text(utc) + " FROM THE COMPUTER'S CLOCK";
   if (!same_watch_error(options.watch_error_s, 0)) {
     line += ", WATCH ERROR " + watch_error_text(options.watch_error_s) + " S";

@@ -7,6 +7,7 @@
 #include "console/key_names.h"
 #include "console/keys.h"
 #include "console/number_display.h"
+#include "navigation/gps_offset.h"
 #include "navigation/plotting_sheet.h"
 #include "sightlog/log_texts.h"
 
@@ -38,6 +39,13 @@ std::string fixes_line(const FixResult& fix) {
   return "";
 }
 
+// Beside the scale: the fix's distance and bearing from the GPS, when the sights have its
+// position.
+std::string gps_text(const FixResult& fix) {
+  const std::optional<GpsOffset> gps = gps_offset(fix);
+  return gps ? "   " + gps_offset_row(*gps) : std::string();
+}
+
 void draw(Console& console, const FixResult& fix, int zoom) {
   const SheetGlyphs glyphs =
       console.terminal.shows_unicode() ? SheetGlyphs::braille : SheetGlyphs::plain;
@@ -49,7 +57,8 @@ void draw(Console& console, const FixResult& fix, int zoom) {
     end_line(console);
   }
   print_line(console, fit_row(fixes_line(fix)));
-  print_line(console, "SCALE  1 COLUMN = " + scale_text(sheet.scale_nm_per_col) + " NM");
+  print_line(console,
+             "SCALE  1 COLUMN = " + scale_text(sheet.scale_nm_per_col) + " NM" + gps_text(fix));
   print_text(console, "+ ZOOM IN   - ZOOM OUT   ESC OR ENTER: BACK TO THE LOG");
 }
 

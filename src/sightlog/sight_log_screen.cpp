@@ -471,6 +471,7 @@ void enter_and_keep(Console& console, Session& s, LoggedSight sight,
     change.was = s.log.sight(*replaces);
     change.line_index = *replaces;
   }
+  if (!replaces) take_gps_position(fresh, sight);
   change.sight = sight;
   if (fresh.marked != nullptr)
     change.comment_above = watch_error_comment_for(*fresh.marked, sight, s.log);
@@ -502,17 +503,20 @@ std::optional<LoggedSight> offered_sight(const Session& s) {
   if (count == 0) return std::nullopt;
   LoggedSight sight = s.log.sight(s.log.line_of(count));
   sight.in_fix = true;
+  sight.gps_lat.reset();  // the GPS's position of that sight is no one else's
+  sight.gps_lon.reset();
   return sight;
 }
 
 void new_sight(Console& console, Session& s) {
   LoggedSight sight = offered_sight(s).value_or(first_sight_defaults());
-  const std::string_view note = offer_gps_fix(s.options.gps, sight);  // the GPS wins
+  std::optional<GpsFix> fix;
+  const std::string_view note = offer_gps_fix(s.options.gps, sight, fix);  // the GPS wins
   std::optional<StopwatchMark> marked;
   const StopwatchKey mark = [&](LoggedSight& entered) {
     return mark_stopwatch(console.terminal, s.options, entered, marked);
   };
-  enter_and_keep(console, s, sight, std::nullopt, nullptr, false, {note, mark, &marked});
+  enter_and_keep(console, s, sight, std::nullopt, nullptr, false, {note, mark, &marked, &fix});
 }
 
 void no_more_values(Console& /*console*/, LoggedSight& /*sight*/) {}
@@ -529,10 +533,13 @@ bool one_line_sight(Console& console, Session& s, std::string_view line,
     return false;
   }
   std::optional<LoggedSight> offered = offered_sight(s);
+  // The GPS's date and position win over the last sight's, as at N; a mark's own (its GPS
+  // fix, when it took one, goes with it to the sight's GPS columns).
+  std::optional<GpsFix> fix;
   if (offered && mark != nullptr) {
     offered = mark->sight;
   } else if (offered) {
-    offer_gps_fix(s.options.gps, *offered);  // the GPS's date and position win, as at N
+    offer_gps_fix(s.options.gps, *offered, fix);
   }
   const OneLineSight read = mark != nullptr ? read_marked_sight(line, mark->mark.utc, offered)
                                             : read_one_line_sight(line, offered);
@@ -543,7 +550,8 @@ bool one_line_sight(Console& console, Session& s, std::string_view line,
   const std::optional<StopwatchMark> marked =
       mark != nullptr ? std::optional(mark->mark) : std::nullopt;
   enter_and_keep(console, s, *read.sight, std::nullopt,
-                 read.limb_missing ? enter_logged_limb : no_more_values, false, {{}, {}, &marked});
+                 read.limb_missing ? enter_logged_limb : no_more_values, false,
+                 {{}, {}, &marked, &fix});
   return false;
 }
 

@@ -4,12 +4,18 @@
 of Debian's python3-gps, on a pseudo-terminal) with an NMEA log made here for a known
 track, read through QUILLOR's gpsd module on a test-only probe.
 
-The track: a ship steaming 045 degrees at 10 knots from 33 51.2000 S 018 25.4000 W, from
-2026-12-24 17:30:00 UTC, one fix a second for a minute, by plane sailing (the position at t
-seconds is the track's by definition). The receiver first spends three seconds without a
-fix, as one does while it acquires. The log gives each position to 0.0001', as NMEA's
-ddmm.mmmm does; every fix the probe reads must be the track's at its own time within
-0.0001' and be one of the track's seconds.
+The tracks, each a ship steaming 045 degrees at 10 knots, one fix a second, by plane
+sailing from a position at one of its seconds (the position at t seconds is the track's by
+definition); the log is named after its track:
+- southern-track.nmea: from 33 51.2000 S 018 25.4000 W at 2026-12-24 17:30:00 UTC, for a
+  minute;
+- evening-track.nmea: the evening of tests/e2e/fix_logs_from_pyephem.py's evening-under-
+  way.tsv, from 19:29:00 to 19:35:59 UTC on 2026-03-15, the GPS 0.4 NM on 210 from that
+  ship all the way: at HAMAL's 19:35:10, when the ship is at 36 45.0 N 014 20.0 W, the
+  GPS is 0.4 NM on 210 from there.
+The receiver first spends three seconds without a fix, as one does while it acquires. The
+log gives each position to 0.0001', as NMEA's ddmm.mmmm does; every fix the probe reads
+must be the track's at its own time within 0.0001' and be one of the track's seconds.
 
 Two daemons are run in turn: one that reads the receiver from the start (gpsd -n), whose
 fix the first reading must give once gpsd has one, and one that opens the receiver only
@@ -21,7 +27,7 @@ once gpsd has a fix, with QUILLOR_GPSD naming gpsd's address and QUILLOR_GPS_TRA
 the track's positions, "start" and the ISO instant of second 0 on its first line, then
 "SECONDS LAT_DEG LON_DEG" for each second.
 
-Usage: gpsd_track.py write LOG          writes the NMEA log of the track
+Usage: gpsd_track.py write LOG          writes the NMEA log of LOG's track
        gpsd_track.py check LOG          checks that LOG is the track's log as written
        gpsd_track.py run PROBE LOG      the end-to-end test (exit 77: skipped, no gpsd)
        gpsd_track.py with-gpsd LOG COMMAND ...
@@ -39,26 +45,54 @@ import tempfile
 import threading
 import time
 
-START = calendar.timegm((2026, 12, 24, 17, 30, 0))  # seconds since 1970, UTC
-LAT0_DEG = -(33 + 51.2 / 60.0)
-LON0_DEG = -(18 + 25.4 / 60.0)
 COURSE_DEG = 45.0
 SPEED_KN = 10.0
-FIX_SECONDS = 60
 ACQUIRING_SECONDS = 3
 TOLERANCE_MIN = 0.0001
 SKIPPED = 77  # CTest's SKIP_RETURN_CODE for this test
 
 
-def position_deg(t):
-    """The track's latitude and longitude (degrees, north and east positive) t seconds
-    after START: plane sailing on the mean latitude."""
-    distance_nm = SPEED_KN * t / 3600.0
-    dlat_deg = distance_nm * math.cos(math.radians(COURSE_DEG)) / 60.0
-    lat = LAT0_DEG + dlat_deg
-    departure_nm = distance_nm * math.sin(math.radians(COURSE_DEG))
-    lon = LON0_DEG + departure_nm / math.cos(math.radians(LAT0_DEG + dlat_deg / 2.0)) / 60.0
-    return lat, lon
+def sailed(lat_deg, lon_deg, course_deg, distance_nm):
+    """Plane sailing on the mean latitude: the position distance_nm on course_deg."""
+    dlat_deg = distance_nm * math.cos(math.radians(course_deg)) / 60.0
+    departure_nm = distance_nm * math.sin(math.radians(course_deg))
+    lon = lon_deg + departure_nm / math.cos(math.radians(lat_deg + dlat_deg / 2.0)) / 60.0
+    return lat_deg + dlat_deg, lon
+
+
+class Track:
+    """A ship at 10 kn on 045 from `start` (UTC), for `seconds`, at (lat, lon) at second
+    `at`."""
+
+    def __init__(self, start, seconds, at, lat_deg, lon_deg, comment):
+        self.start = calendar.timegm(start)  # seconds since 1970, UTC
+        self.seconds = seconds
+        self.at = at
+        self.lat_deg = lat_deg
+        self.lon_deg = lon_deg
+        self.comment = comment
+
+    def position_deg(self, t):
+        """The latitude and longitude (degrees, north and east positive) t seconds after
+        the start."""
+        return sailed(self.lat_deg, self.lon_deg, COURSE_DEG, SPEED_KN * (t - self.at) / 3600.0)
+
+
+EVENING_SHIP_DEG = (36.75, -(14 + 20.0 / 60.0))  # at 19:35:10, the fix of the evening
+TRACKS = {
+    "southern-track.nmea": Track(
+        (2026, 12, 24, 17, 30, 0), 60, 0, -(33 + 51.2 / 60.0), -(18 + 25.4 / 60.0),
+        "A ship at 10 kn on 045 from 33 51.2000 S 018 25.4000 W, 2026-12-24 from 17:30:00 "
+        "UTC"),
+    "evening-track.nmea": Track(
+        (2026, 3, 15, 19, 29, 0), 420, 370, *sailed(*EVENING_SHIP_DEG, 210.0, 0.4),
+        "A GPS at 10 kn on 045, 0.4 NM on 210 from 36 45.0 N 014 20.0 W at 2026-03-15 "
+        "19:35:10 UTC"),
+}
+
+
+def track_of(log_path):
+    return TRACKS[os.path.basename(log_path)]
 
 
 def nmea(body):
@@ -76,14 +110,14 @@ def angle_field(value_deg, degree_digits, positive, negative):
     return text, positive if value_deg >= 0 else negative
 
 
-def epoch_sentences(t):
-    stamp = time.gmtime(START + t)
+def epoch_sentences(track, t):
+    stamp = time.gmtime(track.start + t)
     hhmmss = "%02d%02d%02d.00" % (stamp.tm_hour, stamp.tm_min, stamp.tm_sec)
     ddmmyy = "%02d%02d%02d" % (stamp.tm_mday, stamp.tm_mon, stamp.tm_year % 100)
     if t < 0:  # acquiring: no position, status V, quality 0
         return [nmea("GPRMC,%s,V,,,,,,,%s,,,N" % (hhmmss, ddmmyy)),
                 nmea("GPGGA,%s,,,,,0,00,99.9,,M,,M,," % hhmmss)]
-    lat, lon = position_deg(t)
+    lat, lon = track.position_deg(t)
     lat_text, lat_name = angle_field(lat, 2, "N", "S")
     lon_text, lon_name = angle_field(lon, 3, "E", "W")
     position = "%s,%s,%s,%s" % (lat_text, lat_name, lon_text, lon_name)
@@ -92,17 +126,16 @@ def epoch_sentences(t):
             nmea("GPGGA,%s,%s,1,08,0.9,12.0,M,30.0,M,," % (hhmmss, position))]
 
 
-def log_text():
-    lines = ["# A ship at 10 kn on 045 from 33 51.2000 S 018 25.4000 W, 2026-12-24 from "
-             "17:30:00 UTC: made by tests/gps/gpsd_track.py\r\n"]
-    for t in range(-ACQUIRING_SECONDS, FIX_SECONDS):
-        lines.extend(epoch_sentences(t))
+def log_text(track):
+    lines = ["# %s: made by tests/gps/gpsd_track.py\r\n" % track.comment]
+    for t in range(-ACQUIRING_SECONDS, track.seconds):
+        lines.extend(epoch_sentences(track, t))
     return "".join(lines)
 
 
 def check(path):
     with open(path, "rb") as log:
-        if log.read() != log_text().encode("ascii"):
+        if log.read() != log_text(track_of(path)).encode("ascii"):
             print("%s is not the track's log: write it anew with gpsd_track.py write" % path)
             return 1
     print("%s is the track's log" % path)
@@ -111,7 +144,7 @@ def check(path):
 
 class FakeReceiver:
     """gpsd with gps.fake's pseudo-terminal receiver: the log's sentences fed on and on,
-    the acquiring seconds once, then the minute of the track over and over."""
+    the acquiring seconds once, then the seconds of the track over and over."""
 
     def __init__(self, fake, log_path, options):
         # gps.fake names gpsd's control socket after this process, in TMPDIR, and a stale
@@ -171,7 +204,7 @@ def read_through_probe(probe, port, calls):
     return out.splitlines()
 
 
-def check_fixes(name, lines, first_is_a_fix):
+def check_fixes(track, name, lines, first_is_a_fix):
     """Every fix on the track at its own time, and at least one (the first reading, when
     gpsd had one already): a list of failures."""
     failures = []
@@ -181,11 +214,11 @@ def check_fixes(name, lines, first_is_a_fix):
     elif first_is_a_fix and not lines[0].startswith("fix "):
         failures.append("%s: gpsd had a fix, and the first reading was %s" % (name, lines[0]))
     for _, utc_ms, lat, lon, mode in fixes:
-        t_ms = int(utc_ms) - START * 1000
-        if t_ms % 1000 != 0 or not 0 <= t_ms // 1000 < FIX_SECONDS:
+        t_ms = int(utc_ms) - track.start * 1000
+        if t_ms % 1000 != 0 or not 0 <= t_ms // 1000 < track.seconds:
             failures.append("%s: fix at %s ms, not one of the track's seconds" % (name, utc_ms))
             continue
-        lat_deg, lon_deg = position_deg(t_ms // 1000)
+        lat_deg, lon_deg = track.position_deg(t_ms // 1000)
         dlat_min = abs(float(lat) - lat_deg) * 60.0
         dlon_min = abs(float(lon) - lon_deg) * 60.0
         if dlat_min > TOLERANCE_MIN or dlon_min > TOLERANCE_MIN or mode not in ("2", "3"):
@@ -224,7 +257,8 @@ def run(probe, log_path):
             if options == "-n":
                 wait_for_a_fix(receiver.session.port)
             lines = read_through_probe(probe, receiver.session.port, calls)
-            failures += check_fixes(name, lines, first_is_a_fix=options == "-n")
+            failures += check_fixes(track_of(log_path), name, lines,
+                                    first_is_a_fix=options == "-n")
         finally:
             receiver.close()
     for failure in failures:
@@ -240,13 +274,15 @@ def with_gpsd(log_path, command):
     receiver = FakeReceiver(fake, log_path, "-n")
     try:
         wait_for_a_fix(receiver.session.port)
-        track = os.path.join(receiver.folder, "track.txt")
-        with open(track, "w") as out:
-            out.write("start %s\n" % time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime(START)))
-            for t in range(FIX_SECONDS):
-                out.write("%d %.9f %.9f\n" % ((t,) + position_deg(t)))
+        track = track_of(log_path)
+        positions = os.path.join(receiver.folder, "track.txt")
+        with open(positions, "w") as out:
+            out.write("start %s\n" % time.strftime("%Y-%m-%dT%H:%M:%SZ",
+                                                    time.gmtime(track.start)))
+            for t in range(track.seconds):
+                out.write("%d %.9f %.9f\n" % ((t,) + track.position_deg(t)))
         env = dict(os.environ, QUILLOR_GPSD="127.0.0.1:%d" % receiver.session.port,
-                   QUILLOR_GPS_TRACK=track)
+                   QUILLOR_GPS_TRACK=positions)
         return subprocess.run(command, env=env, timeout=300).returncode
     finally:
         receiver.close()
@@ -255,7 +291,7 @@ def with_gpsd(log_path, command):
 def main(argv):
     if len(argv) == 3 and argv[1] == "write":
         with open(argv[2], "wb") as log:
-            log.write(log_text().encode("ascii"))
+            log.write(log_text(track_of(argv[2])).encode("ascii"))
         return 0
     if len(argv) == 3 and argv[1] == "check":
         return check(argv[2])

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sight log on the real program, on a pseudo-terminal, against gpsd itself fed with the
+// The sight log on the real program, on a pseudo-terminal, against gpsd itself fed with a
 // known track: run by `gpsd_track.py with-gpsd`, which starts gpsd, waits for its fix and
-// names it in QUILLOR_GPSD, and the track's positions in QUILLOR_GPS_TRACK. A new sight
-// offers the GPS's UT and position, M at YEAR takes the UT and position of the moment, and
-// both sights go into the log as the track has them.
+// names it in QUILLOR_GPSD, and the track's positions in QUILLOR_GPS_TRACK, each test on
+// its own track. On the southern track a new sight offers the GPS's UT and position, M at
+// YEAR takes the UT and position of the moment, and both sights go into the log as the
+// track has them, the GPS's position in its columns too. On the evening track, the evening
+// under way typed at N and in one line: the log keeps each sight's GPS position at its UT,
+// and F, P and --fix give the fix's distance from the GPS within 0.05 NM of the truth.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include "e2e/support/piped_program.h"
 #include "e2e/support/pty_program.h"
 #include "e2e/support/sight_log_entry.h"
+#include "support/screen_text.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -88,6 +95,60 @@ int track_second(const std::string& text, const std::string& before) {
   const std::size_t at = text.find(before);
   if (at == std::string::npos) return -1;
   return std::atoi(text.substr(at + before.size(), 2).c_str());
+}
+
+std::vector<std::string> tab_fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+    fields.push_back(line.substr(start, tab - start));
+    start = tab + 1;
+  }
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
+// The log's heading and its sight lines, each as its fields.
+struct WrittenLog {
+  std::vector<std::string> columns;
+  std::vector<std::vector<std::string>> sights;
+};
+
+WrittenLog written_log(const std::string& text) {
+  WrittenLog log;
+  std::istringstream lines(text);
+  std::string line;
+  std::getline(lines, line);  // the version
+  std::getline(lines, line);
+  log.columns = tab_fields(line);
+  while (std::getline(lines, line)) {
+    if (!line.starts_with("#")) log.sights.push_back(tab_fields(line));
+  }
+  return log;
+}
+
+// "36 44.6536 N", "014 20.2496 W": signed degrees.
+double signed_degrees(const std::string& text) {
+  std::istringstream words(text);
+  double degrees = 0;
+  double minutes = 0;
+  std::string name;
+  words >> degrees >> minutes >> name;
+  const double magnitude = degrees + minutes / 60;
+  return name == "S" || name == "W" ? -magnitude : magnitude;
+}
+
+// A sight's GPS columns are the track's position at the sight's second, to the 0.0001' of
+// the columns and of the receiver's sentences.
+void expect_gps_columns_of_the_track(const WrittenLog& log, const std::vector<std::string>& sight,
+                                     const Track& track, int t) {
+  ASSERT_GE(log.columns.size(), 2U);
+  ASSERT_EQ(log.columns[log.columns.size() - 2], "gps_lat");
+  ASSERT_EQ(log.columns.back(), "gps_lon");
+  ASSERT_EQ(sight.size(), log.columns.size());
+  const auto [lat, lon] = track.positions.at(t);
+  EXPECT_NEAR(signed_degrees(sight[sight.size() - 2]) * 60, lat * 60, 0.0002) << sight[0];
+  EXPECT_NEAR(signed_degrees(sight.back()) * 60, lon * 60, 0.0002) << sight[0];
 }
 
 TEST(SightsThroughGpsd, ANewSightTakesTheGpsAndMMarksTheMoment) {
@@ -164,6 +225,140 @@ TEST(SightsThroughGpsd, ANewSightTakesTheGpsAndMMarksTheMoment) {
   EXPECT_EQ(track_second(sights[1], "2026-12-24T17:30:"), marked) << sights[1];
   EXPECT_NE(sights[0].find("\t33 5"), std::string::npos) << sights[0];
   EXPECT_NE(sights[0].find(" S\t018 2"), std::string::npos) << sights[0];
+  const WrittenLog written = written_log(read_file(log).value());
+  ASSERT_EQ(written.sights.size(), 2U);
+  expect_gps_columns_of_the_track(written, written.sights[0], track, first);
+  expect_gps_columns_of_the_track(written, written.sights[1], track, marked);
+}
+
+// The ship of the evening under way is at 36°45.0' N 14°20.0' W at HAMAL's 19:35:10, the
+// fix's time; the track's GPS is then 0.4 NM on 210 from her. The truth of the distance and
+// bearing from the fix, by plane sailing from the track's position at that second.
+constexpr double EVENING_FIX_LAT_DEG = 36.75;
+constexpr double EVENING_FIX_LON_DEG = -(14 + 20.0 / 60);
+
+struct FromTheFix {
+  double distance_nm = 0;
+  double bearing_deg = 0;
+};
+
+FromTheFix truth_from_the_fix(const Track& track, int t) {
+  const auto [lat, lon] = track.positions.at(t);
+  const double mean_lat = (lat + EVENING_FIX_LAT_DEG) / 2 * std::numbers::pi / 180;
+  const double north_nm = (lat - EVENING_FIX_LAT_DEG) * 60;
+  const double east_nm = (lon - EVENING_FIX_LON_DEG) * 60 * std::cos(mean_lat);
+  double bearing = std::atan2(east_nm, north_nm) * 180 / std::numbers::pi;
+  if (bearing < 0) bearing += 360;
+  return {std::hypot(north_nm, east_nm), bearing};
+}
+
+// "GPS  0.4 NM 210° FROM THE FIX" read back, from a row that holds it.
+std::optional<FromTheFix> read_from_the_fix(const std::string& row) {
+  const std::size_t at = row.find("GPS  ");
+  if (at == std::string::npos || row.find("\u00b0 FROM THE FIX", at) == std::string::npos) {
+    return std::nullopt;
+  }
+  std::istringstream words(row.substr(at + 5));
+  FromTheFix read;
+  std::string nm;
+  words >> read.distance_nm >> nm >> read.bearing_deg;
+  if (!words || nm != "NM") return std::nullopt;
+  return read;
+}
+
+void expect_near_the_truth(const std::string& row, const FromTheFix& truth) {
+  const std::optional<FromTheFix> shown = read_from_the_fix(row);
+  ASSERT_TRUE(shown) << row;
+  EXPECT_NEAR(shown->distance_nm, truth.distance_nm, 0.05) << row;
+  // 0.05 NM across 0.4 NM is 7 degrees.
+  EXPECT_NEAR(shown->bearing_deg, truth.bearing_deg, 8) << row;
+}
+
+// The row of the screen that holds text, or "".
+std::string row_with(PtyProgram& program, std::string_view text) {
+  for (int r = 1; r <= 30; ++r) {
+    const std::string row = program.row(r);
+    if (row.find(text) != std::string::npos) return row;
+  }
+  return "";
+}
+
+TEST(SightsThroughGpsd, TheEveningAgainstTheGps) {
+  const char* address = std::getenv("QUILLOR_GPSD");
+  const char* track_path = std::getenv("QUILLOR_GPS_TRACK");
+  ASSERT_TRUE(address != nullptr && track_path != nullptr)
+      << "run by tests/gps/gpsd_track.py with-gpsd LOG this test";
+  const Track track = read_track(track_path);
+  ASSERT_EQ(track.start, "2026-03-15T19:29:00Z");
+  const WrittenLog evening = written_log(fixture_text("sight-logs/evening-under-way.tsv"));
+  ASSERT_EQ(evening.sights.size(), 3U);
+  const auto hs_of = [&](std::size_t n) { return evening.sights.at(n).at(3); };
+  TemporaryFolder tmp;
+  const std::string log = tmp / "sights.tsv";
+  PtyProgram program(PtyOptions{.args = {"--sights", log, "--gpsd", address}});
+
+  // SIRIUS at N, its time typed over the GPS's, its DR the GPS's, under way at 10 kn on 045.
+  answer(program, "COMMAND", "N");
+  ASSERT_TRUE(program.wait_for_text("UT AND DR OFFERED FROM THE GPS", 2)) << program.screen_text();
+  const std::string sirius_hs = hs_of(0);
+  for (const LogAnswer& a : std::vector<LogAnswer>{{"YEAR", ""},
+                                                   {"MONTH", ""},
+                                                   {"DAY", ""},
+                                                   {"UT HOURS", "19"},
+                                                   {"UT MINUTES", "30"},
+                                                   {"UT SECONDS", "0"},
+                                                   {"BODY", "SIRIUS"},
+                                                   {"HS DEGREES", sirius_hs.substr(0, 2).c_str()},
+                                                   {"HS MINUTES", sirius_hs.substr(3).c_str()},
+                                                   {"INDEX CORRECTION (MIN)", "-0.4"},
+                                                   {"HEIGHT OF EYE (M)", "3"},
+                                                   {"TEMPERATURE (C)", "10"},
+                                                   {"PRESSURE (HPA)", "1010"},
+                                                   {"ENTER DR LATITUDE (DEG)", ""},
+                                                   {"ENTER DR LATITUDE (MIN)", ""},
+                                                   {"ENTER DR LATITUDE SIGN (N/S)", ""},
+                                                   {"ENTER DR LONGITUDE (DEG)", ""},
+                                                   {"ENTER DR LONGITUDE (MIN)", ""},
+                                                   {"ENTER DR LONGITUDE SIGN (W/E)", ""},
+                                                   {"COURSE (DEG)", "45"},
+                                                   {"SPEED (KN)", "10"},
+                                                   {"PRESS ENTER TO CONTINUE", ""}}) {
+    answer(program, a.prompt, a.line);
+  }
+  // DUBHE and HAMAL in one line each.
+  answer(program, "COMMAND", "19:32:30 DUBHE " + hs_of(1));
+  answer(program, "PRESS ENTER TO CONTINUE", "");
+  answer(program, "COMMAND", "19:35:10 HAMAL " + hs_of(2));
+  answer(program, "PRESS ENTER TO CONTINUE", "");
+
+  const FromTheFix truth = truth_from_the_fix(track, 370);  // 19:35:10
+  EXPECT_NEAR(truth.distance_nm, 0.4, 1e-3);
+  EXPECT_NEAR(truth.bearing_deg, 210, 0.1);
+  answer(program, "COMMAND", "F");
+  ASSERT_TRUE(program.wait_for_text("FROM THE FIX")) << program.screen_text();
+  const std::string fix_row = row_with(program, "FROM THE FIX");
+  expect_near_the_truth(fix_row, truth);
+  answer(program, "PRESS ENTER TO CONTINUE", "");
+  answer(program, "COMMAND", "P");
+  ASSERT_TRUE(program.wait_for_text("SCALE")) << program.screen_text();
+  EXPECT_NE(row_with(program, "SCALE").find(fix_row), std::string::npos)
+      << row_with(program, "SCALE");
+  program.send("\r");
+  answer(program, "COMMAND", "Q");
+  const std::optional<ExitStatus> exit = program.wait_exit();
+  ASSERT_TRUE(exit.has_value()) << program.screen_text();
+  EXPECT_EQ(exit->shell_status(), 0);
+
+  // Each sight's GPS position at its own time, whenever the GPS was asked.
+  const WrittenLog written = written_log(read_file(log).value());
+  ASSERT_EQ(written.sights.size(), 3U);
+  for (const auto& [n, t] : std::vector<std::pair<std::size_t, int>>{{0, 60}, {1, 210}, {2, 370}}) {
+    expect_gps_columns_of_the_track(written, written.sights[n], track, t);
+  }
+  // --fix says the same as F.
+  const PipedRun fix = run_piped({"--fix", log});
+  EXPECT_EQ(fix.status, 0) << fix.err;
+  EXPECT_NE(fix.out.find("\n" + fix_row + "\n"), std::string::npos) << fix.out;
 }
 
 }  // namespace

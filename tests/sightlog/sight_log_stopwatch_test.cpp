@@ -80,7 +80,8 @@ TEST(TheStopwatchMark, TakesTheComputersClockAtTheKeyWithTheWatchError) {
 }
 
 // With a GPS the mark is the GPS's fix of the moment, its time and its position, whatever
-// the computer's clock and the watch error say: no comment.
+// the computer's clock and the watch error say: no comment. The GPS columns are the mark's
+// fix, not the one N offered.
 TEST(TheStopwatchMark, TakesTheGpsTimeAndPositionWhenItHasAFix) {
   const UtcTime at_n = EVENING_1936 + 10s;
   const UtcTime at_m = EVENING_1936 + 99s + 600ms;  // 19:37:39.6
@@ -95,8 +96,12 @@ TEST(TheStopwatchMark, TakesTheGpsTimeAndPositionWhenItHasAFix) {
   type_from(term, 98s, REGULUS_AFTER_MARK);
   run_log(term, disk, LOG_FILE, {&gps, 30});
   EXPECT_EQ(gps.calls(), 3U);
-  EXPECT_EQ(disk.files[LOG_FILE],
-            evening_log() + regulus_line("2026-03-15T19:37:40Z", "36 53.4 N\t014 26.9 W"));
+  const std::string& log = disk.files[LOG_FILE];
+  const std::string regulus = regulus_line("2026-03-15T19:37:40Z", "36 53.4 N\t014 26.9 W");
+  EXPECT_TRUE(
+      log.ends_with(regulus.substr(0, regulus.size() - 1) + "\t36 53.4400 N\t014 26.8600 W\n"))
+      << log;
+  EXPECT_EQ(log.find("# watch error"), std::string::npos) << log;
 
   MemoryDisk shown = disk_with(evening_log());
   FakeGpsSource gps_again({first, first, marked});
@@ -242,8 +247,13 @@ TEST(TheMarkAtThePrompt, TakesTheClocksAndTheWatchErrorOfTheMarkAtYear) {
     MemoryDisk gps_disk = disk_with(evening_log());
     LogRun run = run_log(gps_term, gps_disk, LOG_FILE, {&gps, 30});
     if (enter) {
-      EXPECT_EQ(gps_disk.files[LOG_FILE],
-                evening_log() + regulus_line("2026-03-15T19:37:40Z", "36 53.4 N\t014 26.9 W"));
+      // The mark's fix is the sight's GPS position, as at YEAR: the log gains the columns.
+      const std::string& log = gps_disk.files[LOG_FILE];
+      const std::string regulus = regulus_line("2026-03-15T19:37:40Z", "36 53.4 N\t014 26.9 W");
+      EXPECT_TRUE(
+          log.ends_with(regulus.substr(0, regulus.size() - 1) + "\t36 53.4400 N\t014 26.8600 W\n"))
+          << log;
+      EXPECT_NE(log.find("\tin_fix\tgps_lat\tgps_lon\n"), std::string::npos) << log;
     } else {
       EXPECT_EQ(row(run, 27), "UT 2026-03-15 19:37:40 AND DR FROM THE GPS");
     }

@@ -46,7 +46,9 @@ enum class SightUse {
 
 // A sight of the log as the fix sees it, in log order.
 struct FixSight {
-  int number = 0;  // its sight number in the log
+  int number = 0;               // its sight number in the log
+  double utc_s = 0;             // its UT (utc_seconds)
+  std::optional<Position> gps;  // the GPS's position at its UT, when the log has one
   SightUse use = SightUse::left_out;
   std::string reason;                 // for unworkable
   std::optional<WorkedSight> worked;  // when it could be worked

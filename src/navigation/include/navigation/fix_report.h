@@ -3,7 +3,8 @@
 // number, UT, body, Ho, intercept with T or A and Zn as choice 3 gives them, a mark when it
 // is left out), the unreadable lines with their reasons, then the computed fix and the
 // plotted fix each with its distance and bearing from the DR, the distance between them and
-// each LOP's residual; then the fix's time, its ellipse, its largest residual, for a
+// each LOP's residual; then the fix's time, its ellipse, its largest residual, its distance
+// and bearing from the GPS when the sights have a GPS position, for a
 // running fix each sight's run, the checks of its sights, the latitudes its sights give on
 // their own (meridian altitude, Polaris), the current since an earlier fix, and the EP at
 // the time asked for. The report's figures are worked once (FixFigures), and the text and

@@ -26,6 +26,8 @@ std::string fix_sight_row(const FixSight& sight, const LoggedSight& logged,
 std::string older_sights_row(std::size_t count);
 // An unreadable line of the log: its file line number and reason.
 std::string unreadable_row(int file_line, std::string_view reason);
+// A true bearing to the whole degree in three figures, 000 to 359: "005".
+std::string three_figure_bearing_text(double bearing_deg);
 // A fix with its distance and bearing (000 to 359) from the DR; label "FIX" or
 // "PLOTTED FIX".
 std::string fix_position_row(std::string_view label, Position fix, Position dr);

@@ -39,7 +39,8 @@ std::size_t line_of_sight(const SightLog& log, const LoggedSight& sight, std::si
 
 ChangeApplied apply_log_change(SightLog& log, const LogChange& change);
 
-// The changes as a sight log: "# QUILLOR changes not saved in FILE" first, then each change:
+// The changes as a sight log, in the columns of a new log and the optional ones their sights
+// have values for: "# QUILLOR changes not saved in FILE" first, then each change:
 // an added sight as its line (its comment above it), a replaced one as "# REPLACES: <the line as it
 // stood>" above its new line, a deleted one as "# DELETES: <the line as it stood>".
 std::string recovery_text(std::span<const LogChange> changes, std::string_view file);

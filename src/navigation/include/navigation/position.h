@@ -17,3 +17,6 @@ struct DistanceBearing {
 DistanceBearing distance_bearing(Position from, Position to);
 // The position reached from `from` on true course course_deg over distance_nm (rhumb line).
 Position position_after(Position from, double course_deg, double distance_nm);
+// The position `hours` on from `from` at course_deg and speed_kn, or run back along the same
+// course for negative hours.
+Position position_run(Position from, double course_deg, double speed_kn, double hours);

@@ -44,8 +44,12 @@ struct LogColumns {
   std::vector<std::size_t> places;
 };
 
-// The columns of a new log: the table's, in its order.
+// The columns of a new log: the table's required ones, in its order. An optional column
+// (the GPS's position) is given to a log when a sight with a value for it goes in.
 LogColumns new_log_columns();
+// The optional columns the sight has a value for that `columns` lacks, and those they go
+// with, added at the end in the table's order; whether any was.
+bool add_columns_for(LogColumns& columns, const LoggedSight& sight);
 
 // How the file ends its lines: as its first line ends (a new log: LF), every line written
 // so.
@@ -128,14 +132,16 @@ class SightLog {
   std::optional<std::size_t> newest_sight() const;
 
   // A sight added at the end, written in the log's columns (those this program does not
-  // know left empty); its line.
+  // know left empty); its line. A sight with a value for an optional column the log lacks
+  // (its GPS position) gives the log that column first, at the end of the heading, and every
+  // line before an empty field in it.
   std::size_t add_sight(const LoggedSight& sight);
   // A comment line added at the end (its text without the "#" added: whole, as given).
   void add_comment(std::string_view text);
   // The sight on a sight line replaced. The columns whose value it changes are written in
   // the log's forms; every other column keeps its text as it stood (" sirius ", "35 45"),
   // those this program does not know included, so that a change of one value changes one
-  // column of the file.
+  // column of the file. The log is given an optional column as by add_sight.
   void replace_sight(std::size_t index, const LoggedSight& sight);
   // The sight on a sight line deleted.
   void remove_sight(std::size_t index);
@@ -163,6 +169,15 @@ class SightLog {
   // A sight line's text made or changed now, the line read back from it.
   void set_line_text(std::size_t index, std::string_view text);
   void index_time(std::size_t index, bool add);
+  // The optional columns the log lacks and the sight has a value for (with the columns they
+  // go with) added at the end of the heading, in the table's order, and an empty field added
+  // for each at the end of every line of the heading's columns before (a sight, or a line
+  // that cannot be read but has as many columns), so that every line keeps a value a
+  // column; comments and lines of other counts stay as they are. One pass over the log,
+  // made once: a log that has a column keeps it.
+  void widen_for(const LoggedSight& sight);
+  // Every line of `count` columns given `tabs` at the end of its text.
+  void widen_lines(std::size_t count, std::string_view tabs);
   bool read_entry_holds(const TimeEntry& entry) const;
 
   LogColumns columns_ = new_log_columns();
@@ -209,11 +224,14 @@ std::optional<std::string> log_heading_refusal(std::string_view text);
 // The whole file at once: its pieces, one after another.
 std::string write_sight_log(const SightLog& log);
 
-// One sight in the log's forms, in the columns of a new log, without the newline: utc
+// One sight in the log's forms, in the columns of a new log (the GPS's left out), without the
+// newline: utc
 // 2026-12-24T06:12:30Z, body upper case, limb L/U/-, hs "DD MM.M", ic "+1.5"/"-0.3", height_m,
 // temp_c and pressure_hpa with one decimal, dr_lat "DD MM.M N", dr_lon "DDD MM.M W", course "090",
-// speed_kn one decimal, in_fix yes/no. Degrees are zero-padded to their width; a value with more
-// decimals than its form shows is written with all of them, so nothing typed is lost.
+// speed_kn one decimal, in_fix yes/no (and in a log that has them, gps_lat and gps_lon as the DR's
+// with four decimals of a minute, "36 52.0417 N", or empty). Degrees are zero-padded to their
+// width; a value with more decimals than its form shows is written with all of them, so nothing
+// typed is lost.
 std::string sight_line(const LoggedSight& sight);
 // The same sight in a log's columns and their order; a column this program does not know
 // takes its text from old_line (a line of the same columns), or is left empty.

@@ -33,9 +33,15 @@ bool take_gps_fix(const GpsFix& fix, LoggedSight& sight);
 // The line under a new sight's heading when the GPS gave its defaults.
 inline constexpr std::string_view GPS_DEFAULTS_NOTE = "UT AND DR OFFERED FROM THE GPS";
 
-// N: the GPS is asked once (within its bound) and its fix, when it has one, becomes the
-// sight's UT and DR. The note for the heading, or "" when the sight is as it was.
-std::string_view offer_gps_fix(GpsSource* gps, LoggedSight& sight);
+// N and a sight in one line: the GPS is asked once (within its bound) and its fix, when it
+// has one, becomes the sight's UT and DR, and is kept in `taken` for the sight's GPS
+// columns. The note for the heading, or "" when the sight is as it was.
+std::string_view offer_gps_fix(GpsSource* gps, LoggedSight& sight, std::optional<GpsFix>& taken);
+
+// The sight's GPS columns from the GPS's fix: its position run by the sight's course and
+// speed from the fix's instant to the sight's UT (the navigator may have typed another), or
+// none when the two lie over GPS_RUN_LIMIT_MIN apart (navigation/gps_offset.h).
+void take_gps_position(const GpsFix& fix, LoggedSight& sight);
 
 // What the stopwatch mark took: the sight's whole UT, the clock it came from, and the watch
 // error added to it (to the computer's clock only: a receiver's UTC needs none).
@@ -43,6 +49,7 @@ struct StopwatchMark {
   CivilInstant utc;
   UtcSource source = UtcSource::system_clock;
   double watch_error_s = 0;
+  std::optional<GpsFix> fix;  // the GPS's, when the mark took its time and position
 };
 
 // M: the computer's clock read at once, then the GPS asked (within its bound); the GPS's
@@ -59,10 +66,15 @@ MarkAnswer mark_stopwatch(Terminal& terminal, const SightLogOptions& options, Lo
 std::string watch_error_comment_for(const std::optional<StopwatchMark>& mark,
                                     const LoggedSight& sight, const SightLog& log);
 
-// A new sight's entry as N begins it: the line under its heading, M at YEAR, and the mark
-// M took last (which the key sets).
+// A new sight's entry as N begins it: the line under its heading, M at YEAR, the mark M
+// took last (which the key sets), and the GPS's fix that N or the sight's line offered.
 struct NewSightEntry {
   std::string_view note;
   StopwatchKey mark;
   const std::optional<StopwatchMark>* marked = nullptr;
+  const std::optional<GpsFix>* gps = nullptr;
 };
+
+// As a new sight is kept: its GPS columns from the entry's last fix of the GPS (that of M,
+// else the one offered), by take_gps_position; as it was without one.
+void take_gps_position(const NewSightEntry& entry, LoggedSight& sight);
