@@ -119,6 +119,9 @@ std::string fix_gpx(const FixFigures& figures) {
     gpx += waypoint(fix.computed, fix.time, fix.running ? "RUNNING FIX" : "FIX",
                     fix.running ? "the computed running fix" : "the computed fix");
     gpx += waypoint(fix.plotted, fix.time, "PLOTTED FIX", "the fix as plotted");
+    if (figures.gps) {
+      gpx += waypoint(figures.gps->gps, fix.time, "GPS", "the GPS's position at the fix's time");
+    }
   }
   if (figures.ep) {
     gpx += waypoint(*figures.ep, figures.at, "EP", "the estimated position, the fix run on");

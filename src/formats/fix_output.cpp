@@ -70,12 +70,21 @@ std::vector<ReportValue> sight_row(const FixResult& fix, const ListedSight& list
 
 std::vector<ReportValue> position_row(std::string_view name, Position at,
                                       std::optional<Position> dr) {
-  std::vector<ReportValue> row{std::string(name), at.lat_deg, at.lon_deg, {}, {}};
+  std::vector<ReportValue> row{std::string(name), at.lat_deg, at.lon_deg, {}, {}, {}, {}};
   if (dr) {
     const DistanceBearing from_dr = distance_bearing(*dr, at);
     row[3] = from_dr.distance_nm;
     row[4] = from_dr.bearing_deg;
   }
+  return row;
+}
+
+// The GPS at the fix's time, with its distance and bearing from the fix as the text's row
+// gives them (and none from the DR, which the text does not give).
+std::vector<ReportValue> gps_position_row(const GpsOffset& gps) {
+  std::vector<ReportValue> row = position_row("GPS", gps.gps, std::nullopt);
+  row[5] = gps.distance_nm;
+  row[6] = gps.bearing_deg;
   return row;
 }
 
@@ -168,13 +177,16 @@ MachineReport machine_report(const FixFigures& figures) {
       unreadable.rows.push_back({static_cast<std::int64_t>(bad.file_line), bad.reason});
     }
   }
-  ReportSection positions{
-      "positions", {"name", "lat_deg", "lon_deg", "from_dr_nm", "from_dr_bearing_deg"}, {}};
+  ReportSection positions{"positions",
+                          {"name", "lat_deg", "lon_deg", "from_dr_nm", "from_dr_bearing_deg",
+                           "from_fix_nm", "from_fix_bearing_deg"},
+                          {}};
   if (!fix.sights.empty()) positions.rows.push_back(position_row("DR", fix.dr, std::nullopt));
   if (has_fix) {
     positions.rows.push_back(
         position_row(fix.running ? "RUNNING FIX" : "FIX", fix.computed, fix.dr));
     positions.rows.push_back(position_row("PLOTTED FIX", fix.plotted, fix.dr));
+    if (figures.gps) positions.rows.push_back(gps_position_row(*figures.gps));
     if (fix.checks.without_flagged) {
       positions.rows.push_back(
           position_row("WITHOUT FLAGGED", *fix.checks.without_flagged, fix.dr));

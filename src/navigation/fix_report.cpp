@@ -58,6 +58,7 @@ FixFigures fix_figures(const SightLog& log, std::string_view file_name,
         ListedSight{listed, std::move(logged), log.file_line_number(index)});
   }
   unreadable_before(log.line_count());
+  figures.gps = gps_offset(fix);
   if (fix.outcome == FixOutcome::fix && options.at) {
     figures.ep = estimated_position(fix, *options.at);
   }
@@ -113,7 +114,7 @@ FixReport fix_report(const FixFigures& figures) {
   report.out += residuals_row(fix) + "\n";
   report.out += largest_residual_row(fix) + "\n";
   report.out += ellipse_row(fix) + "\n";
-  add_rows(report.out, gps_rows(fix));
+  add_rows(report.out, gps_rows(figures.gps));
   if (fix.running) add_rows(report.out, run_rows(fix));
   add_rows(report.out, check_rows(fix, fix_position_row));
   for (const auto& [number, latitude] : figures.latitudes) {

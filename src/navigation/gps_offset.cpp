@@ -51,8 +51,7 @@ std::string gps_offset_row(const GpsOffset& offset) {
          three_figure_bearing_text(offset.bearing_deg) + std::string(DEGREE) + " FROM THE FIX";
 }
 
-std::vector<std::string> gps_rows(const FixResult& fix) {
-  const std::optional<GpsOffset> offset = gps_offset(fix);
+std::vector<std::string> gps_rows(const std::optional<GpsOffset>& offset) {
   if (!offset) return {};
   return {gps_offset_row(*offset)};
 }

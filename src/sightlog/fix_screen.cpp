@@ -125,7 +125,7 @@ std::vector<std::string> fix_block(const FixResult& fix) {
           "BETWEEN THE FIXES  " +
           format_number(distance_bearing(fix.computed, fix.plotted).distance_nm, "##.#") + " NM");
       rows.push_back(fit_row(ellipse_row(fix)));
-      for (const std::string& row : gps_rows(fix)) rows.push_back(row);
+      for (const std::string& row : gps_rows(gps_offset(fix))) rows.push_back(row);
       rows.push_back(largest_residual_row(fix));
       for (const std::string& row : check_rows(fix, fix_line)) rows.push_back(fit_row(row));
       for (const std::string& row : current_rows(fix)) rows.push_back(fit_row(row));

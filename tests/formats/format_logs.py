@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the format checks share: the real program run as a script runs it, and a log with
-every kind of line a report lists."""
+"""What the format checks share: the real program run as a script runs it, a log with
+every kind of line a report lists, and the evening under way with the GPS's columns taken
+from its NMEA track."""
 
 import os
 import subprocess
@@ -37,6 +38,42 @@ def mixed_log(evening_path, folder):
     lines = [heading, columns, comment, day_before, sirius, unreadable, hamal, left_out,
              unworkable, alnair, polaris]
     path = os.path.join(folder, "a <log> & \x1b.tsv")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    return path
+
+
+EVENING_TRACK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gps", "fixtures",
+                             "evening-track.nmea")
+
+
+def track_columns(utc):
+    """The GPS columns of an instant (ISO 8601 with Z) from the evening's NMEA track, whose
+    ddmm.mmmm is the columns' 0.0001'."""
+    wanted = utc[11:13] + utc[14:16] + utc[17:19] + ".00"
+    with open(EVENING_TRACK, encoding="ascii") as f:
+        for line in f:
+            fields = line.split(",")
+            if fields[0] == "$GPRMC" and fields[1] == wanted and fields[2] == "A":
+                lat, lat_name, lon, lon_name = fields[3:7]
+                return f"{lat[:2]} {lat[2:]} {lat_name}", f"{lon[:3]} {lon[3:]} {lon_name}"
+    raise ValueError(f"the evening's track has no fix at {utc}")
+
+
+def gps_log(under_way_path, folder, with_gps, name):
+    """The evening made backwards under way, with the GPS columns: the track's position at
+    the time of each sight whose body is in with_gps, empty for the others."""
+    with open(under_way_path, encoding="utf-8") as f:
+        heading, columns, *rest = f.read().splitlines()
+    lines = [heading, columns + "\tgps_lat\tgps_lon"]
+    for line in rest:
+        if line.startswith("#"):
+            lines.append(line)
+            continue
+        utc, body = line.split("\t")[:2]
+        lat, lon = track_columns(utc) if body in with_gps else ("", "")
+        lines.append(f"{line}\t{lat}\t{lon}")
+    path = os.path.join(folder, name)
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
     return path

@@ -5,8 +5,9 @@ JSON read by Python's json module, each figure rounded as the text rounds it (ha
 the digit shown, minutes carried into degrees) and compared with the figure the text
 prints in its place (the longer reports, the daily page and the plan, laid out whole from
 the JSON as the program lays them out); the TSV read line by line and each cell held
-equal to the JSON's value (the same double, the same text, empty for null); and the
-README's example is the program's output.
+equal to the JSON's value (the same double, the same text, empty for null); the fix
+against the GPS on the evening made backwards under way, its GPS columns taken from the
+GPS's NMEA track; and the README's example is the program's output.
 
 Usage: formats_against_text.py QUILLOR SIGHT_LOG_DIR"""
 
@@ -16,7 +17,7 @@ import os
 import sys
 import tempfile
 
-from format_logs import mixed_log, run
+from format_logs import gps_log, mixed_log, run, track_columns
 
 failures = []
 
@@ -707,7 +708,12 @@ def check_fix(quillor, args, outcome):
             expected.append(f"ELLIPSE 95%  {hundredths_text(report['ellipse_semi_major_nm'])} BY "
                             f"{hundredths_text(report['ellipse_semi_minor_nm'])} NM, MAJOR AXIS "
                             f"{bearing_text(report['ellipse_major_axis_deg'])}, {sigma}")
+        if "GPS" in positions:
+            gps = positions["GPS"]
+            expected.append(f"GPS  {tenths_text(gps['from_fix_nm'])} NM "
+                            f"{bearing_text(gps['from_fix_bearing_deg'])}\u00b0 FROM THE FIX")
         beyond = lines[1 + len(expected):]
+        check(not any(line.startswith("GPS ") for line in beyond), f"{what}: a GPS row the JSON lacks")
         for f in report["flagged"]:
             check(any(line.startswith(f"CHECK {f['number']}  ") for line in beyond),
                   f"{what}: no CHECK row for sight {f['number']}")
@@ -732,10 +738,51 @@ def check_fix(quillor, args, outcome):
     else:
         check("FIX" not in positions and report["fix_utc"] is None, f"{what}: a fix without one")
         check(err == "quillor: " + report["reason"] + "\n", f"{what}: reason {err!r}")
+    # Only the GPS's row has a distance and bearing from the fix, and none from the DR.
+    check(all((p["from_fix_nm"] is None) == (p["from_fix_bearing_deg"] is None) == (p["name"] != "GPS")
+              for p in report["positions"]), f"{what}: from_fix of a row not the GPS's")
+    check("GPS" not in positions or positions["GPS"]["from_dr_nm"] is None, f"{what}: the GPS from the DR")
     check(lines[1:len(lines) - len(beyond)] == expected,
           f"{what}:\n  text " + "\n       ".join(lines[1:]) + "\n  json " + "\n       ".join(expected))
     check_tsv(tsv, report, ["sights", "unreadable", "positions", "flagged", "latitudes"], what)
     return report
+
+
+def columns_deg(lat, lon):
+    """Signed degrees of the GPS columns' "36 44.6536 N", "014 20.2496 W"."""
+    def deg(text):
+        d, m, name = text.split()
+        return (int(d) + float(m) / 60) * (-1 if name in "SW" else 1)
+    return deg(lat), deg(lon)
+
+
+def check_gps(quillor, log, at_fix_time):
+    """The fix of the evening under way against the GPS: its position at the fix's time that
+    of the track at HAMAL's 19:35:10 (the sight's own column, or an earlier sight's run on
+    along the log's 045 at 10 kn, within 0.0002'), its distance and bearing from the fix
+    those between the two positions (plane sailing, near enough over half a mile), and near
+    the truth of the track, 0.4 NM on 210 from the ship, as a fix from Hs to 0.1' can be."""
+    report = check_fix(quillor, [log], "fix")
+    what = "--fix " + os.path.basename(log)
+    positions = {p["name"]: p for p in report["positions"]}
+    if "GPS" not in positions:
+        check(False, f"{what}: no GPS in the positions")
+        return
+    gps, fix = positions["GPS"], positions["FIX"]
+    want_lat, want_lon = columns_deg(*track_columns("2026-03-15T19:35:10Z"))
+    off_min = max(abs(gps["lat_deg"] - want_lat), abs(gps["lon_deg"] - want_lon)) * 60
+    check(off_min <= at_fix_time, f"{what}: the GPS {off_min}' off the track's at the fix's time")
+    north_nm = (gps["lat_deg"] - fix["lat_deg"]) * 60
+    east_nm = ((gps["lon_deg"] - fix["lon_deg"]) * 60
+               * math.cos(math.radians((gps["lat_deg"] + fix["lat_deg"]) / 2)))
+    distance_nm = math.hypot(north_nm, east_nm)
+    bearing_deg = math.degrees(math.atan2(east_nm, north_nm)) % 360
+    check(abs(gps["from_fix_nm"] - distance_nm) < 1e-4
+          and abs(gps["from_fix_bearing_deg"] - bearing_deg) < 0.05,
+          f"{what}: the GPS {gps['from_fix_nm']} NM {gps['from_fix_bearing_deg']} from the fix, "
+          f"not {distance_nm} NM {bearing_deg}")
+    check(abs(gps["from_fix_nm"] - 0.4) < 0.05 and abs(gps["from_fix_bearing_deg"] - 210) < 8,
+          f"{what}: the GPS {gps['from_fix_nm']} NM {gps['from_fix_bearing_deg']} from the fix")
 
 
 def main():
@@ -789,6 +836,15 @@ def main():
               and [f["number"] for f in report["flagged"]] == [6], "the mixed log with --at")
         check(json.loads(run(quillor, ["--fix", mixed, "--format=json"])[0])["file"] == mixed,
               "the file's name as given")
+    # The evening under way with the GPS's columns: on every sight (the fix's time is
+    # HAMAL's, whose own column is the GPS's then), on SIRIUS alone, 5 min 10 s before, and
+    # on none: the columns empty, no GPS, as in the logs without them above.
+    under_way = os.path.join(logs, "evening-under-way.tsv")
+    with tempfile.TemporaryDirectory() as folder:
+        check_gps(quillor, gps_log(under_way, folder, ("SIRIUS", "DUBHE", "HAMAL"), "all.tsv"), 1e-9)
+        check_gps(quillor, gps_log(under_way, folder, ("SIRIUS",), "first.tsv"), 0.0002)
+        report = check_fix(quillor, [gps_log(under_way, folder, (), "none.tsv")], "fix")
+        check("GPS" not in [p["name"] for p in report["positions"]], "a GPS of empty columns")
     # The README's example is the program's output.
     readme = open(os.path.join(os.path.dirname(__file__), "..", "..", "README.md"),
                   encoding="utf-8").read()

@@ -4,9 +4,11 @@
 then read back by gpsbabel (its GPX reader, written out again by its GPX writer to nine
 decimals) and every position held to the JSON report's within 0.0001' of latitude and of
 longitude: the computed and the plotted fix at the fix's time, the DR of each sight listed
-at its time and with its name, the EP with --at, and the DR's track in the order of the
-sights' times. The logs: an evening of three stars, one sight alone (no fix), and a log
-with every kind of line whose file name holds markup and a control character.
+at its time and with its name, the GPS's position at the fix's time when the sights have
+one, the EP with --at, and the DR's track in the order of the sights' times. The logs: an
+evening of three stars, one sight alone (no fix), a log with every kind of line whose file
+name holds markup and a control character, and the evening under way with the GPS's
+columns, full and empty.
 
 Usage: gpx_through_gpsbabel.py QUILLOR SIGHT_LOG_DIR"""
 
@@ -18,7 +20,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-from format_logs import mixed_log, run
+from format_logs import gps_log, mixed_log, run
 
 GPX = "{http://www.topografix.com/GPX/1/1}"
 TOLERANCE_MIN = 0.0001
@@ -69,6 +71,9 @@ def check_log(quillor, log, folder, has_fix, more=()):
         for label in ("RUNNING FIX" if report["running"] else "FIX", "PLOTTED FIX"):
             expected.append((label, positions[label]["lat_deg"], positions[label]["lon_deg"],
                              report["fix_utc"]))
+        if "GPS" in positions:
+            expected.append(("GPS", positions["GPS"]["lat_deg"], positions["GPS"]["lon_deg"],
+                             report["fix_utc"]))
     if report["ep_utc"] is not None:
         expected.append(("EP", positions["EP"]["lat_deg"], positions["EP"]["lon_deg"],
                          report["ep_utc"]))
@@ -104,6 +109,15 @@ def main():
         title = check_log(quillor, mixed, folder, True)
         # The EP at a later time, on the last leg.
         check_log(quillor, mixed, folder, True, ("--at", "2026-03-16T01:30:00"))
+        # The evening under way with the GPS's columns: the GPS at the fix's time a waypoint
+        # of its own; with the columns empty, none.
+        under_way = os.path.join(logs, "evening-under-way.tsv")
+        for with_gps, gps_shown in (("SIRIUS", "DUBHE", "HAMAL"), True), ((), False):
+            log = gps_log(under_way, folder, with_gps, "gps.tsv")
+            report = json.loads(run(quillor, ["--fix", log, "--format=json"])[0])
+            check(("GPS" in [p["name"] for p in report["positions"]]) == gps_shown,
+                  f"the GPS of {with_gps} in the positions")
+            check_log(quillor, log, folder, True)
         # Markup comes back as the text it was; the control character as its visible \xHH.
         check(title == "QUILLOR FIX a <log> & \\x1B.tsv", f"the hostile file's name: {title!r}")
     for failure in failures:

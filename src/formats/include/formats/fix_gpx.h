@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fix as GPX 1.1, for a chart plotter: a waypoint for the computed fix and one for the
-// plotted fix at the fix's time, the EP at its time (with --at), one for the DR of each
+// plotted fix at the fix's time, the GPS's position at that time (when the fix's sights
+// have one), the EP at its time (with --at), one for the DR of each
 // sight listed at its time, and a track of the DR from sight to sight in the order of
 // their times. Every text taken from
 // the log or the command line is made safe first: its control characters written as \xHH

@@ -14,8 +14,10 @@
 //   `reason` of one that cannot be worked, `ho_deg`, `intercept_nm`: positive toward the
 //   body, `zn_deg`, `residual_nm`, `run_course_deg` and `run_nm` to the fix's time,
 //   `dr_lat_deg`, `dr_lon_deg`), `unreadable` (`line`, `reason`), `positions` (`name`: DR,
-//   FIX or RUNNING FIX, PLOTTED FIX, WITHOUT FLAGGED, EP; `lat_deg`, `lon_deg`,
-//   `from_dr_nm`, `from_dr_bearing_deg`), `flagged` (the sights the checks flag: `number`,
+//   FIX or RUNNING FIX, PLOTTED FIX, GPS (at the fix's time, when its sights have a GPS
+//   position), WITHOUT FLAGGED, EP; `lat_deg`, `lon_deg`, `from_dr_nm`,
+//   `from_dr_bearing_deg`, and the GPS's alone `from_fix_nm`, `from_fix_bearing_deg`: the
+//   GPS's distance and bearing from the fix), `flagged` (the sights the checks flag: `number`,
 //   `residual_nm`, `plotted`, the bodies it `fits`, `fix_from_others_lat_deg` and
 //   `_lon_deg`) and `latitudes` (a sight's latitude on its own: `number`, `rule`:
 //   meridian_altitude or polaris, `sun`, `lat_deg`, `lon_deg` assumed, `per_lon_arcmin`,

@@ -22,6 +22,7 @@
 
 #include "almanac/time_scales.h"
 #include "navigation/fix.h"
+#include "navigation/gps_offset.h"
 #include "navigation/latitude_sight.h"
 #include "navigation/sight_log.h"
 
@@ -54,6 +55,9 @@ struct FixFigures {
   FixResult fix;
   // The latitudes that sights in the fix give on their own, by sight number.
   std::vector<std::pair<int, LatitudeSight>> latitudes;
+  // The GPS's position at the fix's time and its distance and bearing from the fix, when
+  // the fix's sights have a GPS position near enough its time.
+  std::optional<GpsOffset> gps;
   std::optional<CivilInstant> at;  // the EP's time, when one is asked for
   std::optional<Position> ep;      // with a fix
 };

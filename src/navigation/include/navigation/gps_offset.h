@@ -40,5 +40,5 @@ std::optional<GpsOffset> gps_offset(const FixResult& fix);
 // "GPS  0.4 NM 210° FROM THE FIX": the distance to the tenth, the bearing of the GPS from
 // the fix to the whole degree.
 std::string gps_offset_row(const GpsOffset& offset);
-// That row of the fix, when it has one; else none.
-std::vector<std::string> gps_rows(const FixResult& fix);
+// That row, when the fix has a GPS position to be held to; else none.
+std::vector<std::string> gps_rows(const std::optional<GpsOffset>& offset);
