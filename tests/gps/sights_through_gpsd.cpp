@@ -301,6 +301,9 @@ TEST(SightsThroughGpsd, TheEveningAgainstTheGps) {
   answer(program, "COMMAND", "N");
   ASSERT_TRUE(program.wait_for_text("UT AND DR OFFERED FROM THE GPS", 2)) << program.screen_text();
   const std::string sirius_hs = hs_of(0);
+  // Named, so that they outlive the list of answers that points at their text.
+  const std::string sirius_degrees = sirius_hs.substr(0, 2);
+  const std::string sirius_minutes = sirius_hs.substr(3);
   for (const LogAnswer& a : std::vector<LogAnswer>{{"YEAR", ""},
                                                    {"MONTH", ""},
                                                    {"DAY", ""},
@@ -308,8 +311,8 @@ TEST(SightsThroughGpsd, TheEveningAgainstTheGps) {
                                                    {"UT MINUTES", "30"},
                                                    {"UT SECONDS", "0"},
                                                    {"BODY", "SIRIUS"},
-                                                   {"HS DEGREES", sirius_hs.substr(0, 2).c_str()},
-                                                   {"HS MINUTES", sirius_hs.substr(3).c_str()},
+                                                   {"HS DEGREES", sirius_degrees.c_str()},
+                                                   {"HS MINUTES", sirius_minutes.c_str()},
                                                    {"INDEX CORRECTION (MIN)", "-0.4"},
                                                    {"HEIGHT OF EYE (M)", "3"},
                                                    {"TEMPERATURE (C)", "10"},
