@@ -63,7 +63,7 @@ using Text = std::string_view;
 
 // One row a column: its name, whether it is required, its reader and its writer (and the
 // column it goes with).
-constexpr std::array<LogColumn, 15> TABLE = {{
+constexpr std::array<LogColumn, LOG_COLUMN_ROWS> TABLE = {{
     {"utc", true, [](Text t, Sight& s) { return read_utc(t, s.utc); },
      [](const Sight& s) { return utc_text(s.utc); }},
     {"body", true, [](Text t, Sight& s) { return read_body(t, s.body); },

@@ -5,6 +5,7 @@
 // canonical line) is made from this table, so a new column is one row here.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ struct LogColumn {
   // A column this one goes with: a heading that has one of the two has the other.
   std::string_view together_with{};
 };
+
+// How many rows the table has.
+inline constexpr std::size_t LOG_COLUMN_ROWS = 15;
 
 // The table, in the order of the heading of a new log (the required columns) and of the
 // optional columns a log is given as a sight has values for them.

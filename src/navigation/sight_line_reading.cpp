@@ -9,7 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
 
 #include "almanac/almanac_input.h"
 #include "almanac/bodies.h"
@@ -98,25 +98,54 @@ std::optional<int> whole_digits(std::string_view text) {
 }
 
 // find_body's answer, looked up by name: a log of a million lines names a body in each.
-// The table is the almanac's names, made at its first use; a name is matched as find_body
-// matches it, in either case (the almanac's names are ASCII).
-std::optional<Body> body_named(std::string_view name) {
-  static const std::unordered_map<std::string_view, Body> by_name = [] {
-    std::unordered_map<std::string_view, Body> bodies;
-    for (const Body& body : almanac_bodies()) bodies.emplace(body.name, body);
-    return bodies;
-  }();
+// The table is the almanac's names, made at its first use, open-addressed by a hash of the
+// name in capitals; a name is matched as find_body matches it, in either case (the
+// almanac's names are ASCII).
+class BodyTable {
+ public:
+  BodyTable() {
+    for (const Body& body : almanac_bodies()) {
+      std::size_t slot = hash(body.name) % SLOTS;
+      while (slots_[slot] != nullptr) slot = (slot + 1) % SLOTS;
+      slots_[slot] = &body;
+    }
+  }
+
+  // The body, or nullptr when no name of the almanac is this one in capitals.
+  [[nodiscard]] const Body* find(std::string_view upper_name) const {
+    for (std::size_t slot = hash(upper_name) % SLOTS; slots_[slot] != nullptr;
+         slot = (slot + 1) % SLOTS) {
+      if (slots_[slot]->name == upper_name) return slots_[slot];
+    }
+    return nullptr;
+  }
+
+ private:
+  static constexpr std::size_t SLOTS = 256;  // over three times the almanac's bodies
+  static std::size_t hash(std::string_view name) {
+    std::uint32_t h = 2166136261U;  // FNV-1a
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619U;
+    return h;
+  }
+  std::array<const Body*, SLOTS> slots_{};
+};
+
+// The almanac's body of that name, in either case, as find_body finds it: one of the
+// almanac's own bodies, or nullptr.
+const Body* body_named(std::string_view name) {
+  static const BodyTable table;
   std::array<char, 24> upper_name{};
-  if (name.size() > upper_name.size()) return find_body(name);
+  if (name.size() > upper_name.size()) {
+    const std::optional<Body> found = find_body(name);
+    return found ? table.find(found->name) : nullptr;
+  }
   for (std::size_t i = 0; i < name.size(); ++i) upper_name[i] = upper(name[i]);
-  const auto found = by_name.find(std::string_view(upper_name.data(), name.size()));
-  if (found == by_name.end()) return std::nullopt;
-  return found->second;
+  return table.find(std::string_view(upper_name.data(), name.size()));
 }
 
 bool has_limbs(std::string_view body) {
-  const std::optional<Body> found = body_named(body);
-  return found && found->limbs;
+  const Body* found = body_named(body);
+  return found != nullptr && found->limbs;
 }
 
 // Whole degrees and minutes under 60, both from 0; the degrees at most max_deg and the
@@ -138,27 +167,45 @@ ColumnRefusal read_degrees_minutes(std::string_view degrees_text, std::string_vi
 
 }  // namespace
 
-// YYYY-MM-DD, fields of one to four digits.
-ColumnRefusal read_date(std::string_view text, CivilInstant& utc) {
-  const Parts<3> parts = split<3>(text, '-');
-  if (parts.count != 3) return "is not a date";
-  const std::optional<int> year = whole_digits(parts.part[0]);
-  const std::optional<int> month = whole_digits(parts.part[1]);
-  const std::optional<int> day = whole_digits(parts.part[2]);
-  if (!year || !month || !day || !is_calendar_date(*year, *month, *day)) return "is not a date";
-  if (*year < FIRST_YEAR || *year > LAST_YEAR) {
+namespace {
+
+constexpr std::string_view NOT_A_DATE = "is not a date";
+constexpr std::string_view NOT_A_TIME = "is not a time";
+
+// The date of utc, once its fields are read as numbers.
+ColumnRefusal dated(int year, int month, int day, CivilInstant& utc) {
+  if (!is_calendar_date(year, month, day)) return std::string(NOT_A_DATE);
+  if (year < FIRST_YEAR || year > LAST_YEAR) {
     return "is outside the almanac's years " + std::to_string(FIRST_YEAR) + " to " +
            std::to_string(LAST_YEAR);
   }
-  utc.year = *year;
-  utc.month = *month;
-  utc.day = *day;
+  utc.year = year;
+  utc.month = month;
+  utc.day = day;
   return {};
 }
 
-namespace {
-constexpr std::string_view NOT_A_TIME = "is not a time";
+// The time of day of utc, once its fields are read as numbers.
+ColumnRefusal timed(int hour, int minute, int second, CivilInstant& utc) {
+  if (hour > 23 || minute > 59 || second > 59) return "is not a time of day";
+  utc.hour = hour;
+  utc.minute = minute;
+  utc.second = second;
+  return {};
+}
+
 }  // namespace
+
+// YYYY-MM-DD, fields of one to four digits.
+ColumnRefusal read_date(std::string_view text, CivilInstant& utc) {
+  const Parts<3> parts = split<3>(text, '-');
+  if (parts.count != 3) return std::string(NOT_A_DATE);
+  const std::optional<int> year = whole_digits(parts.part[0]);
+  const std::optional<int> month = whole_digits(parts.part[1]);
+  const std::optional<int> day = whole_digits(parts.part[2]);
+  if (!year || !month || !day) return std::string(NOT_A_DATE);
+  return dated(*year, *month, *day, utc);
+}
 
 // HH:MM:SS, fields of one to four digits.
 ColumnRefusal read_time(std::string_view text, CivilInstant& utc) {
@@ -179,21 +226,61 @@ ColumnRefusal read_time(std::string_view text, CivilInstant& utc) {
     if (seconds) second = whole_digits(second_text.substr(0, point));
   }
   if (!hour || !minute || !second) return std::string(NOT_A_TIME);
-  if (*hour > 23 || *minute > 59 || *second > 59) return "is not a time of day";
-  utc.hour = *hour;
-  utc.minute = *minute;
-  utc.second = *second;
-  return {};
+  return timed(*hour, *minute, *second, utc);
 }
+
+namespace {
+
+// The digits at text[at], count of them, as a number; nullopt unless all are digits.
+std::optional<int> digits_at(std::string_view text, std::size_t at, std::size_t count) {
+  return whole_digits(text.substr(at, count));
+}
+
+// The instant in the form the log writes it, YYYY-MM-DDTHH:MM:SSZ, read at once: nullopt
+// for any other form of it, which read_utc reads field by field.
+std::optional<CivilInstant> written_instant(std::string_view text) {
+  constexpr std::size_t LENGTH = 20;  // "1901-01-01T05:00:00Z"
+  if (text.size() != LENGTH || text[4] != '-' || text[7] != '-' || upper(text[10]) != 'T' ||
+      text[13] != ':' || text[16] != ':' || upper(text[19]) != 'Z') {
+    return std::nullopt;
+  }
+  const std::optional<int> year = digits_at(text, 0, 4);
+  const std::optional<int> month = digits_at(text, 5, 2);
+  const std::optional<int> day = digits_at(text, 8, 2);
+  const std::optional<int> hour = digits_at(text, 11, 2);
+  const std::optional<int> minute = digits_at(text, 14, 2);
+  const std::optional<int> second = digits_at(text, 17, 2);
+  if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
+  return CivilInstant{.year = *year,
+                      .month = *month,
+                      .day = *day,
+                      .hour = *hour,
+                      .minute = *minute,
+                      .second = *second};
+}
+
+}  // namespace
 
 // utc: YYYY-MM-DDTHH:MM:SSZ, T and Z in either case.
 ColumnRefusal read_utc(std::string_view text, CivilInstant& utc) {
-  constexpr std::string_view NOT_A_DATE = "is not a date";
+  CivilInstant read;
+  if (const std::optional<CivilInstant> written = written_instant(text)) {
+    // The same checks as below, of the same numbers, without splitting the text.
+    if (ColumnRefusal refusal = dated(written->year, written->month, written->day, read);
+        !refusal.empty()) {
+      return refusal;
+    }
+    if (ColumnRefusal refusal = timed(written->hour, written->minute, written->second, read);
+        !refusal.empty()) {
+      return refusal;
+    }
+    utc = read;
+    return {};
+  }
   const std::size_t t = static_cast<std::size_t>(
       std::find_if(text.begin(), text.end(), [](char c) { return upper(c) == 'T'; }) -
       text.begin());
   if (t == text.size() || upper(text.back()) != 'Z') return std::string(NOT_A_DATE);
-  CivilInstant read;
   if (ColumnRefusal refusal = read_date(text.substr(0, t), read); !refusal.empty()) {
     return refusal;
   }
@@ -207,7 +294,7 @@ ColumnRefusal read_utc(std::string_view text, CivilInstant& utc) {
 ColumnRefusal read_body(std::string_view text, std::string& body) {
   // The almanac's own names by the quick table; any other name, and the reason of a name
   // that is not a body to observe, by the table of the bodies' names.
-  if (const std::optional<Body> named = body_named(text); named && named->kind != BodyKind::aries) {
+  if (const Body* named = body_named(text); named != nullptr && named->kind != BodyKind::aries) {
     body = std::string(named->name);
     return {};
   }
@@ -311,33 +398,69 @@ ColumnRefusal read_in_fix(std::string_view text, bool& in_fix) {
   return "is not yes or no";
 }
 
-SightLineReading read_sight_line(const LogColumns& columns, std::string_view line) {
-  const Parts<MAX_LOG_COLUMNS> fields = split<MAX_LOG_COLUMNS>(line, '\t');
+namespace {
+
+// Where a line failed: the column count (row NO_COLUMN), or the row whose text was refused.
+struct LineFailure {
+  std::size_t count = 0;
+  std::size_t row = NO_COLUMN;
+  std::string_view text;
+  ColumnRefusal refusal;
+};
+
+// The line's columns read into s, in the order of the table: nullopt when all were read.
+std::optional<LineFailure> read_columns_of(const LogColumns& columns, std::string_view line,
+                                           LoggedSight& s) {
+  // The text of each row's column, found in one pass over the line's tabs; the columns
+  // this program does not know are only counted.
+  std::array<std::string_view, LOG_COLUMN_ROWS> row_text{};
   const std::size_t wanted = columns.names.size();
-  if (fields.count != wanted) {
-    return {std::nullopt, std::to_string(fields.count) +
-                              (fields.count == 1 ? " column, not " : " columns, not ") +
-                              std::to_string(wanted)};
+  std::size_t count = 0;
+  std::size_t start = 0;
+  // A byte at a time: the columns are a few characters long, shorter than a call to memchr.
+  for (std::size_t i = 0; i <= line.size(); ++i) {
+    if (i < line.size() && line[i] != '\t') continue;
+    if (count < wanted && columns.rows[count] != NO_COLUMN) {
+      row_text[columns.rows[count]] = line.substr(start, i - start);
+    }
+    ++count;
+    start = i + 1;
   }
+  if (count != wanted) return LineFailure{.count = count, .row = NO_COLUMN, .text = {}, .refusal = {}};
   const std::span<const LogColumn> table = log_column_table();
-  LoggedSight s;
   // In the order of the table, so the reason names the first column that fails, and a
   // column read after another may look at it.
   for (std::size_t row = 0; row < table.size(); ++row) {
-    const std::size_t at = columns.places[row];
-    if (at == NO_COLUMN) continue;  // an optional column the log does without
-    const std::string_view text = trimmed(fields.part[at]);
+    if (columns.places[row] == NO_COLUMN) continue;  // an optional column the log does without
+    const std::string_view text = trimmed(row_text[row]);
     ColumnRefusal refusal = table[row].read(text, s);
-    if (!refusal.empty()) {
-      return {std::nullopt,
-              std::string(table[row].name) + " '" + echoed_text(text) + "' " + refusal};
-    }
+    if (!refusal.empty()) return LineFailure{.count = count, .row = row, .text = text, .refusal = std::move(refusal)};
   }
-  return {s, ""};
+  return std::nullopt;
+}
+
+}  // namespace
+
+SightLineReading read_sight_line(const LogColumns& columns, std::string_view line) {
+  SightLineReading reading;
+  LoggedSight& s = reading.sight.emplace();
+  const std::optional<LineFailure> failure = read_columns_of(columns, line, s);
+  if (!failure) return reading;
+  reading.sight.reset();
+  const std::size_t wanted = columns.names.size();
+  if (failure->row == NO_COLUMN) {
+    reading.reason = std::to_string(failure->count) +
+                     (failure->count == 1 ? " column, not " : " columns, not ") +
+                     std::to_string(wanted);
+  } else {
+    reading.reason = std::string(log_column_table()[failure->row].name) + " '" +
+                     echoed_text(failure->text) + "' " + failure->refusal;
+  }
+  return reading;
 }
 
 std::optional<SightFigures> sight_figures(const LogColumns& columns, std::string_view line) {
-  const SightLineReading reading = read_sight_line(columns, line);
-  if (!reading.sight) return std::nullopt;
-  return SightFigures{utc_seconds(reading.sight->utc), reading.sight->in_fix};
+  LoggedSight s;
+  if (read_columns_of(columns, line, s)) return std::nullopt;
+  return SightFigures{utc_seconds(s.utc), s.in_fix};
 }
