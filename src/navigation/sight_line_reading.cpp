@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "almanac/almanac_input.h"
 #include "almanac/bodies.h"
@@ -231,11 +233,6 @@ ColumnRefusal read_time(std::string_view text, CivilInstant& utc) {
 
 namespace {
 
-// The digits at text[at], count of them, as a number; nullopt unless all are digits.
-std::optional<int> digits_at(std::string_view text, std::size_t at, std::size_t count) {
-  return whole_digits(text.substr(at, count));
-}
-
 // The instant in the form the log writes it, YYYY-MM-DDTHH:MM:SSZ, read at once: nullopt
 // for any other form of it, which read_utc reads field by field.
 std::optional<CivilInstant> written_instant(std::string_view text) {
@@ -244,19 +241,21 @@ std::optional<CivilInstant> written_instant(std::string_view text) {
       text[13] != ':' || text[16] != ':' || upper(text[19]) != 'Z') {
     return std::nullopt;
   }
-  const std::optional<int> year = digits_at(text, 0, 4);
-  const std::optional<int> month = digits_at(text, 5, 2);
-  const std::optional<int> day = digits_at(text, 8, 2);
-  const std::optional<int> hour = digits_at(text, 11, 2);
-  const std::optional<int> minute = digits_at(text, 14, 2);
-  const std::optional<int> second = digits_at(text, 17, 2);
-  if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
-  return CivilInstant{.year = *year,
-                      .month = *month,
-                      .day = *day,
-                      .hour = *hour,
-                      .minute = *minute,
-                      .second = *second};
+  constexpr std::array<std::size_t, 14> DIGITS = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+  bool digits = true;
+  for (const std::size_t at : DIGITS) digits &= text[at] >= '0' && text[at] <= '9';
+  if (!digits) return std::nullopt;
+  const auto number = [text](std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  return CivilInstant{.year = number(0, 4),
+                      .month = number(5, 2),
+                      .day = number(8, 2),
+                      .hour = number(11, 2),
+                      .minute = number(14, 2),
+                      .second = number(17, 2)};
 }
 
 }  // namespace
@@ -400,6 +399,36 @@ ColumnRefusal read_in_fix(std::string_view text, bool& in_fix) {
 
 namespace {
 
+// The bytes of a word that are tabs, each as the high bit of its byte: a byte of word ^ TABS
+// is zero only for a tab, and only a zero byte keeps its high bit clear below (no carry
+// crosses a byte).
+std::uint64_t tab_bytes(std::uint64_t word) {
+  constexpr std::uint64_t TABS = 0x0909090909090909U;
+  constexpr std::uint64_t LOW_SEVEN = 0x7F7F7F7F7F7F7F7FU;
+  const std::uint64_t x = word ^ TABS;
+  return ~(((x & LOW_SEVEN) + LOW_SEVEN) | x | LOW_SEVEN);
+}
+
+// at(i) for each tab of the text, in order: eight bytes at a time, so that the columns'
+// lengths do not steer a branch a byte.
+template <typename At>
+void for_each_tab(std::string_view text, At&& at) {
+  constexpr std::size_t WORD = sizeof(std::uint64_t);
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + WORD <= text.size(); i += WORD) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data() + i, WORD);
+      for (std::uint64_t tabs = tab_bytes(word); tabs != 0; tabs &= tabs - 1) {
+        at(i + static_cast<std::size_t>(std::countr_zero(tabs)) / 8);
+      }
+    }
+  }
+  for (; i < text.size(); ++i) {
+    if (text[i] == '\t') at(i);
+  }
+}
+
 // Where a line failed: the column count (row NO_COLUMN), or the row whose text was refused.
 struct LineFailure {
   std::size_t count = 0;
@@ -417,15 +446,15 @@ std::optional<LineFailure> read_columns_of(const LogColumns& columns, std::strin
   const std::size_t wanted = columns.names.size();
   std::size_t count = 0;
   std::size_t start = 0;
-  // A byte at a time: the columns are a few characters long, shorter than a call to memchr.
-  for (std::size_t i = 0; i <= line.size(); ++i) {
-    if (i < line.size() && line[i] != '\t') continue;
+  const auto column_ends_at = [&](std::size_t end) {
     if (count < wanted && columns.rows[count] != NO_COLUMN) {
-      row_text[columns.rows[count]] = line.substr(start, i - start);
+      row_text[columns.rows[count]] = line.substr(start, end - start);
     }
     ++count;
-    start = i + 1;
-  }
+    start = end + 1;
+  };
+  for_each_tab(line, column_ends_at);
+  column_ends_at(line.size());
   if (count != wanted) return LineFailure{.count = count, .row = NO_COLUMN, .text = {}, .refusal = {}};
   const std::span<const LogColumn> table = log_column_table();
   // In the order of the table, so the reason names the first column that fails, and a

@@ -4,6 +4,8 @@
 // cannot read, and lines kept in their places and word for word through a rewrite.
 #include "navigation/sight_log.h"
 
+#include <cstdio>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -390,6 +392,47 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SightLine, TheFirstColumnThatFailsGivesTheReason) {
   const ReadLine line = only_line(with_columns({{0, "2026-13-01T00:00:00Z"}, {3, "31 7x.4"}}));
   EXPECT_EQ(line.reason, "utc '2026-13-01T00:00:00Z' is not a date");
+}
+
+// The instant as the log writes it is read at once; the same instant with its seconds as
+// "SS.0" is read field by field. Both must give the same instant, or the same fault, over
+// instants valid and not (month 13, hour 24, year 2101) and with one character changed.
+TEST(SightLine, TheWrittenInstantReadsAsItsFieldsDo) {
+  std::mt19937 random(20270101);
+  const std::string characters = "0123456789-:TtZz x";
+  const auto refusal_of = [](const ReadLine& line) {
+    const std::size_t quote = line.reason.rfind('\'');
+    return quote == std::string::npos ? line.reason : line.reason.substr(quote);
+  };
+  for (int n = 0; n < 3000; ++n) {
+    char written[21];
+    std::snprintf(written, sizeof written, "%04u-%02u-%02uT%02u:%02u:%02uZ",
+                  1895 + random() % 210, random() % 14, random() % 33, random() % 26,
+                  random() % 61, random() % 62);
+    std::string utc = written;
+    if (n % 3 == 0) utc[random() % utc.size()] = characters[random() % characters.size()];
+    std::string by_fields = utc;
+    if (by_fields.size() == 20 && by_fields[19] == 'Z') by_fields.insert(19, ".0");
+    const ReadLine at_once = only_line(with_column(0, utc));
+    const ReadLine field_by_field = only_line(with_column(0, by_fields));
+    ASSERT_EQ(at_once.kind, field_by_field.kind) << utc << " " << at_once.reason;
+    EXPECT_EQ(refusal_of(at_once), refusal_of(field_by_field)) << utc;
+    EXPECT_EQ(sight_line(at_once.sight), sight_line(field_by_field.sight)) << utc;
+  }
+}
+
+// The columns are found eight bytes at a time: a tab at every place of a word, next to
+// bytes of the high half, is counted.
+TEST(SightLine, EveryTabIsAColumnWhereverItStands) {
+  for (std::size_t length = 1; length <= 24; ++length) {
+    for (std::size_t tab = 0; tab < length; ++tab) {
+      std::string line(length, '\x89');
+      line[tab] = '\t';
+      EXPECT_EQ(only_line(line).reason, "2 columns, not 13") << length << " " << tab;
+    }
+  }
+  std::string every(19, '\t');
+  EXPECT_EQ(only_line("x" + every).reason, "20 columns, not 13");
 }
 
 TEST(SightLog, NumbersSightsAndCountsFileLines) {
