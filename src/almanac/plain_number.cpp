@@ -41,7 +41,8 @@ std::optional<double> long_decimal(std::string_view text) {
       continue;
     }
     if (significant > 0 || c != '0') ++significant;
-    if (significant <= MOST_EXACT_DIGITS) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (significant <= MOST_EXACT_DIGITS)
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
     if (point) ++decimals;
   }
   if (significant <= MOST_EXACT_DIGITS && decimals < static_cast<int>(EXACT_POWERS_OF_TEN.size())) {
@@ -72,7 +73,8 @@ std::optional<double> read_plain_number(std::string_view text) {
   int decimals = 0;
   if (at != end && *at == '.') {
     const char* const first = ++at;
-    while (at != end && is_digit(*at)) digits = digits * 10 + static_cast<std::uint64_t>(*at++ - '0');
+    while (at != end && is_digit(*at))
+      digits = digits * 10 + static_cast<std::uint64_t>(*at++ - '0');
     decimals = static_cast<int>(at - first);
   }
   if (at != end || whole_digits + decimals == 0) return std::nullopt;

@@ -455,7 +455,8 @@ std::optional<LineFailure> read_columns_of(const LogColumns& columns, std::strin
   };
   for_each_tab(line, column_ends_at);
   column_ends_at(line.size());
-  if (count != wanted) return LineFailure{.count = count, .row = NO_COLUMN, .text = {}, .refusal = {}};
+  if (count != wanted)
+    return LineFailure{.count = count, .row = NO_COLUMN, .text = {}, .refusal = {}};
   const std::span<const LogColumn> table = log_column_table();
   // In the order of the table, so the reason names the first column that fails, and a
   // column read after another may look at it.
@@ -463,7 +464,8 @@ std::optional<LineFailure> read_columns_of(const LogColumns& columns, std::strin
     if (columns.places[row] == NO_COLUMN) continue;  // an optional column the log does without
     const std::string_view text = trimmed(row_text[row]);
     ColumnRefusal refusal = table[row].read(text, s);
-    if (!refusal.empty()) return LineFailure{.count = count, .row = row, .text = text, .refusal = std::move(refusal)};
+    if (!refusal.empty())
+      return LineFailure{.count = count, .row = row, .text = text, .refusal = std::move(refusal)};
   }
   return std::nullopt;
 }
