@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -55,21 +54,14 @@ int openat_retrying(int dir_fd, const char* name, int flags, unsigned mode) {
 int read_whole(int fd, std::string& text) {
   std::array<char, 65536> buffer{};
   for (;;) {
-    const std::size_t room = text.capacity() - text.size();
-    ssize_t n = 0;
-    if (room >= buffer.size()) {
-      // Straight into the room the caller made for the file, without a copy through the
-      // buffer (a large log's text is read at once).
-      const std::size_t had = text.size();
-      text.resize(text.capacity());
-      n = ::read(fd, text.data() + had, room);
-      text.resize(had + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-    } else {
-      n = ::read(fd, buffer.data(), buffer.size());
-      if (n > 0) text.append(buffer.data(), static_cast<std::size_t>(n));
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n > 0) {
+      text.append(buffer.data(), static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      return 0;
+    } else if (errno != EINTR) {
+      return errno;
     }
-    if (n == 0) return 0;
-    if (n < 0 && errno != EINTR) return errno;
   }
 }
 

@@ -32,6 +32,11 @@ struct LogColumn {
   std::string (*write)(const LoggedSight& sight) = nullptr;
   // A column this one goes with: a heading that has one of the two has the other.
   std::string_view together_with{};
+  // Its reader looks at its text alone and no other row's reader looks at its fields, and
+  // the reading of a whole log keeps none of them (it keeps the instant and in_fix): the
+  // same text is taken or refused alike, so the check of many lines may skip a text that
+  // repeats the last one this column took.
+  bool alone = false;
 };
 
 // How many rows the table has.

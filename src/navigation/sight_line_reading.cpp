@@ -429,6 +429,15 @@ void for_each_tab(std::string_view text, At&& at) {
   }
 }
 
+// Whether two short texts are the same, without a call to memcmp.
+bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // Where a line failed: the column count (row NO_COLUMN), or the row whose text was refused.
 struct LineFailure {
   std::size_t count = 0;
@@ -439,7 +448,7 @@ struct LineFailure {
 
 // The line's columns read into s, in the order of the table: nullopt when all were read.
 std::optional<LineFailure> read_columns_of(const LogColumns& columns, std::string_view line,
-                                           LoggedSight& s) {
+                                           LoggedSight& s, SightLineMemory* memory = nullptr) {
   // The text of each row's column, found in one pass over the line's tabs; the columns
   // this program does not know are only counted.
   std::array<std::string_view, LOG_COLUMN_ROWS> row_text{};
@@ -463,9 +472,16 @@ std::optional<LineFailure> read_columns_of(const LogColumns& columns, std::strin
   for (std::size_t row = 0; row < table.size(); ++row) {
     if (columns.places[row] == NO_COLUMN) continue;  // an optional column the log does without
     const std::string_view text = trimmed(row_text[row]);
+    const bool remembered = memory != nullptr && table[row].alone;
+    if (remembered && memory->held[row] && same_text(memory->taken[row], text)) continue;
     ColumnRefusal refusal = table[row].read(text, s);
-    if (!refusal.empty())
+    if (!refusal.empty()) {
       return LineFailure{.count = count, .row = row, .text = text, .refusal = std::move(refusal)};
+    }
+    if (remembered) {
+      memory->taken[row] = text;
+      memory->held[row] = true;
+    }
   }
   return std::nullopt;
 }
@@ -493,5 +509,12 @@ SightLineReading read_sight_line(const LogColumns& columns, std::string_view lin
 std::optional<SightFigures> sight_figures(const LogColumns& columns, std::string_view line) {
   LoggedSight s;
   if (read_columns_of(columns, line, s)) return std::nullopt;
+  return SightFigures{utc_seconds(s.utc), s.in_fix};
+}
+
+std::optional<SightFigures> sight_figures(const LogColumns& columns, std::string_view line,
+                                          SightLineMemory& memory) {
+  LoggedSight s;
+  if (read_columns_of(columns, line, s, &memory)) return std::nullopt;
   return SightFigures{utc_seconds(s.utc), s.in_fix};
 }

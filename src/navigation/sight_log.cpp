@@ -220,6 +220,7 @@ LogReading LogReader::read(std::string text, const std::function<void(double)>& 
   sights.reserve(count);
   rows.reserve(count);
   constexpr std::size_t PROGRESS_EVERY = 16384;
+  SightLineMemory memory;  // of views into the log's text, which stays where it is
   for (std::size_t start = log.body_at_; start < all.size();) {
     std::size_t end = all.find('\n', start);
     if (end == std::string_view::npos) end = all.size();
@@ -237,7 +238,7 @@ LogReading LogReader::read(std::string text, const std::function<void(double)>& 
     if (blank(text_of_line) || text_of_line.front() == '#') {
       line.kind = LogLineKind::comment;
     } else if (const std::optional<SightFigures> sight =
-                   sight_figures(log.columns_, without_return(text_of_line))) {
+                   sight_figures(log.columns_, without_return(text_of_line), memory)) {
       line.kind = LogLineKind::sight;
       line.utc_s = sight->utc_s;
       line.in_fix = sight->in_fix;

@@ -436,6 +436,37 @@ TEST(SightLine, EveryTabIsAColumnWhereverItStands) {
   EXPECT_EQ(only_line("x" + every).reason, "20 columns, not 13");
 }
 
+// The opening reads a column's text once while it repeats from line to line: each line of a
+// log, in any order, reads as it does alone, a refused text repeated refused again, a text
+// taken before a line refused at another column taken again.
+TEST(SightLog, EveryLineReadsAsItDoesAlone) {
+  const std::vector<std::string> lines = {SIRIUS_LINE,
+                                          with_column(5, "1000.1"),
+                                          with_column(5, "3.0"),
+                                          with_columns({{0, "2026-13-01T00:00:00Z"}, {5, "3.0"}}),
+                                          with_columns({{3, "31 60.0"}, {5, "3.0"}}),
+                                          with_column(3, "31 60.0"),
+                                          with_columns({{8, "41 19.6 E"}, {12, "no"}}),
+                                          with_column(12, "no"),
+                                          with_columns({{1, "MOON"}, {2, "L"}}),
+                                          with_column(1, "MOON")};
+  std::mt19937 random(17);
+  std::string text = HEADING;
+  std::vector<std::size_t> order;
+  for (int n = 0; n < 400; ++n) {
+    order.push_back(random() % lines.size());
+    text += lines[order.back()] + "\n";
+  }
+  const LogReading reading = read_sight_log(text);
+  ASSERT_EQ(reading.log.line_count(), order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const ReadLine alone = only_line(lines[order[i]]);
+    const ReadLine in_log = line_at(reading.log, i);
+    ASSERT_EQ(in_log.kind, alone.kind) << i << ": " << lines[order[i]];
+    EXPECT_EQ(in_log.reason, alone.reason) << i;
+  }
+}
+
 TEST(SightLog, NumbersSightsAndCountsFileLines) {
   const std::string text = HEADING + "# evening stars\n" + SIRIUS_LINE + "\n\nbad line\n" +
                            with_column(1, "VEGA") + "\n";
