@@ -442,6 +442,7 @@ TEST(SightLine, EveryTabIsAColumnWhereverItStands) {
 TEST(SightLog, EveryLineReadsAsItDoesAlone) {
   const std::vector<std::string> lines = {SIRIUS_LINE,
                                           with_column(5, "1000.1"),
+                                          with_column(5, ""),
                                           with_column(5, "3.0"),
                                           with_columns({{0, "2026-13-01T00:00:00Z"}, {5, "3.0"}}),
                                           with_columns({{3, "31 60.0"}, {5, "3.0"}}),
@@ -452,7 +453,8 @@ TEST(SightLog, EveryLineReadsAsItDoesAlone) {
                                           with_column(1, "MOON")};
   std::mt19937 random(17);
   std::string text = HEADING;
-  std::vector<std::size_t> order;
+  std::vector<std::size_t> order = {2};  // first, an empty column no line has taken yet
+  text += lines[2] + "\n";
   for (int n = 0; n < 400; ++n) {
     order.push_back(random() % lines.size());
     text += lines[order.back()] + "\n";
