@@ -5,6 +5,7 @@
 // canonical line) is made from this table, so a new column is one row here.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,7 +32,15 @@ struct LogColumn {
   std::string (*write)(const LoggedSight& sight) = nullptr;
   // A column this one goes with: a heading that has one of the two has the other.
   std::string_view together_with{};
+  // Its reader looks at its text alone and no other row's reader looks at its fields, and
+  // the reading of a whole log keeps none of them (it keeps the instant and in_fix): the
+  // same text is taken or refused alike, so the check of many lines may skip a text that
+  // repeats the last one this column took.
+  bool alone = false;
 };
+
+// How many rows the table has.
+inline constexpr std::size_t LOG_COLUMN_ROWS = 15;
 
 // The table, in the order of the heading of a new log (the required columns) and of the
 // optional columns a log is given as a sight has values for them.

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
+#include <cstring>
 
 #include "almanac/almanac_input.h"
 #include "almanac/bodies.h"
@@ -98,25 +100,54 @@ std::optional<int> whole_digits(std::string_view text) {
 }
 
 // find_body's answer, looked up by name: a log of a million lines names a body in each.
-// The table is the almanac's names, made at its first use; a name is matched as find_body
-// matches it, in either case (the almanac's names are ASCII).
-std::optional<Body> body_named(std::string_view name) {
-  static const std::unordered_map<std::string_view, Body> by_name = [] {
-    std::unordered_map<std::string_view, Body> bodies;
-    for (const Body& body : almanac_bodies()) bodies.emplace(body.name, body);
-    return bodies;
-  }();
+// The table is the almanac's names, made at its first use, open-addressed by a hash of the
+// name in capitals; a name is matched as find_body matches it, in either case (the
+// almanac's names are ASCII).
+class BodyTable {
+ public:
+  BodyTable() {
+    for (const Body& body : almanac_bodies()) {
+      std::size_t slot = hash(body.name) % SLOTS;
+      while (slots_[slot] != nullptr) slot = (slot + 1) % SLOTS;
+      slots_[slot] = &body;
+    }
+  }
+
+  // The body, or nullptr when no name of the almanac is this one in capitals.
+  [[nodiscard]] const Body* find(std::string_view upper_name) const {
+    for (std::size_t slot = hash(upper_name) % SLOTS; slots_[slot] != nullptr;
+         slot = (slot + 1) % SLOTS) {
+      if (slots_[slot]->name == upper_name) return slots_[slot];
+    }
+    return nullptr;
+  }
+
+ private:
+  static constexpr std::size_t SLOTS = 256;  // over three times the almanac's bodies
+  static std::size_t hash(std::string_view name) {
+    std::uint32_t h = 2166136261U;  // FNV-1a
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619U;
+    return h;
+  }
+  std::array<const Body*, SLOTS> slots_{};
+};
+
+// The almanac's body of that name, in either case, as find_body finds it: one of the
+// almanac's own bodies, or nullptr.
+const Body* body_named(std::string_view name) {
+  static const BodyTable table;
   std::array<char, 24> upper_name{};
-  if (name.size() > upper_name.size()) return find_body(name);
+  if (name.size() > upper_name.size()) {
+    const std::optional<Body> found = find_body(name);
+    return found ? table.find(found->name) : nullptr;
+  }
   for (std::size_t i = 0; i < name.size(); ++i) upper_name[i] = upper(name[i]);
-  const auto found = by_name.find(std::string_view(upper_name.data(), name.size()));
-  if (found == by_name.end()) return std::nullopt;
-  return found->second;
+  return table.find(std::string_view(upper_name.data(), name.size()));
 }
 
 bool has_limbs(std::string_view body) {
-  const std::optional<Body> found = body_named(body);
-  return found && found->limbs;
+  const Body* found = body_named(body);
+  return found != nullptr && found->limbs;
 }
 
 // Whole degrees and minutes under 60, both from 0; the degrees at most max_deg and the
@@ -138,27 +169,45 @@ ColumnRefusal read_degrees_minutes(std::string_view degrees_text, std::string_vi
 
 }  // namespace
 
-// YYYY-MM-DD, fields of one to four digits.
-ColumnRefusal read_date(std::string_view text, CivilInstant& utc) {
-  const Parts<3> parts = split<3>(text, '-');
-  if (parts.count != 3) return "is not a date";
-  const std::optional<int> year = whole_digits(parts.part[0]);
-  const std::optional<int> month = whole_digits(parts.part[1]);
-  const std::optional<int> day = whole_digits(parts.part[2]);
-  if (!year || !month || !day || !is_calendar_date(*year, *month, *day)) return "is not a date";
-  if (*year < FIRST_YEAR || *year > LAST_YEAR) {
+namespace {
+
+constexpr std::string_view NOT_A_DATE = "is not a date";
+constexpr std::string_view NOT_A_TIME = "is not a time";
+
+// The date of utc, once its fields are read as numbers.
+ColumnRefusal dated(int year, int month, int day, CivilInstant& utc) {
+  if (!is_calendar_date(year, month, day)) return std::string(NOT_A_DATE);
+  if (year < FIRST_YEAR || year > LAST_YEAR) {
     return "is outside the almanac's years " + std::to_string(FIRST_YEAR) + " to " +
            std::to_string(LAST_YEAR);
   }
-  utc.year = *year;
-  utc.month = *month;
-  utc.day = *day;
+  utc.year = year;
+  utc.month = month;
+  utc.day = day;
   return {};
 }
 
-namespace {
-constexpr std::string_view NOT_A_TIME = "is not a time";
+// The time of day of utc, once its fields are read as numbers.
+ColumnRefusal timed(int hour, int minute, int second, CivilInstant& utc) {
+  if (hour > 23 || minute > 59 || second > 59) return "is not a time of day";
+  utc.hour = hour;
+  utc.minute = minute;
+  utc.second = second;
+  return {};
+}
+
 }  // namespace
+
+// YYYY-MM-DD, fields of one to four digits.
+ColumnRefusal read_date(std::string_view text, CivilInstant& utc) {
+  const Parts<3> parts = split<3>(text, '-');
+  if (parts.count != 3) return std::string(NOT_A_DATE);
+  const std::optional<int> year = whole_digits(parts.part[0]);
+  const std::optional<int> month = whole_digits(parts.part[1]);
+  const std::optional<int> day = whole_digits(parts.part[2]);
+  if (!year || !month || !day) return std::string(NOT_A_DATE);
+  return dated(*year, *month, *day, utc);
+}
 
 // HH:MM:SS, fields of one to four digits.
 ColumnRefusal read_time(std::string_view text, CivilInstant& utc) {
@@ -179,21 +228,58 @@ ColumnRefusal read_time(std::string_view text, CivilInstant& utc) {
     if (seconds) second = whole_digits(second_text.substr(0, point));
   }
   if (!hour || !minute || !second) return std::string(NOT_A_TIME);
-  if (*hour > 23 || *minute > 59 || *second > 59) return "is not a time of day";
-  utc.hour = *hour;
-  utc.minute = *minute;
-  utc.second = *second;
-  return {};
+  return timed(*hour, *minute, *second, utc);
 }
+
+namespace {
+
+// The instant in the form the log writes it, YYYY-MM-DDTHH:MM:SSZ, read at once: nullopt
+// for any other form of it, which read_utc reads field by field.
+std::optional<CivilInstant> written_instant(std::string_view text) {
+  constexpr std::size_t LENGTH = 20;  // "1901-01-01T05:00:00Z"
+  if (text.size() != LENGTH || text[4] != '-' || text[7] != '-' || upper(text[10]) != 'T' ||
+      text[13] != ':' || text[16] != ':' || upper(text[19]) != 'Z') {
+    return std::nullopt;
+  }
+  constexpr std::array<std::size_t, 14> DIGITS = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+  bool digits = true;
+  for (const std::size_t at : DIGITS) digits &= text[at] >= '0' && text[at] <= '9';
+  if (!digits) return std::nullopt;
+  const auto number = [text](std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  return CivilInstant{.year = number(0, 4),
+                      .month = number(5, 2),
+                      .day = number(8, 2),
+                      .hour = number(11, 2),
+                      .minute = number(14, 2),
+                      .second = number(17, 2)};
+}
+
+}  // namespace
 
 // utc: YYYY-MM-DDTHH:MM:SSZ, T and Z in either case.
 ColumnRefusal read_utc(std::string_view text, CivilInstant& utc) {
-  constexpr std::string_view NOT_A_DATE = "is not a date";
+  CivilInstant read;
+  if (const std::optional<CivilInstant> written = written_instant(text)) {
+    // The same checks as below, of the same numbers, without splitting the text.
+    if (ColumnRefusal refusal = dated(written->year, written->month, written->day, read);
+        !refusal.empty()) {
+      return refusal;
+    }
+    if (ColumnRefusal refusal = timed(written->hour, written->minute, written->second, read);
+        !refusal.empty()) {
+      return refusal;
+    }
+    utc = read;
+    return {};
+  }
   const std::size_t t = static_cast<std::size_t>(
       std::find_if(text.begin(), text.end(), [](char c) { return upper(c) == 'T'; }) -
       text.begin());
   if (t == text.size() || upper(text.back()) != 'Z') return std::string(NOT_A_DATE);
-  CivilInstant read;
   if (ColumnRefusal refusal = read_date(text.substr(0, t), read); !refusal.empty()) {
     return refusal;
   }
@@ -207,7 +293,7 @@ ColumnRefusal read_utc(std::string_view text, CivilInstant& utc) {
 ColumnRefusal read_body(std::string_view text, std::string& body) {
   // The almanac's own names by the quick table; any other name, and the reason of a name
   // that is not a body to observe, by the table of the bodies' names.
-  if (const std::optional<Body> named = body_named(text); named && named->kind != BodyKind::aries) {
+  if (const Body* named = body_named(text); named != nullptr && named->kind != BodyKind::aries) {
     body = std::string(named->name);
     return {};
   }
@@ -311,33 +397,124 @@ ColumnRefusal read_in_fix(std::string_view text, bool& in_fix) {
   return "is not yes or no";
 }
 
-SightLineReading read_sight_line(const LogColumns& columns, std::string_view line) {
-  const Parts<MAX_LOG_COLUMNS> fields = split<MAX_LOG_COLUMNS>(line, '\t');
-  const std::size_t wanted = columns.names.size();
-  if (fields.count != wanted) {
-    return {std::nullopt, std::to_string(fields.count) +
-                              (fields.count == 1 ? " column, not " : " columns, not ") +
-                              std::to_string(wanted)};
+namespace {
+
+// The bytes of a word that are tabs, each as the high bit of its byte: a byte of word ^ TABS
+// is zero only for a tab, and only a zero byte keeps its high bit clear below (no carry
+// crosses a byte).
+std::uint64_t tab_bytes(std::uint64_t word) {
+  constexpr std::uint64_t TABS = 0x0909090909090909U;
+  constexpr std::uint64_t LOW_SEVEN = 0x7F7F7F7F7F7F7F7FU;
+  const std::uint64_t x = word ^ TABS;
+  return ~(((x & LOW_SEVEN) + LOW_SEVEN) | x | LOW_SEVEN);
+}
+
+// at(i) for each tab of the text, in order: eight bytes at a time, so that the columns'
+// lengths do not steer a branch a byte.
+template <typename At>
+void for_each_tab(std::string_view text, At&& at) {
+  constexpr std::size_t WORD = sizeof(std::uint64_t);
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + WORD <= text.size(); i += WORD) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data() + i, WORD);
+      for (std::uint64_t tabs = tab_bytes(word); tabs != 0; tabs &= tabs - 1) {
+        at(i + static_cast<std::size_t>(std::countr_zero(tabs)) / 8);
+      }
+    }
   }
+  for (; i < text.size(); ++i) {
+    if (text[i] == '\t') at(i);
+  }
+}
+
+// Whether two short texts are the same, without a call to memcmp.
+bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+// Where a line failed: the column count (row NO_COLUMN), or the row whose text was refused.
+struct LineFailure {
+  std::size_t count = 0;
+  std::size_t row = NO_COLUMN;
+  std::string_view text;
+  ColumnRefusal refusal;
+};
+
+// The line's columns read into s, in the order of the table: nullopt when all were read.
+std::optional<LineFailure> read_columns_of(const LogColumns& columns, std::string_view line,
+                                           LoggedSight& s, SightLineMemory* memory = nullptr) {
+  // The text of each row's column, found in one pass over the line's tabs; the columns
+  // this program does not know are only counted.
+  std::array<std::string_view, LOG_COLUMN_ROWS> row_text{};
+  const std::size_t wanted = columns.names.size();
+  std::size_t count = 0;
+  std::size_t start = 0;
+  const auto column_ends_at = [&](std::size_t end) {
+    if (count < wanted && columns.rows[count] != NO_COLUMN) {
+      row_text[columns.rows[count]] = line.substr(start, end - start);
+    }
+    ++count;
+    start = end + 1;
+  };
+  for_each_tab(line, column_ends_at);
+  column_ends_at(line.size());
+  if (count != wanted)
+    return LineFailure{.count = count, .row = NO_COLUMN, .text = {}, .refusal = {}};
   const std::span<const LogColumn> table = log_column_table();
-  LoggedSight s;
   // In the order of the table, so the reason names the first column that fails, and a
   // column read after another may look at it.
   for (std::size_t row = 0; row < table.size(); ++row) {
-    const std::size_t at = columns.places[row];
-    if (at == NO_COLUMN) continue;  // an optional column the log does without
-    const std::string_view text = trimmed(fields.part[at]);
+    if (columns.places[row] == NO_COLUMN) continue;  // an optional column the log does without
+    const std::string_view text = trimmed(row_text[row]);
+    const bool remembered = memory != nullptr && table[row].alone;
+    if (remembered && memory->held[row] && same_text(memory->taken[row], text)) continue;
     ColumnRefusal refusal = table[row].read(text, s);
     if (!refusal.empty()) {
-      return {std::nullopt,
-              std::string(table[row].name) + " '" + echoed_text(text) + "' " + refusal};
+      return LineFailure{.count = count, .row = row, .text = text, .refusal = std::move(refusal)};
+    }
+    if (remembered) {
+      memory->taken[row] = text;
+      memory->held[row] = true;
     }
   }
-  return {s, ""};
+  return std::nullopt;
+}
+
+}  // namespace
+
+SightLineReading read_sight_line(const LogColumns& columns, std::string_view line) {
+  SightLineReading reading;
+  LoggedSight& s = reading.sight.emplace();
+  const std::optional<LineFailure> failure = read_columns_of(columns, line, s);
+  if (!failure) return reading;
+  reading.sight.reset();
+  const std::size_t wanted = columns.names.size();
+  if (failure->row == NO_COLUMN) {
+    reading.reason = std::to_string(failure->count) +
+                     (failure->count == 1 ? " column, not " : " columns, not ") +
+                     std::to_string(wanted);
+  } else {
+    reading.reason = std::string(log_column_table()[failure->row].name) + " '" +
+                     echoed_text(failure->text) + "' " + failure->refusal;
+  }
+  return reading;
 }
 
 std::optional<SightFigures> sight_figures(const LogColumns& columns, std::string_view line) {
-  const SightLineReading reading = read_sight_line(columns, line);
-  if (!reading.sight) return std::nullopt;
-  return SightFigures{utc_seconds(reading.sight->utc), reading.sight->in_fix};
+  LoggedSight s;
+  if (read_columns_of(columns, line, s)) return std::nullopt;
+  return SightFigures{utc_seconds(s.utc), s.in_fix};
+}
+
+std::optional<SightFigures> sight_figures(const LogColumns& columns, std::string_view line,
+                                          SightLineMemory& memory) {
+  LoggedSight s;
+  if (read_columns_of(columns, line, s, &memory)) return std::nullopt;
+  return SightFigures{utc_seconds(s.utc), s.in_fix};
 }

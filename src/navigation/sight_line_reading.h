@@ -6,6 +6,7 @@
 // for the fields that a sight typed in one line shares with the log.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,18 @@ struct SightFigures {
   bool in_fix = false;
 };
 std::optional<SightFigures> sight_figures(const LogColumns& columns, std::string_view line);
+
+// What the check of the lines before keeps for the next: for each row whose column reads
+// alone, the last text it took. A text that repeats it is taken without reading it again (a
+// log's height of eye, its weather, its course and speed stay the same for many lines).
+// The texts are views: the lines' text outlives it.
+struct SightLineMemory {
+  std::array<std::string_view, LOG_COLUMN_ROWS> taken{};
+  std::array<bool, LOG_COLUMN_ROWS> held{};
+};
+// sight_figures's answer, with the memory of the lines before.
+std::optional<SightFigures> sight_figures(const LogColumns& columns, std::string_view line,
+                                          SightLineMemory& memory);
 
 // The readers of the table's rows: each reads a column's text (blanks around it taken off)
 // and says what is wrong with it, or nothing.

@@ -7,6 +7,7 @@
 #include "navigation/sight_log.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "almanac/echoed_text.h"
@@ -134,6 +135,20 @@ std::string_view line_end(LineEnds ends) {
 
 namespace {
 
+// The line ends of a text, found by memchr, which looks at many bytes at a time.
+std::size_t line_ends_in(std::string_view text) {
+  std::size_t count = 0;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at != end) {
+    const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+    if (found == nullptr) break;
+    ++count;
+    at = static_cast<const char*>(found) + 1;
+  }
+  return count;
+}
+
 // The fields of a line's text (one more than its tabs), its carriage return at the end not
 // counted.
 std::size_t field_count(std::string_view text) {
@@ -196,16 +211,16 @@ LogReading LogReader::read(std::string text, const std::function<void(double)>& 
   log.heading_ = log_heading(log.columns_, log.line_ends_);
   // Room for every line, and for a few more sights typed, so that neither the reading nor
   // the first sights typed move the whole log.
-  const auto count =
-      static_cast<std::size_t>(
-          std::count(all.begin() + static_cast<std::ptrdiff_t>(log.body_at_), all.end(), '\n')) +
-      1;
+  const std::size_t count = line_ends_in(all.substr(log.body_at_)) + 1;
   log.lines_.reserve(count + count / 64 + 16);
+  log.read_times_.reserve(count);
+  log.read_marked_times_.reserve(count);
   std::vector<std::uint8_t> sights;
   std::vector<std::uint8_t> rows;
   sights.reserve(count);
   rows.reserve(count);
   constexpr std::size_t PROGRESS_EVERY = 16384;
+  SightLineMemory memory;  // of views into the log's text, which stays where it is
   for (std::size_t start = log.body_at_; start < all.size();) {
     std::size_t end = all.find('\n', start);
     if (end == std::string_view::npos) end = all.size();
@@ -223,7 +238,7 @@ LogReading LogReader::read(std::string text, const std::function<void(double)>& 
     if (blank(text_of_line) || text_of_line.front() == '#') {
       line.kind = LogLineKind::comment;
     } else if (const std::optional<SightFigures> sight =
-                   sight_figures(log.columns_, without_return(text_of_line))) {
+                   sight_figures(log.columns_, without_return(text_of_line), memory)) {
       line.kind = LogLineKind::sight;
       line.utc_s = sight->utc_s;
       line.in_fix = sight->in_fix;

@@ -4,6 +4,9 @@
 // cannot read, and lines kept in their places and word for word through a rewrite.
 #include "navigation/sight_log.h"
 
+#include <array>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -390,6 +393,80 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SightLine, TheFirstColumnThatFailsGivesTheReason) {
   const ReadLine line = only_line(with_columns({{0, "2026-13-01T00:00:00Z"}, {3, "31 7x.4"}}));
   EXPECT_EQ(line.reason, "utc '2026-13-01T00:00:00Z' is not a date");
+}
+
+// The instant as the log writes it is read at once; the same instant with its seconds as
+// "SS.0" is read field by field. Both must give the same instant, or the same fault, over
+// instants valid and not (month 13, hour 24, year 2101) and with one character changed.
+TEST(SightLine, TheWrittenInstantReadsAsItsFieldsDo) {
+  std::mt19937 random(20270101);
+  const std::string characters = "0123456789-:TtZz x";
+  const auto refusal_of = [](const ReadLine& line) {
+    const std::size_t quote = line.reason.rfind('\'');
+    return quote == std::string::npos ? line.reason : line.reason.substr(quote);
+  };
+  const auto pick = [&random](unsigned count) { return static_cast<unsigned>(random() % count); };
+  for (int n = 0; n < 3000; ++n) {
+    std::array<char, 32> written{};
+    std::snprintf(written.data(), written.size(), "%04u-%02u-%02uT%02u:%02u:%02uZ",
+                  1895 + pick(210), pick(14), pick(33), pick(26), pick(61), pick(62));
+    std::string utc = written.data();
+    if (n % 3 == 0) utc[pick(20)] = characters[pick(static_cast<unsigned>(characters.size()))];
+    std::string by_fields = utc;
+    if (by_fields.size() == 20 && by_fields[19] == 'Z') by_fields.insert(19, ".0");
+    const ReadLine at_once = only_line(with_column(0, utc));
+    const ReadLine field_by_field = only_line(with_column(0, by_fields));
+    ASSERT_EQ(at_once.kind, field_by_field.kind) << utc << " " << at_once.reason;
+    EXPECT_EQ(refusal_of(at_once), refusal_of(field_by_field)) << utc;
+    EXPECT_EQ(sight_line(at_once.sight), sight_line(field_by_field.sight)) << utc;
+  }
+}
+
+// The columns are found eight bytes at a time: a tab at every place of a word, next to
+// bytes of the high half, is counted.
+TEST(SightLine, EveryTabIsAColumnWhereverItStands) {
+  for (std::size_t length = 2; length <= 24; ++length) {
+    for (std::size_t tab = 0; tab < length; ++tab) {
+      std::string line(length, '\x89');
+      line[tab] = '\t';
+      EXPECT_EQ(only_line(line).reason, "2 columns, not 13") << length << " " << tab;
+    }
+  }
+  std::string every(19, '\t');
+  EXPECT_EQ(only_line("x" + every).reason, "20 columns, not 13");
+}
+
+// The opening reads a column's text once while it repeats from line to line: each line of a
+// log, in any order, reads as it does alone, a refused text repeated refused again, a text
+// taken before a line refused at another column taken again.
+TEST(SightLog, EveryLineReadsAsItDoesAlone) {
+  const std::vector<std::string> lines = {SIRIUS_LINE,
+                                          with_column(5, "1000.1"),
+                                          with_column(5, ""),
+                                          with_column(5, "3.0"),
+                                          with_columns({{0, "2026-13-01T00:00:00Z"}, {5, "3.0"}}),
+                                          with_columns({{3, "31 60.0"}, {5, "3.0"}}),
+                                          with_column(3, "31 60.0"),
+                                          with_columns({{8, "41 19.6 E"}, {12, "no"}}),
+                                          with_column(12, "no"),
+                                          with_columns({{1, "MOON"}, {2, "L"}}),
+                                          with_column(1, "MOON")};
+  std::mt19937 random(17);
+  std::string text = HEADING;
+  std::vector<std::size_t> order = {2};  // first, an empty column no line has taken yet
+  text += lines[2] + "\n";
+  for (int n = 0; n < 400; ++n) {
+    order.push_back(random() % lines.size());
+    text += lines[order.back()] + "\n";
+  }
+  const LogReading reading = read_sight_log(text);
+  ASSERT_EQ(reading.log.line_count(), order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const ReadLine alone = only_line(lines[order[i]]);
+    const ReadLine in_log = line_at(reading.log, i);
+    ASSERT_EQ(in_log.kind, alone.kind) << i << ": " << lines[order[i]];
+    EXPECT_EQ(in_log.reason, alone.reason) << i;
+  }
 }
 
 TEST(SightLog, NumbersSightsAndCountsFileLines) {
