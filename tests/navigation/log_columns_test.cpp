@@ -12,6 +12,7 @@
 #include "navigation/log_changes.h"
 #include "navigation/sight_log.h"
 #include "support/case_text.h"
+#include "support/tab_fields.h"
 
 namespace {
 
@@ -25,33 +26,16 @@ const std::vector<std::string> EVENING = {
     "W\t000\t0.0\tyes",
 };
 
-std::vector<std::string> fields_of(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = line.find('\t', start);
-    fields.push_back(line.substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) return fields;
-    start = end + 1;
-  }
-}
-
-std::string joined(const std::vector<std::string>& fields) {
-  std::string line;
-  for (std::size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : "\t") + fields[i];
-  return line;
-}
-
 std::vector<std::string> new_log_names() {
   return new_log_columns().names;
 }
 
 // A line of the new log's columns in another order: order[i] is the column put i-th.
 std::string in_order(const std::string& line, const std::vector<std::size_t>& order) {
-  const std::vector<std::string> fields = fields_of(line);
+  const std::vector<std::string> fields = tab_fields(line);
   std::vector<std::string> moved;
   for (std::size_t i : order) moved.push_back(fields.at(i));
-  return joined(moved);
+  return tab_joined(moved);
 }
 
 // A whole log: the version line, the column line, then the lines.
@@ -88,7 +72,7 @@ class AnyOrderOfColumns : public ::testing::TestWithParam<std::vector<std::size_
 // body wherever the two stand.
 TEST_P(AnyOrderOfColumns, ReadsTheSameSightsAndWritesInTheLogsOrder) {
   const std::vector<std::size_t>& order = GetParam();
-  const std::string columns = in_order(joined(new_log_names()), order);
+  const std::string columns = in_order(tab_joined(new_log_names()), order);
   const std::string text = log_text(columns, evening_in_order(order));
   LogReading reading = read_sight_log(text);
   ASSERT_FALSE(reading.refusal) << *reading.refusal;
@@ -112,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LogColumns, AMoonLineWithItsLimbBeforeItsBodyIsRead) {
   const std::vector<std::size_t> order = {2, 0, 3, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-  std::vector<std::string> fields = fields_of(EVENING[0]);
+  std::vector<std::string> fields = tab_fields(EVENING[0]);
   fields[1] = "MOON";
-  const std::string line = joined(fields);
-  const LogReading moon_without_limb =
-      read_sight_log(log_text(in_order(joined(new_log_names()), order), {in_order(line, order)}));
+  const std::string line = tab_joined(fields);
+  const LogReading moon_without_limb = read_sight_log(
+      log_text(in_order(tab_joined(new_log_names()), order), {in_order(line, order)}));
   ASSERT_EQ(moon_without_limb.log.line_count(), 1U);
   EXPECT_EQ(moon_without_limb.log.reason(0), "limb '-' must be L or U for the MOON");
 }
@@ -128,14 +112,14 @@ const std::string NOTE_TEXT = "haze to the north, \xC3\xA9toile faint";
 
 std::string with_unknown_columns(const std::string& line, const std::string& gps,
                                  const std::string& note) {
-  std::vector<std::string> fields = fields_of(line);
+  std::vector<std::string> fields = tab_fields(line);
   fields.insert(fields.begin() + 3, gps);
   fields.push_back(note);
-  return joined(fields);
+  return tab_joined(fields);
 }
 
 std::string unknown_columns_heading() {
-  return with_unknown_columns(joined(new_log_names()), "gps_fix", "note");
+  return with_unknown_columns(tab_joined(new_log_names()), "gps_fix", "note");
 }
 
 std::string unknown_columns_log() {
@@ -219,9 +203,9 @@ TEST_P(ARequiredColumn, MissingFromTheHeadingRefusesTheLog) {
   std::vector<std::string> names = new_log_names();
   const std::string missing = names.at(GetParam());
   names.erase(names.begin() + static_cast<std::ptrdiff_t>(GetParam()));
-  std::vector<std::string> fields = fields_of(EVENING[0]);
+  std::vector<std::string> fields = tab_fields(EVENING[0]);
   fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(GetParam()));
-  const std::string text = log_text(joined(names), {joined(fields)});
+  const std::string text = log_text(tab_joined(names), {tab_joined(fields)});
   const LogReading reading = read_sight_log(text);
   ASSERT_TRUE(reading.refusal);
   EXPECT_EQ(*reading.refusal, "the heading has no column " + missing);
@@ -242,7 +226,7 @@ void PrintTo(const HostileCase& c, std::ostream* os) {
 }
 
 std::string names_and(const std::string& more) {
-  return joined(new_log_names()) + more;
+  return tab_joined(new_log_names()) + more;
 }
 
 class AHostileHeading : public ::testing::TestWithParam<HostileCase> {};
@@ -281,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }(),
                     "the heading has over 64 columns"},
         HostileCase{"a_column_twice", names_and("\ths"), "the column hs is in the heading twice"},
-        HostileCase{"a_name_left_empty", "utc\t\t" + joined(new_log_names()).substr(4),
+        HostileCase{"a_name_left_empty", "utc\t\t" + tab_joined(new_log_names()).substr(4),
                     "the heading has a column without a name"},
         HostileCase{"a_letter_outside_ascii", names_and("\th\xC3\xB6he"),
                     "the column name 'h\xC3\xB6he' is not letters, digits and _"}),

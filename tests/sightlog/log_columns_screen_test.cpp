@@ -11,6 +11,7 @@
 
 #include "sight_log_run.h"
 #include "support/screen_text.h"
+#include "support/tab_fields.h"
 
 namespace {
 
@@ -31,30 +32,13 @@ std::string text_of(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::vector<std::string> split_tabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = line.find('\t', start);
-    fields.push_back(line.substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) return fields;
-    start = end + 1;
-  }
-}
-
-std::string join_tabs(const std::vector<std::string>& fields) {
-  std::string line;
-  for (std::size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : "\t") + fields[i];
-  return line;
-}
-
 // Every line with tabs (the column line and the sights) passed through `change`; the
 // version line and the comments as they are.
 template <typename Change>
 std::string each_tabbed_line(const std::string& text, Change change) {
   std::vector<std::string> lines = lines_of(text);
   for (std::string& line : lines) {
-    if (line.find('\t') != std::string::npos) line = join_tabs(change(split_tabs(line)));
+    if (line.find('\t') != std::string::npos) line = tab_joined(change(tab_fields(line)));
   }
   return text_of(lines);
 }
